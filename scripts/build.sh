@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds into ./build (ccache keeps rebuilds short).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+export CCACHE_BASEDIR="$PWD"
+cmake -S . -B build -G Ninja -DVELMORA_BUILD_TESTS="${VELMORA_BUILD_TESTS:-ON}" >/dev/null
+cmake --build build -j "$(nproc)"

@@ -1,0 +1,19 @@
+#pragma once
+// Text rules shared by every form: trimming, the ASCII-only case changes and
+// the small substring helpers.
+#include <QString>
+
+// Removes from both ends every character whose code is at most that of the blank.
+QString Trim(const QString &text);
+QString TrimLeft(const QString &text);
+QString TrimRight(const QString &text);
+
+// Only a-z become A-Z (accented letters keep their case).
+QString UpperAscii(const QString &text);
+// Only A-Z become a-z.
+QString LowerAscii(const QString &text);
+
+QString PrimiCaratteri(const QString &text, int count);
+QString UltimiCaratteri(const QString &text, int count);
+// True when every character is 0-9; true for the empty text.
+bool SoloCifre(const QString &text);
