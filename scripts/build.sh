@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 export CCACHE_BASEDIR="$PWD"
-cmake -S . -B build -G Ninja -DVELMORA_BUILD_TESTS="${VELMORA_BUILD_TESTS:-ON}" >/dev/null
-cmake --build build -j "$(nproc)"
+build_dir="${VELMORA_BUILD_DIR:-build}"
+cmake -S . -B "$build_dir" -G Ninja -DVELMORA_BUILD_TESTS="${VELMORA_BUILD_TESTS:-ON}" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" ${VELMORA_BUILD_TARGETS:-}

@@ -5,6 +5,7 @@
 // section or key when missing. The file is Windows-1252 text and is rewritten
 // whole through a temporary file and a rename.
 #include <QString>
+#include <optional>
 
 class IniFile {
 public:
@@ -12,6 +13,10 @@ public:
 
   // The value, or defaultValue when the file, section or key is missing or unreadable.
   QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+  // As ReadString, but nothing when the file exists and cannot be read, for the callers
+  // that must tell an unreadable file from a missing value.
+  std::optional<QString> TryReadString(const QString &section, const QString &key,
+                                       const QString &defaultValue) const;
   // Writes the value; false (with *error set when given) when the file cannot be written,
   // in which case the file on disk is unchanged.
   bool WriteString(const QString &section, const QString &key, const QString &value,

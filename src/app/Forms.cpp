@@ -1,0 +1,41 @@
+#include "app/Forms.h"
+
+#include <QLocale>
+#include <vector>
+
+#include "app/TfrmAvvio.h"
+#include "app/TfrmCambiaPassword.h"
+#include "app/InfoDialogs.h"
+#include "app/TfrmPassword.h"
+
+namespace {
+Forms *current = nullptr;
+std::vector<QWidget *> creationOrder;
+}  // namespace
+
+Forms::Forms() {
+  Q_ASSERT(!current);
+  current = this;
+  // Dates and numbers that Qt itself shows follow the program's formats (dd/mm/yyyy,
+  // decimal comma) before the first form appears.
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+#define VELMORA_CREATE_FORM(Class, name) \
+  name = new Class();                    \
+  name->setObjectName(#name);            \
+  creationOrder.push_back(name);
+  VELMORA_FORMS(VELMORA_CREATE_FORM)
+#undef VELMORA_CREATE_FORM
+}
+
+Forms::~Forms() {
+  while (!creationOrder.empty()) {
+    delete creationOrder.back();
+    creationOrder.pop_back();
+  }
+  current = nullptr;
+}
+
+Forms &forms() {
+  Q_ASSERT(current);
+  return *current;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The global instances of the forms: one of each, created at start in this order
+// (the login form first: it is the main form; the main menu second) and alive until
+// the program ends. Every form reaches every other through forms().frmName.
+// A new form is one line of this list (and the include of its header in Forms.cpp).
+#define VELMORA_FORMS(X)                    \
+  X(TfrmPassword, frmPassword)              \
+  X(TfrmAvvio, frmAvvio)                    \
+  X(TfrmCambiaPassword, frmCambiaPassword)  \
+  X(TfrmGuida, frmGuida)                    \
+  X(TfrmInfo, frmInfo)                      \
+  X(TfrmSplash, frmSplash)                  \
+  X(TfrmIstruzioni, frmIstruzioni)
+
+#define VELMORA_DECLARE_FORM(Class, name) class Class;
+VELMORA_FORMS(VELMORA_DECLARE_FORM)
+#undef VELMORA_DECLARE_FORM
+
+class Forms {
+public:
+#define VELMORA_FORM_MEMBER(Class, name) Class *name = nullptr;
+  VELMORA_FORMS(VELMORA_FORM_MEMBER)
+#undef VELMORA_FORM_MEMBER
+
+  // Creates every form in order and makes them the global instances; the destructor
+  // frees them in reverse order. One Forms exists at a time (one per test).
+  Forms();
+  ~Forms();
+  Forms(const Forms &) = delete;
+  Forms &operator=(const Forms &) = delete;
+};
+
+// The global instances; valid while a Forms exists.
+Forms &forms();

@@ -1,0 +1,127 @@
+#include "app/InfoDialogs.h"
+
+#include "app/Maker.h"
+#include "common/ProgramFolder.h"
+#include "ui/Layout.h"
+#include "ui/Misc.h"
+#include "ui/Pictures.h"
+
+namespace {
+const QString kMailSubject = QStringLiteral("Software Velmora");
+const QString kMailBody =
+    QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
+
+// The white frame around a dialog's header picture.
+QLabel *headerPicture(QWidget *parent, const QString &words, const QRect &geometry) {
+  auto *picture = placePicture(parent, "imgLogo",
+                               Pictures::words(words, Pictures::kBlue, geometry.size(), 16, true, Qt::white),
+                               geometry.topLeft());
+  picture->setFrameShape(QFrame::Box);
+  return picture;
+}
+
+Button *closeButton(Form *dialog, const QRect &geometry) {
+  auto *button = place(new Button("Chiudi", dialog), "btnChiudi", geometry);
+  button->setFont(designFont("Verdana", 12));
+  QObject::connect(button, &QPushButton::clicked, dialog, &QWidget::close);
+  return button;
+}
+
+// A link with its picture beside it; both run the same handler.
+LinkText *link(Form *dialog, const QString &text, const QRect &geometry, PictureButton *&picture,
+               const char *pictureName, const QString &symbol) {
+  auto *lnk = place(new LinkText(text, dialog), "lnkWeb", geometry);
+  picture = place(new PictureButton(dialog, Pictures::emblem(symbol, Pictures::kBlue, {28, 28})), pictureName,
+                  QRect(geometry.left() - 36, geometry.top(), 28, 28));
+  lnk->addPicture(picture);
+  return lnk;
+}
+}  // namespace
+
+TfrmGuida::TfrmGuida(QWidget *owner) : Form(owner) {
+  setCaption(" Guida all'utilizzo del software");
+  setClientSize(670, 572);
+  hideTitleButtons();
+  setGradient(Qt::white, QColor(0xFFBFD8EF));
+  imgLogo = headerPicture(this, "?  Guida all'utilizzo del software", {22, 14, 625, 60});
+  lblTitolo = placeLabel(this, "lblTitolo", "Argomento della guida.", {22, 88, 625, 28},
+                         designFont("Arial", 16, true), QColor("crimson"));
+  txtGuida = place(new QPlainTextEdit(this), "txtGuida", {22, 124, 625, 350});
+  txtGuida->setReadOnly(true);
+  txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  txtGuida->setFont(designFont("Verdana", 12, true));
+  lnkWeb = link(this, "Visualizza guida in formato PDF", {64, 488, 360, 28}, imgPDF, "imgPDF", "PDF");
+  btnChiudi = closeButton(this, {527, 520, 120, 36});
+  connect(lnkWeb, &LinkText::clicked, this, &TfrmGuida::lnkWebClick);
+}
+
+void TfrmGuida::FormShow() { setFixedSize(676, 598); }
+
+void TfrmGuida::lnkWebClick() { TMisc::Open('"' + ProgramFolder::file("Guida.pdf") + '"'); }
+
+TfrmInfo::TfrmInfo(QWidget *owner) : Form(owner) {
+  setCaption(" Informazioni su Velmora");
+  setClientSize(473, 579);
+  hideTitleButtons();
+  setGradient(Qt::black, Qt::white);
+  imgLogo = headerPicture(this, "i  Informazioni su Velmora", {24, 20, 425, 400});
+  lnkWeb = link(this, Maker::kEmail, {80, 450, 360, 28}, imgEmail, "imgEmail", "@");
+  btnChiudi = closeButton(this, {176, 520, 120, 36});
+  connect(lnkWeb, &LinkText::clicked, this, &TfrmInfo::lnkWebClick);
+}
+
+// Subject and body reach the shell as they are written.
+void TfrmInfo::lnkWebClick() {
+  TMisc::Open("\"mailto:" + Maker::kEmail + "?subject=" + kMailSubject + "&body=" + kMailBody + '"');
+}
+
+TfrmSplash::TfrmSplash(QWidget *owner) : Form(owner) {
+  setCaption(" Velmora - " + Maker::kCrediti);
+  setClientSize(661, 467);
+  hideTitleButtons();
+  setPlacement(Placement::OwnerCentre);
+  imgLogo = placePicture(this, "imgLogo",
+                         Pictures::words("Velmora\n" + Maker::kCrediti, Pictures::kBlue, {625, 380}, 22, true,
+                                         Qt::white),
+                         {18, 14});
+  lnkWeb = link(this, Maker::kSitoWeb, {60, 410, 380, 28}, imgWeb, "imgWeb", "www");
+  btnChiudi = closeButton(this, {523, 408, 120, 36});
+  connect(lnkWeb, &LinkText::clicked, this, &TfrmSplash::lnkWebClick);
+}
+
+void TfrmSplash::lnkWebClick() { TMisc::Open(Maker::kSitoWeb); }
+
+TfrmIstruzioni::TfrmIstruzioni(QWidget *owner) : Form(owner) {
+  setCaption(" Informazioni sul Codice Destinatario");
+  setClientSize(533, 588);
+  hideTitleButtons();
+  setGradient(Qt::black, Qt::white);
+  auto *panel = place(new QFrame(this), "panContainer", {20, 20, 493, 500});
+  panel->setStyleSheet("QFrame#panContainer { background: white; }");
+  const QColor rule(0xFF3030DD);
+  const auto blueRule = [&](const char *name, int y) {
+    auto *line = place(new QFrame(panel), name, {20, y, 453, 6});
+    line->setStyleSheet(QString("background: %1;").arg(rule.name()));
+    return line;
+  };
+  linTitolo01 = blueRule("linTitolo01", 12);
+  icoTitolo = placePicture(panel, "icoTitolo", Pictures::words("CODICE DESTINATARIO", rule, {380, 40}, 18),
+                           {20, 22});
+  icoGuidaCodDest = placePicture(panel, "icoGuidaCodDest", Pictures::emblem("SdI", rule, {56, 40}), {415, 22});
+  linTitolo02 = blueRule("linTitolo02", 66);
+  imgCorpo = place(new QLabel(panel), "imgCorpo", {20, 84, 453, 348});
+  imgCorpo->setWordWrap(true);
+  imgCorpo->setFont(designFont("Verdana", 10));
+  imgCorpo->setText(QString::fromUtf8(
+      "Il Codice Destinatario identifica il canale telematico sul quale la fattura elettronica viene "
+      "recapitata ed è composto da 7 caratteri alfanumerici:\n\n"
+      "- il codice che il Sistema di Interscambio assegna, su richiesta tramite il servizio di "
+      "registrazione del codice destinatario B2B, ai soggetti che dispongono di un canale di "
+      "ricezione accreditato;\n\n"
+      "- \"0000000\" quando la fattura è destinata a un soggetto che riceve tramite posta elettronica "
+      "certificata e l'indirizzo PEC è indicato nel campo della PEC del destinatario;\n\n"
+      "- \"0000000\" quando il destinatario non ha comunicato alcun canale;\n\n"
+      "- \"XXXXXXX\" per le fatture verso soggetti non residenti, non stabiliti e non identificati in "
+      "Italia, inviate al Sistema di Interscambio al solo fine di trasmetterne i dati."));
+  btnChiudi = closeButton(this, {206, 536, 120, 36});
+}

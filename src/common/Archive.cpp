@@ -1,0 +1,146 @@
+#include "common/Archive.h"
+
+#include "common/CodePage.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kDefaultLockTimeoutMs = 10000;
+constexpr int kLongestValue = 255;  // bytes a value may have before the capacity cut
+
+int &LockTimeoutMs() {
+  static int timeout = kDefaultLockTimeoutMs;
+  return timeout;
+}
+
+}  // namespace
+
+QString SiNo(bool yes) { return yes ? QStringLiteral("S\u00ec") : QStringLiteral("No"); }
+
+void RecordBuffer::ScriviCampo(Field field, const QString &text) {
+  Q_ASSERT(field.offset + 1 + field.capacity <= size());
+  const QByteArray value = ToCp1252(Trim(text)).left(kLongestValue).left(field.capacity);
+  char *at = bytes_.data() + field.offset;
+  at[0] = char(value.size());
+  std::memcpy(at + 1, value.constData(), value.size());
+  // Zero the rest so no earlier value, of this record or another, stays behind.
+  std::memset(at + 1 + value.size(), 0, field.capacity - value.size());
+}
+
+QString RecordBuffer::LeggiCampo(Field field) const {
+  Q_ASSERT(field.offset + 1 + field.capacity <= size());
+  const char *value = bytes_.constData() + field.offset + 1;
+  qsizetype length = std::min<int>(static_cast<unsigned char>(value[-1]), field.capacity);
+  // Trimmed before decoding: the bytes up to 20 hex are exactly the characters Trim removes.
+  const auto blank = [](char byte) { return static_cast<unsigned char>(byte) <= 0x20; };
+  while (length > 0 && blank(value[length - 1]))
+    --length;
+  while (length > 0 && blank(value[0]))
+    ++value, --length;
+  return FromCp1252(QByteArrayView(value, length));
+}
+
+TArchivio::TArchivio(QString fileName, int recordSize)
+    : fileName_(std::move(fileName)), recordSize_(recordSize) {}
+
+TArchivio::~TArchivio() { ChiudiArchivio(); }
+
+QString TArchivio::filePath() const { return ProgramFolder::file(fileName_); }
+
+void TArchivio::setLockTimeoutForTests(int milliseconds) {
+  LockTimeoutMs() = milliseconds < 0 ? kDefaultLockTimeoutMs : milliseconds;
+}
+
+bool TArchivio::Fail() {
+  ChiudiArchivio();
+  return false;
+}
+
+bool TArchivio::ApriArchivio() {
+  ChiudiArchivio();
+  const QString path = filePath();
+  lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+  if (!lock_->tryLock(LockTimeoutMs()))
+    return Fail();
+  file_.setFileName(path);
+  if (file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    return true;
+  // Only a missing file may be created; one that exists but would not open (read-only,
+  // a folder, held by another program) is never emptied or replaced.
+  const QFileInfo info(path);
+  if (info.exists() || info.isSymLink())
+    return Fail();
+  return file_.open(QIODevice::ReadWrite | QIODevice::NewOnly) || Fail();
+}
+
+void TArchivio::ChiudiArchivio() {
+  file_.close();
+  lock_.reset();  // unlocks
+}
+
+int TArchivio::NumeroSchede() const {
+  if (!file_.isOpen())
+    return -1;
+  return int(file_.size() / recordSize_);
+}
+
+bool TArchivio::ReadAt(qint64 offset, RecordBuffer &record) {
+  // Read aside first, so a short read leaves the caller's record as it was.
+  QByteArray bytes(recordSize_, Qt::Uninitialized);
+  if (file_.pos() != offset && !file_.seek(offset))
+    return false;
+  if (file_.read(bytes.data(), recordSize_) != recordSize_)
+    return false;
+  record.bytes_ = bytes;
+  return true;
+}
+
+bool TArchivio::LeggiScheda(int n, RecordBuffer &record) {
+  if (record.size() != recordSize_ || n < 1 || n > NumeroSchede())
+    return Fail();
+  return ReadAt(qint64(n - 1) * recordSize_, record) || Fail();
+}
+
+bool TArchivio::RiscriviScheda(int n, const RecordBuffer &record) {
+  if (record.size() != recordSize_ || n < 1 || n > NumeroSchede())
+    return Fail();
+  const bool written = file_.seek(qint64(n - 1) * recordSize_) &&
+                       file_.write(record.bytes_) == recordSize_ && file_.flush();
+  return written || Fail();
+}
+
+int TArchivio::AccodaScheda(const RecordBuffer &record) {
+  const int count = NumeroSchede();
+  if (record.size() != recordSize_ || count < 0) {
+    ChiudiArchivio();
+    return 0;
+  }
+  // Right after the last whole record: a shorter tail left by an interrupted write is
+  // overwritten.
+  const bool written = file_.seek(qint64(count) * recordSize_) &&
+                       file_.write(record.bytes_) == recordSize_ && file_.flush();
+  if (!written) {
+    ChiudiArchivio();
+    return 0;
+  }
+  return count + 1;
+}
+
+bool TArchivio::Scorri(RecordBuffer &record, const std::function<bool(int position)> &visit) {
+  const int count = NumeroSchede();
+  if (record.size() != recordSize_ || count < 0)
+    return Fail();
+  for (int n = 1; n <= count; ++n) {
+    if (!ReadAt(qint64(n - 1) * recordSize_, record))
+      return Fail();
+    if (!visit(n))
+      break;
+  }
+  return true;
+}

@@ -1,0 +1,128 @@
+#include "common/IniFile.h"
+
+#include "common/CodePage.h"
+#include "common/SafeFile.h"
+#include "common/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <optional>
+
+namespace {
+
+// Where a section and key stand in the file's lines.
+struct Place {
+  qsizetype section = -1;  // header line of the first section of that name
+  qsizetype key = -1;      // first line of that key inside that section
+  qsizetype end = -1;      // just after the section's last non-blank line
+};
+
+bool SameName(const QString &a, const QString &b) {
+  return UpperAscii(Trim(a)) == UpperAscii(Trim(b));
+}
+
+std::optional<QString> SectionName(const QString &line) {
+  const QString t = Trim(line);
+  const qsizetype close = t.indexOf(u']');
+  if (!t.startsWith(u'[') || close < 0)
+    return std::nullopt;
+  return t.mid(1, close - 1);
+}
+
+Place Find(const QStringList &lines, const QString &section, const QString &key) {
+  Place place;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (const auto name = SectionName(lines[i])) {
+      if (place.section >= 0)
+        break;  // only the first section of that name counts
+      if (SameName(*name, section)) {
+        place.section = i;
+        place.end = i + 1;
+      }
+      continue;
+    }
+    if (place.section < 0 || Trim(lines[i]).isEmpty())
+      continue;
+    place.end = i + 1;
+    const qsizetype equals = lines[i].indexOf(u'=');
+    if (equals >= 0 && SameName(lines[i].left(equals), key)) {
+      place.key = i;
+      break;
+    }
+  }
+  return place;
+}
+
+// The file's lines, or nothing when it exists but cannot be read; a missing file has none.
+std::optional<QStringList> ReadLines(const QString &path) {
+  QFile file(path);
+  if (!file.exists())
+    return QStringList();
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  QString text = FromCp1252(file.readAll());
+  if (file.error() != QFileDevice::NoError)
+    return std::nullopt;
+  if (text.endsWith(u'\n'))
+    text.chop(1);
+  if (text.isEmpty())
+    return QStringList();
+  QStringList lines = text.split(u'\n');
+  for (QString &line : lines)
+    if (line.endsWith(u'\r'))
+      line.chop(1);
+  return lines;
+}
+
+}  // namespace
+
+IniFile::IniFile(QString filePath) : path_(std::move(filePath)) {}
+
+QString IniFile::ReadString(const QString &section, const QString &key,
+                            const QString &defaultValue) const {
+  return TryReadString(section, key, defaultValue).value_or(defaultValue);
+}
+
+std::optional<QString> IniFile::TryReadString(const QString &section, const QString &key,
+                                              const QString &defaultValue) const {
+  const std::optional<QStringList> lines = ReadLines(path_);
+  if (!lines)
+    return std::nullopt;
+  const Place place = Find(*lines, section, key);
+  if (place.key < 0)
+    return defaultValue;
+  const QString &line = (*lines)[place.key];
+  QString value = Trim(line.mid(line.indexOf(u'=') + 1));
+  if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+    value = value.mid(1, value.size() - 2);
+  return value;
+}
+
+bool IniFile::WriteString(const QString &section, const QString &key, const QString &value,
+                          QString *error) {
+  std::optional<QStringList> lines = ReadLines(path_);
+  if (!lines) {
+    if (error)
+      *error = QStringLiteral("Impossibile leggere il file \"%1\".").arg(QFileInfo(path_).fileName());
+    return false;
+  }
+  // A line break in the value would start a new line of the file.
+  QString oneLine = value;
+  oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+
+  const Place place = Find(*lines, section, key);
+  if (place.key >= 0) {
+    QString &line = (*lines)[place.key];
+    line = line.left(line.indexOf(u'=')) + u'=' + oneLine;
+  } else if (place.section >= 0) {
+    lines->insert(place.end, Trim(key) + u'=' + oneLine);
+  } else {
+    if (!lines->isEmpty() && !Trim(lines->last()).isEmpty())
+      lines->append(QString());
+    lines->append(u'[' + Trim(section) + u']');
+    lines->append(Trim(key) + u'=' + oneLine);
+  }
+  const QString text = lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  return WriteFileAtomically(path_, ToCp1252(text), error);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Number text, the one conversion between numbers and the text of fields, records
+// and settings: decimal comma, no thousands separator. Arithmetic is done in
+// long double (64-bit mantissa), the precision the program's computations use.
+#include <QString>
+#include <limits>
+#include <optional>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "amount arithmetic needs the 80-bit extended long double");
+
+// Reads blanks, an optional sign, digits with at most one decimal comma, an optional
+// exponent (E or e, optional sign, digits), blanks. Nothing when the text is anything
+// else, empty or a lone comma included.
+std::optional<long double> ParseNumber(const QString &text);
+
+// At most 15 significant digits, decimal comma, no trailing zeros, no comma for whole
+// values ("12", "12,5", "0,0001"); exponent form from 10^15 up and below 0,00001
+// ("1E15", "1,5E-6"). Never "-0".
+QString FormatNumber(long double value);
+
+// Rounds half away from zero to `decimals` (0 or more) places: sign(x) * trunc(|x| * f + 0.5) / f
+// with f = 10^decimals. Whole numbers, negative ones included, stay unchanged.
+long double Arrotonda(long double value, int decimals);
+
+// Text fix-ups of amounts, quantities and whole numbers, each applied exactly in its
+// step order to whatever text it is given.
+// ",00" appended without a comma; "," -> "0,00"; leading comma -> "0" in front;
+// trailing comma -> "00" after; one decimal digit -> "0" after.
+QString NormalizzaImporto(const QString &text);
+// "," -> loneCommaValue; leading comma -> "0" in front; trailing comma -> "00" after.
+QString NormalizzaNumero(const QString &text, const QString &loneCommaValue);
+// A lone, leading or trailing comma makes the whole text defaultText.
+QString NormalizzaIntero(const QString &text, const QString &defaultText);
+
+// What a numeric field shows after it loses the focus.
+// Amounts: blank -> emptyDefault; not a number -> errorDefault; otherwise rounded to
+// `decimals` places and given at least two decimals ("12" -> "12,00").
+QString FixImportoOnExit(const QString &text, int decimals, const QString &emptyDefault,
+                         const QString &errorDefault);
+// Quantities: blank stays as it is; not a number (or a lone comma) -> errorDefault;
+// otherwise rounded to `decimals` places ("2,50" -> "2,5", "3" stays "3").
+QString FixNumeroOnExit(const QString &text, const QString &errorDefault, int decimals = 4);
+// Whole numbers: blank or not a number -> defaultText; otherwise rounded to a whole number.
+QString FixInteroOnExit(const QString &text, const QString &defaultText);

@@ -1,0 +1,47 @@
+#include "ui/Application.h"
+
+#include <QFont>
+#include <exception>
+
+#include "ui/Services.h"
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+  setQuitOnLastWindowClosed(false);  // only the login form and the main menu end the program
+  registerFontSubstitutes();
+}
+
+bool Application::notify(QObject *receiver, QEvent *event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception &error) {
+    msg::plain(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    msg::plain(QString::fromUtf8("Errore imprevisto."));
+  }
+  return false;
+}
+
+void Application::registerFontSubstitutes() {
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
+  QFont::insertSubstitution("Verdana", "DejaVu Sans");
+  QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+}
+
+namespace {
+std::function<void()> &terminateOverride() {
+  static std::function<void()> override;
+  return override;
+}
+}  // namespace
+
+void Application::Terminate() {
+  if (terminateOverride())
+    terminateOverride()();
+  else
+    QCoreApplication::exit(0);
+}
+
+void Application::setTerminateForTests(std::function<void()> terminate) {
+  terminateOverride() = std::move(terminate);
+}

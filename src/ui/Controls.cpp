@@ -1,0 +1,80 @@
+#include "ui/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr char kHintProperty[] = "velmoraHint";
+}
+
+void setHint(QWidget *control, const QString &hint) { control->setProperty(kHintProperty, hint); }
+
+QString hintOf(const QWidget *control) {
+  const QVariant hint = control->property(kHintProperty);
+  return hint.isValid() ? hint.toString() : QString();
+}
+
+Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoDefault(false);  // Enter belongs to the field chains, not to a default button
+  setDefault(false);
+}
+
+PictureButton::PictureButton(QWidget *parent, const QPixmap &picture) : QAbstractButton(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
+  setPicture(picture);
+}
+
+void PictureButton::setPicture(const QPixmap &picture) {
+  picture_ = picture;
+  if (!picture.isNull()) resize(picture.deviceIndependentSize().toSize());
+  update();
+}
+
+QSize PictureButton::sizeHint() const { return picture_.deviceIndependentSize().toSize(); }
+
+void PictureButton::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+  if (isDown()) painter.fillRect(rect(), QColor(0, 0, 0, 40));
+}
+
+const QColor LinkText::kNormal = QColor(0xFF00008B);
+const QColor LinkText::kPressed = QColor(0xFFFFA500);
+
+LinkText::LinkText(const QString &text, QWidget *parent) : QLabel(text, parent) {
+  QFont font("Tahoma", 14);
+  font.setUnderline(true);
+  setFont(font);
+  setCursor(Qt::PointingHandCursor);
+  setColour(kNormal);
+}
+
+void LinkText::addPicture(PictureButton *picture) {
+  connect(picture, &QAbstractButton::pressed, this, [this] { setColour(kPressed); });
+  connect(picture, &QAbstractButton::released, this, [this] { setColour(kNormal); });
+  connect(picture, &QAbstractButton::clicked, this, [this] {
+    setColour(kNormal);
+    emit clicked();
+  });
+}
+
+QColor LinkText::colour() const { return palette().color(QPalette::WindowText); }
+
+void LinkText::setColour(const QColor &colour) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, colour);
+  setPalette(pal);
+}
+
+void LinkText::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton) setColour(kPressed);
+}
+
+void LinkText::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) return;
+  setColour(kNormal);
+  if (rect().contains(event->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Buttons, links and hints. Text buttons take the focus; picture buttons (pictures
+// that act as buttons, their caption drawn into the picture) never do. Hints are not
+// tooltips: moving the pointer over a control writes its hint into the form's hint line.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+void setHint(QWidget *control, const QString &hint);
+// The control's hint, or a null string when it has none.
+QString hintOf(const QWidget *control);
+
+class Button : public QPushButton {
+  Q_OBJECT
+public:
+  Button(const QString &caption, QWidget *parent);
+};
+
+class PictureButton : public QAbstractButton {
+  Q_OBJECT
+public:
+  explicit PictureButton(QWidget *parent, const QPixmap &picture = QPixmap());
+  void setPicture(const QPixmap &picture);
+  const QPixmap &picture() const { return picture_; }
+  QSize sizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  QPixmap picture_;
+};
+
+// An underlined link text, dark blue, orange while the mouse button is held on it or
+// on the picture beside it; a click on either emits clicked().
+class LinkText : public QLabel {
+  Q_OBJECT
+public:
+  LinkText(const QString &text, QWidget *parent);
+  // The picture beside the link runs the same handlers.
+  void addPicture(PictureButton *picture);
+  static const QColor kNormal;
+  static const QColor kPressed;
+  QColor colour() const;
+
+signals:
+  void clicked();
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+  void setColour(const QColor &colour);
+};

@@ -1,0 +1,26 @@
+#include "ui/Layout.h"
+
+#include <QPixmap>
+
+QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                   const QFont &font, const QColor &colour) {
+  auto *label = place(new QLabel(text, parent), name, geometry);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+QLabel *stateLabel(QWidget *parent, const char *name) {
+  auto *label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->hide();
+  return label;
+}
+
+QLabel *placePicture(QWidget *parent, const char *name, const QPixmap &picture, const QPoint &at) {
+  auto *label = place(new QLabel(parent), name, QRect(at, picture.deviceIndependentSize().toSize()));
+  label->setPixmap(picture);
+  return label;
+}

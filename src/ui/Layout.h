@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers to lay out a form's controls at their design positions.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+
+// Names the control and puts it at `geometry` in its parent.
+template <class Control>
+Control *place(Control *control, const char *name, const QRect &geometry) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(geometry);
+  return control;
+}
+
+inline QFont designFont(const char *family, int pointSize, bool bold = false) {
+  QFont font(QString::fromLatin1(family), pointSize);
+  font.setBold(bold);
+  return font;
+}
+
+// A text label with its font and colour.
+QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                   const QFont &font, const QColor &colour = Qt::black);
+// A hidden label that holds state (lblMemory, lblPosizione, ...).
+QLabel *stateLabel(QWidget *parent, const char *name);
+// A picture shown in a label.
+QLabel *placePicture(QWidget *parent, const char *name, const QPixmap &picture, const QPoint &at);

@@ -1,0 +1,114 @@
+#include "ui/Services.h"
+
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/Form.h"
+
+namespace {
+
+QString displayText(QString text) {
+  text.replace("\r\n", "\n").replace("\n\r", "\n").replace('\r', '\n');
+  return text;
+}
+
+class RealMessages : public MessageService {
+public:
+  MessageAnswer show(MessageKind kind, const QString &text) override {
+    struct Look {
+      QMessageBox::Icon icon;
+      const char *title;
+    };
+    static const Look looks[] = {
+        {QMessageBox::NoIcon, "Velmora"},          {QMessageBox::Warning, "Attenzione"},
+        {QMessageBox::Information, "Informazione"}, {QMessageBox::Critical, "Errore"},
+        {QMessageBox::Question, "Conferma"},
+    };
+    const Look &look = looks[int(kind)];
+    QMessageBox box(look.icon, QString::fromUtf8(look.title), displayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton *yes = nullptr, *no = nullptr, *cancel = nullptr;
+    if (kind == MessageKind::Confirmation) {
+      yes = box.addButton(QString::fromUtf8("Sì"), QMessageBox::YesRole);
+      no = box.addButton("No", QMessageBox::NoRole);
+    } else {
+      box.addButton("OK", QMessageBox::AcceptRole);
+      if (kind != MessageKind::Plain) cancel = box.addButton("Annulla", QMessageBox::RejectRole);
+    }
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (kind == MessageKind::Confirmation) return clicked == no ? MessageAnswer::No : MessageAnswer::Yes;
+    (void)yes;
+    return clicked && clicked == cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+  }
+};
+
+class RealModal : public ModalService {
+public:
+  void run(Form &dialog) override {
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&dialog, &Form::closed, &loop, &QEventLoop::quit);
+    dialog.show();
+    if (dialog.isVisible()) loop.exec();
+  }
+};
+
+// "Desc|*.a;*.b|Desc2|*.c" -> "Desc (*.a *.b);;Desc2 (*.c)"
+QString qtFilter(const QString &filter) {
+  const QStringList parts = filter.split('|');
+  QStringList entries;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    entries << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+  return entries.join(";;");
+}
+
+class RealFileDialogs : public FileDialogService {
+public:
+  QString openFile(QWidget *owner, const QString &title, const QString &filter) override {
+    return QFileDialog::getOpenFileName(owner, title, QString(), qtFilter(filter));
+  }
+  QString saveFile(QWidget *owner, const QString &title, const QString &filter,
+                   const QString &suggestedPath) override {
+    return QFileDialog::getSaveFileName(owner, title, suggestedPath, qtFilter(filter));
+  }
+};
+
+class RealShell : public ShellService {
+public:
+  void open(const QUrl &url) override { QDesktopServices::openUrl(url); }
+};
+
+Services &current() {
+  static RealMessages messages;
+  static RealModal modal;
+  static RealFileDialogs files;
+  static RealShell shell;
+  static Services services{&messages, &modal, &files, &shell};
+  return services;
+}
+
+}  // namespace
+
+Services &services() { return current(); }
+
+Services installServices(const Services &replacement) {
+  const Services previous = current();
+  current() = replacement;
+  return previous;
+}
+
+namespace msg {
+void plain(const QString &text) { services().messages->show(MessageKind::Plain, text); }
+void warning(const QString &text) { services().messages->show(MessageKind::Warning, text); }
+void information(const QString &text) { services().messages->show(MessageKind::Information, text); }
+void error(const QString &text) { services().messages->show(MessageKind::Error, text); }
+bool confirm(const QString &text) {
+  return services().messages->show(MessageKind::Confirmation, text) != MessageAnswer::No;
+}
+}  // namespace msg
+
+void showModal(Form &dialog) { services().modal->run(dialog); }

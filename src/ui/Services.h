@@ -1,0 +1,75 @@
+#pragma once
+// The services every form uses, each behind a small interface so that tests can
+// install doubles: message boxes, the modal show of per-use dialogs, the open and
+// save file dialogs, and the shell. The clock and the program folder live in common/.
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+class Form;
+
+enum class MessageKind {
+  Plain,         // one OK button
+  Warning,       // OK and Cancel; the answer is ignored
+  Information,   // OK and Cancel; the answer is ignored
+  Error,         // OK and Cancel; the answer is ignored
+  Confirmation,  // Yes and No
+};
+
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class MessageService {
+public:
+  virtual ~MessageService() = default;
+  virtual MessageAnswer show(MessageKind kind, const QString &text) = 0;
+};
+
+class ModalService {
+public:
+  virtual ~ModalService() = default;
+  // Shows the dialog modally and returns when it has closed.
+  virtual void run(Form &dialog) = 0;
+};
+
+// Filters are given as "Description|*.a;*.b|Description|*.c", in order.
+class FileDialogService {
+public:
+  virtual ~FileDialogService() = default;
+  // The chosen full path, or an empty text when the user cancels.
+  virtual QString openFile(QWidget *owner, const QString &title, const QString &filter) = 0;
+  virtual QString saveFile(QWidget *owner, const QString &title, const QString &filter,
+                           const QString &suggestedPath) = 0;
+};
+
+class ShellService {
+public:
+  virtual ~ShellService() = default;
+  // Opens the address with whatever the desktop associates with it; never reports a failure.
+  virtual void open(const QUrl &url) = 0;
+};
+
+struct Services {
+  MessageService *messages;
+  ModalService *modal;
+  FileDialogService *files;
+  ShellService *shell;
+};
+
+// The services in force: the real ones unless a test installed doubles.
+Services &services();
+// Test seam: installs the given services; returns the ones they replace.
+Services installServices(const Services &replacement);
+
+// Message boxes. Texts are kept verbatim (with their LF and CR); only the display
+// normalises the line breaks.
+namespace msg {
+void plain(const QString &text);
+void warning(const QString &text);
+void information(const QString &text);
+void error(const QString &text);
+// True unless the user answers No.
+bool confirm(const QString &text);
+}  // namespace msg
+
+// Shows a per-use dialog modally through the modal service.
+void showModal(Form &dialog);

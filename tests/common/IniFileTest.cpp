@@ -1,0 +1,126 @@
+#include "common/IniFile.h"
+
+#include "CommonFixtures.h"
+
+namespace {
+
+using Settings = ProgramFolderTest;
+
+TEST_F(Settings, ReadsLikeThePrivateProfileRoutines) {
+  const QString file = path(QStringLiteral("Zazaredadari_Vudazaruduz_U2V.ini"));
+  WriteBytes(file,
+             "Orphan=before any section\r\n"
+             "; comment\r\n"
+             "[Aliquote IVA]\r\n"
+             "Aliquota 1=22\r\n"
+             "  aliquota 2 =  10  \r\n"
+             "ALIQUOTA 1=99\r\n"
+             "Quoted=\"  spaced  \"\r\n"
+             "Half=\"open\r\n"
+             "Empty=\r\n"
+             "Formula=a=b\r\n"
+             "\r\n"
+             "[ Accesso ]\n"
+             "Valore=ABC\n");
+  const IniFile ini(file);
+  struct Case {
+    const char *section, *key, *value;
+  };
+  const Case cases[] = {
+      {"Aliquote IVA", "Aliquota 1", "22"},  // the first of two
+      {"ALIQUOTE iva", "ALIQUOTA 2", "10"},
+      {"Aliquote IVA", "Quoted", "  spaced  "},
+      {"Aliquote IVA", "Half", "\"open"},
+      {"Aliquote IVA", "Empty", ""},
+      {"Aliquote IVA", "Formula", "a=b"},
+      {"Aliquote IVA", "Missing", "default"},
+      {"Aliquote IVA", "Valore", "default"},  // belongs to another section
+      {"Accesso", "Valore", "ABC"},
+      {"accesso", "valore", "ABC"},
+      {"Missing", "Aliquota 1", "default"},
+      {"", "Orphan", "default"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ini.ReadString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), QStringLiteral("default")),
+              QString::fromUtf8(c.value))
+        << c.section << " / " << c.key;
+}
+
+TEST_F(Settings, MissingOrUnreadableFileReadsAsTheDefault) {
+  const IniFile missing(path(QStringLiteral("Numerazione.ini")));
+  EXPECT_EQ(missing.ReadString("A", "B", "7"), QStringLiteral("7"));
+  EXPECT_EQ(missing.TryReadString("A", "B", "7"), QStringLiteral("7"));
+
+  ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("Folder.ini")));
+  const IniFile unreadable(path(QStringLiteral("Folder.ini")));
+  EXPECT_EQ(unreadable.ReadString("A", "B", "7"), QStringLiteral("7"));
+  EXPECT_EQ(unreadable.TryReadString("A", "B", "7"), std::nullopt);
+}
+
+TEST_F(Settings, WritingChangesOnlyTheEntry) {
+  struct Case {
+    const char *name;
+    QByteArray before;  // empty: no file
+    const char *section, *key, *value;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"replaces the first match, keeping the key as written", "[A]\r\nk=1\r\nK=2\r\n", "a", "K", "9",
+       "[A]\r\nk=9\r\nK=2\r\n"},
+      {"key with blanks", "[Aliquote IVA]\r\nAliquota 1 = 22\r\n", "aliquote iva", "ALIQUOTA 1", "10",
+       "[Aliquote IVA]\r\nAliquota 1 =10\r\n"},
+      {"new key after the section's last entry", "; c\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
+       "; c\r\n[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+      {"new section at the end", "; c\r\n[A]\r\nx=1", "B", "k", "v", "; c\r\n[A]\r\nx=1\r\n\r\n[B]\r\nk=v\r\n"},
+      {"line ends become CR LF", "[A]\nx=1\n[B]\ny=2\n", "B", "y", "3", "[A]\r\nx=1\r\n[B]\r\ny=3\r\n"},
+      {"missing file", "", "Accesso", "Valore", "ABC", "[Accesso]\r\nValore=ABC\r\n"},
+      {"a line break stays on the line", "", "S", "k", "a\r\nb", "[S]\r\nk=a  b\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QStringLiteral("Settings.ini"));
+    QFile::remove(file);
+    if (!c.before.isEmpty())
+      WriteBytes(file, c.before);
+    IniFile ini(file);
+    QString error;
+    ASSERT_TRUE(ini.WriteString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                QString::fromUtf8(c.value), &error))
+        << error.toStdString();
+    EXPECT_EQ(ReadBytes(file), c.after);
+  }
+}
+
+TEST_F(Settings, AccentedValuesAreWindows1252AndComeBack) {
+  const QString file = path(QStringLiteral("Numerazione.ini"));
+  IniFile ini(file);
+  const QString value = QStringLiteral("Forlì – 10 € più");
+  ASSERT_TRUE(ini.WriteString(QStringLiteral("Città"), QStringLiteral("Località"), value));
+  EXPECT_EQ(ReadBytes(file), QByteArray("[Citt\xE0]\r\nLocalit\xE0=Forl\xEC \x96 10 \x80 pi\xF9\r\n"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("Città"), QStringLiteral("Località"), QString()), value);
+}
+
+TEST_F(Settings, FailedWriteLeavesTheFileAsItWas) {
+  IniFile nowhere(path(QStringLiteral("missing/Numerazione.ini")));
+  QString error;
+  EXPECT_FALSE(nowhere.WriteString("A", "k", "v", &error));
+  EXPECT_FALSE(error.isEmpty());
+
+  const QString file = path(QStringLiteral("Numerazione.ini"));
+  WriteBytes(file, "[A]\r\nk=old\r\n");
+  QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+  bool written = true;
+  {
+    AsOrdinaryUser user;
+    if (!user.ok())
+      GTEST_SKIP() << "cannot act as an ordinary user";
+    written = IniFile(file).WriteString("A", "k", "new");
+  }
+  OpenToEveryone(folder_.path());
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(file), QByteArray("[A]\r\nk=old\r\n"));
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("Numerazione.ini")});
+}
+
+}  // namespace

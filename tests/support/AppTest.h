@@ -1,0 +1,14 @@
+#pragma once
+// A form test with every global instance created in a fresh program folder that holds
+// the files the program ships with.
+#include <memory>
+
+#include "app/Forms.h"
+#include "support/Harness.h"
+
+class AppTest : public UiTest {
+protected:
+  AppTest();
+  ~AppTest() override;
+  std::unique_ptr<Forms> globalInstances;
+};

@@ -1,0 +1,108 @@
+#pragma once
+// What form tests stand on: a fresh temporary program folder, scripted doubles of every
+// service (message boxes, modal dialogs, file dialogs, shell) and helpers that drive
+// controls the way a person does.
+#include <QAbstractButton>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/Services.h"
+
+class Form;
+
+struct ShownMessage {
+  MessageKind kind;
+  QString text;
+};
+
+class ScriptedMessages : public MessageService {
+public:
+  MessageAnswer show(MessageKind kind, const QString &text) override;
+  // The answer to the next box; without one, boxes are answered OK / Yes.
+  void answerNext(MessageAnswer answer) { answers.push_back(answer); }
+  std::vector<ShownMessage> shown;
+  std::deque<MessageAnswer> answers;
+};
+
+class ScriptedModal : public ModalService {
+public:
+  // A modal dialog of the given class is handed to the script instead of waiting for a
+  // person; the script plays the user and may close it. Without a script the dialog
+  // is shown and closed at once.
+  void run(Form &dialog) override;
+  template <class Dialog>
+  void script(std::function<void(Dialog &)> play) {
+    scripts[Dialog::staticMetaObject.className()] = [play](Form &form) {
+      play(static_cast<Dialog &>(form));
+    };
+  }
+  std::vector<QString> shownClasses;
+  std::map<QString, std::function<void(Form &)>> scripts;
+};
+
+class ScriptedFileDialogs : public FileDialogService {
+public:
+  QString openFile(QWidget *owner, const QString &title, const QString &filter) override;
+  QString saveFile(QWidget *owner, const QString &title, const QString &filter,
+                   const QString &suggestedPath) override;
+  std::deque<QString> answers;  // the paths chosen, in order; none left: cancelled
+  std::vector<QString> titles, filters;
+};
+
+class RecordingShell : public ShellService {
+public:
+  void open(const QUrl &url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+// A test with its own program folder and scripted services.
+class UiTest : public ::testing::Test {
+protected:
+  UiTest();
+  ~UiTest() override;
+
+  QString programFile(const QString &name) const;
+  // Texts of the boxes shown so far, in order.
+  std::vector<QString> shownTexts() const;
+
+  QTemporaryDir folder;
+  int terminations = 0;  // how often the program was told to end
+  ScriptedMessages messages;
+  ScriptedModal modal;
+  ScriptedFileDialogs files;
+  RecordingShell shell;
+
+private:
+  Services previous_;
+};
+
+// While it lives, every write to a file fails (for root too), as on a full or
+// read-only disk.
+class FileWritesFail {
+public:
+  FileWritesFail();
+  ~FileWritesFail();
+
+private:
+  unsigned long long previousLimit_;
+};
+
+// Driving controls like a person.
+namespace drive {
+// Shows the window and makes it the active one.
+void activate(QWidget *window);
+// Gives the control the focus as a click or Tab would.
+void focus(QWidget *control);
+void type(QWidget *control, const QString &text);
+void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void click(QAbstractButton *button);
+void hover(QWidget *control);
+// Sends a paste of `text` as the context menu's Paste does.
+void paste(QWidget *control, const QString &text);
+}  // namespace drive
