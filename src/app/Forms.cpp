@@ -3,10 +3,24 @@
 #include <QLocale>
 #include <vector>
 
+#include "app/CheckDialogs.h"
 #include "app/TfrmAvvio.h"
+#include "app/TfrmCalendario.h"
 #include "app/TfrmCambiaPassword.h"
 #include "app/InfoDialogs.h"
+#include "app/TfrmLogo.h"
 #include "app/TfrmPassword.h"
+#include "registries/RegistryExports.h"
+#include "registries/TfrmAllegaCartella.h"
+#include "registries/TfrmClienti.h"
+#include "registries/TfrmDisponibili.h"
+#include "registries/TfrmFlotta.h"
+#include "registries/TfrmFornitori.h"
+#include "registries/TfrmRicontatta.h"
+#include "registries/TfrmRicontattaFor.h"
+#include "registries/TfrmTrovaClienti.h"
+#include "registries/TfrmTrovaFlotta.h"
+#include "registries/TfrmTrovaFornitori.h"
 
 namespace {
 Forms *current = nullptr;

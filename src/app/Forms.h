@@ -7,9 +7,28 @@
   X(TfrmPassword, frmPassword)              \
   X(TfrmAvvio, frmAvvio)                    \
   X(TfrmCambiaPassword, frmCambiaPassword)  \
+  X(TfrmCarta, frmCarta)                    \
+  X(TfrmCodFisc, frmCodFisc)                \
   X(TfrmGuida, frmGuida)                    \
+  X(TfrmIban, frmIban)                      \
   X(TfrmInfo, frmInfo)                      \
+  X(TfrmLogo, frmLogo)                      \
+  X(TfrmPartitaIva, frmPartitaIva)          \
   X(TfrmSplash, frmSplash)                  \
+  X(TfrmFornitori, frmFornitori)            \
+  X(TfrmAllegaCartella, frmAllegaCartella)  \
+  X(TfrmTrovaFornitori, frmTrovaFornitori)  \
+  X(TfrmExpFornitori, frmExpFornitori)      \
+  X(TfrmRicontattaFor, frmRicontattaFor)    \
+  X(TfrmClienti, frmClienti)                \
+  X(TfrmRicontatta, frmRicontatta)          \
+  X(TfrmTrovaClienti, frmTrovaClienti)      \
+  X(TfrmExpClienti, frmExpClienti)          \
+  X(TfrmTrovaFlotta, frmTrovaFlotta)        \
+  X(TfrmFlotta, frmFlotta)                  \
+  X(TfrmDisponibili, frmDisponibili)        \
+  X(TfrmExpFlotta, frmExpFlotta)            \
+  X(TfrmCalendario, frmCalendario)          \
   X(TfrmIstruzioni, frmIstruzioni)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;

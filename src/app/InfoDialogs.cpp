@@ -1,5 +1,8 @@
 #include "app/InfoDialogs.h"
 
+#include <QPainter>
+#include <vector>
+
 #include "app/Maker.h"
 #include "common/ProgramFolder.h"
 #include "ui/Layout.h"
@@ -11,11 +14,12 @@ const QString kMailSubject = QStringLiteral("Software Velmora");
 const QString kMailBody =
     QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
 
-// The white frame around a dialog's header picture.
-QLabel *headerPicture(QWidget *parent, const QString &words, const QRect &geometry) {
-  auto *picture = placePicture(parent, "imgLogo",
-                               Pictures::words(words, Pictures::kBlue, geometry.size(), 16, true, Qt::white),
-                               geometry.topLeft());
+// A dialog's header picture in a white frame: an emblem on the left, the words centred.
+QLabel *headerPicture(QWidget *parent, const QString &symbol, const QString &words, const QRect &geometry) {
+  QPixmap header = Pictures::words(words, Pictures::kBlue, geometry.size(), 16, true, Qt::white);
+  const int side = geometry.height() - 16;
+  QPainter(&header).drawPixmap(12, 8, Pictures::emblem(symbol, Pictures::kBlue, {side, side}));
+  auto *picture = placePicture(parent, "imgLogo", header, geometry.topLeft());
   picture->setFrameShape(QFrame::Box);
   return picture;
 }
@@ -30,11 +34,55 @@ Button *closeButton(Form *dialog, const QRect &geometry) {
 // A link with its picture beside it; both run the same handler.
 LinkText *link(Form *dialog, const QString &text, const QRect &geometry, PictureButton *&picture,
                const char *pictureName, const QString &symbol) {
+  const QSize size(40, 28);
   auto *lnk = place(new LinkText(text, dialog), "lnkWeb", geometry);
-  picture = place(new PictureButton(dialog, Pictures::emblem(symbol, Pictures::kBlue, {28, 28})), pictureName,
-                  QRect(geometry.left() - 36, geometry.top(), 28, 28));
+  picture = place(new PictureButton(dialog, Pictures::emblem(symbol, Pictures::kBlue, size)), pictureName,
+                  QRect(QPoint(geometry.left() - size.width() - 8, geometry.top()), size));
   lnk->addPicture(picture);
   return lnk;
+}
+
+struct Line {
+  QString text;
+  int pointSize;
+  bool bold;
+  QColor colour;
+};
+
+// A white sheet with an emblem on top and centred lines of text below it, each line
+// wrapped to the sheet's width; the whole block is centred vertically.
+QPixmap sheet(QSize size, const QString &symbol, const std::vector<Line> &lines) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::white);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const int margin = 24, gap = 14, width = size.width() - 2 * margin;
+  const QPixmap icon = Pictures::emblem(symbol, Pictures::kBlue, {72, 72});
+  std::vector<QRect> boxes;
+  int height = icon.height();
+  for (const Line &line : lines) {
+    painter.setFont(QFont("Verdana", line.pointSize, line.bold ? QFont::Bold : QFont::Normal));
+    boxes.push_back(painter.boundingRect(QRect(0, 0, width, size.height()), Qt::AlignHCenter | Qt::TextWordWrap,
+                                         line.text));
+    height += gap + boxes.back().height();
+  }
+  int y = qMax(margin, (size.height() - height) / 2);
+  painter.drawPixmap((size.width() - icon.width()) / 2, y, icon);
+  y += icon.height();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    y += gap;
+    painter.setFont(QFont("Verdana", lines[i].pointSize, lines[i].bold ? QFont::Bold : QFont::Normal));
+    painter.setPen(lines[i].colour);
+    painter.drawText(QRect(margin, y, width, boxes[i].height()), Qt::AlignHCenter | Qt::TextWordWrap,
+                     lines[i].text);
+    y += boxes[i].height();
+  }
+  return pixmap;
+}
+
+QLabel *framed(QLabel *picture) {
+  picture->setFrameShape(QFrame::Box);
+  return picture;
 }
 }  // namespace
 
@@ -43,14 +91,14 @@ TfrmGuida::TfrmGuida(QWidget *owner) : Form(owner) {
   setClientSize(670, 572);
   hideTitleButtons();
   setGradient(Qt::white, QColor(0xFFBFD8EF));
-  imgLogo = headerPicture(this, "?  Guida all'utilizzo del software", {22, 14, 625, 60});
+  imgLogo = headerPicture(this, "?", "Guida all'utilizzo del software", {22, 14, 625, 60});
   lblTitolo = placeLabel(this, "lblTitolo", "Argomento della guida.", {22, 88, 625, 28},
                          designFont("Arial", 16, true), QColor("crimson"));
   txtGuida = place(new QPlainTextEdit(this), "txtGuida", {22, 124, 625, 350});
   txtGuida->setReadOnly(true);
   txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   txtGuida->setFont(designFont("Verdana", 12, true));
-  lnkWeb = link(this, "Visualizza guida in formato PDF", {64, 488, 360, 28}, imgPDF, "imgPDF", "PDF");
+  lnkWeb = link(this, "Visualizza guida in formato PDF", {70, 488, 360, 28}, imgPDF, "imgPDF", "PDF");
   btnChiudi = closeButton(this, {527, 520, 120, 36});
   connect(lnkWeb, &LinkText::clicked, this, &TfrmGuida::lnkWebClick);
 }
@@ -64,8 +112,16 @@ TfrmInfo::TfrmInfo(QWidget *owner) : Form(owner) {
   setClientSize(473, 579);
   hideTitleButtons();
   setGradient(Qt::black, Qt::white);
-  imgLogo = headerPicture(this, "i  Informazioni su Velmora", {24, 20, 425, 400});
-  lnkWeb = link(this, Maker::kEmail, {80, 450, 360, 28}, imgEmail, "imgEmail", "@");
+  imgLogo = framed(placePicture(
+      this, "imgLogo",
+      sheet({425, 400}, "i",
+            {{"Informazioni su Velmora", 18, true, Pictures::kBlue},
+             {Maker::kCrediti, 12, false, Qt::black},
+             {QString::fromUtf8("Per informazioni, assistenza o suggerimenti sul programma scriveteci all'indirizzo "
+                                "qui sotto: vi risponderemo al più presto."),
+              10, false, Qt::darkGray}}),
+      {24, 20}));
+  lnkWeb = link(this, Maker::kEmail, {96, 450, 360, 28}, imgEmail, "imgEmail", "@");
   btnChiudi = closeButton(this, {176, 520, 120, 36});
   connect(lnkWeb, &LinkText::clicked, this, &TfrmInfo::lnkWebClick);
 }
@@ -81,10 +137,15 @@ TfrmSplash::TfrmSplash(QWidget *owner) : Form(owner) {
   hideTitleButtons();
   setPlacement(Placement::OwnerCentre);
   imgLogo = placePicture(this, "imgLogo",
-                         Pictures::words("Velmora\n" + Maker::kCrediti, Pictures::kBlue, {625, 380}, 22, true,
-                                         Qt::white),
+                         sheet({625, 380}, "V",
+                               {{"Velmora", 36, true, Pictures::kBlue},
+                                {Maker::kCrediti, 16, false, Qt::black},
+                                {QString::fromUtf8("Clienti, automezzi, magazzino, schede lavoro, pneumatici, "
+                                                   "scadenze, preventivi e fatture elettroniche in un unico "
+                                                   "programma."),
+                                 11, false, Qt::darkGray}}),
                          {18, 14});
-  lnkWeb = link(this, Maker::kSitoWeb, {60, 410, 380, 28}, imgWeb, "imgWeb", "www");
+  lnkWeb = link(this, Maker::kSitoWeb, {66, 410, 380, 28}, imgWeb, "imgWeb", "www");
   btnChiudi = closeButton(this, {523, 408, 120, 36});
   connect(lnkWeb, &LinkText::clicked, this, &TfrmSplash::lnkWebClick);
 }

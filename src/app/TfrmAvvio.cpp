@@ -6,6 +6,9 @@
 #include "app/HelpTexts.h"
 #include "app/InfoDialogs.h"
 #include "app/Maker.h"
+#include "registries/TfrmClienti.h"
+#include "registries/TfrmFlotta.h"
+#include "registries/TfrmFornitori.h"
 #include "ui/Application.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
@@ -23,11 +26,14 @@ struct Applicazione {
 };
 
 Form *notYetAvailable() { return nullptr; }
+Form *clienti() { return forms().frmClienti; }
+Form *flotta() { return forms().frmFlotta; }
+Form *fornitori() { return forms().frmFornitori; }
 
 const Applicazione kApplicazioni[] = {
-    {"imgClienti", "btnClienti", "CLIENTI", "C", notYetAvailable},
-    {"imgAutomezzi", "btnAutomezzi", "AUTOMEZZI", "A", notYetAvailable},
-    {"imgFornitori", "btnFornitori", "FORNITORI", "F", notYetAvailable},
+    {"imgClienti", "btnClienti", "CLIENTI", "C", clienti},
+    {"imgAutomezzi", "btnAutomezzi", "AUTOMEZZI", "A", flotta},
+    {"imgFornitori", "btnFornitori", "FORNITORI", "F", fornitori},
     {"imgAutoricambi", "btnAutoricambi", "AUTORICAMBI", "R", notYetAvailable},
     {"imgInventario", "btnInventario", "INVENTARIO", "I", notYetAvailable},
     {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", notYetAvailable},
@@ -53,10 +59,11 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : Form(owner) {
   auto *shpSfondo = place(new QFrame(panContainer), "shpSfondo", QRect(QPoint(0, 0), kPanel));
   shpSfondo->setStyleSheet("QFrame#shpSfondo { border: 2px solid #427AA8; }");
 
-  imgLogo = placePicture(panContainer, "imgLogo", Pictures::words("Velmora", Pictures::kBlue, {420, 70}, 36),
-                         {288, 24});
+  // The emblem and the product name, centred together.
   imgTecnico = placePicture(panContainer, "imgTecnico", Pictures::emblem("V", Pictures::kOrange, {70, 70}),
-                            {200, 24});
+                            {324, 24});
+  imgLogo = placePicture(panContainer, "imgLogo", Pictures::words("Velmora", Pictures::kBlue, {260, 70}, 36),
+                         {410, 24});
   imgSottotitolo = placePicture(
       panContainer, "imgSottotitolo",
       Pictures::words("Il software per officine e gommisti: lavori sui veicoli, cambio gomme, "
@@ -70,7 +77,7 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : Form(owner) {
     const Applicazione &app = kApplicazioni[i];
     const int row = int(i / 5), column = int(i % 5);
     const QColor colour = (row + column) % 2 == 0 ? Pictures::kOrange : Pictures::kBlue;
-    const QPoint at(52 + column * 182, 170 + row * 220);
+    const QPoint at(58 + column * 182, 186 + row * 224);
     auto *picture = place(new PictureButton(panContainer, Pictures::emblem(app.symbol, colour, kPicture)),
                           app.picture, QRect(at, kPicture));
     auto *button = place(new PictureButton(panContainer, Pictures::caption(app.caption, colour, kButton)),

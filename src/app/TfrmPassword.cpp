@@ -28,18 +28,16 @@ TfrmPassword::TfrmPassword(QWidget *owner) : Form(owner) {
   imgTitolo = placePicture(this, "imgTitolo",
                            Pictures::words("Inserimento password", Pictures::kBlue, {394, 44}, 18), {20, 12});
   imgLogo = placePicture(this, "imgLogo", Pictures::emblem("V", Pictures::kBlue, {64, 64}), {20, 66});
-  const QFont text = designFont("Verdana", 10);
+  const QFont text = designFont("Verdana", 12);
   const QFont notice = designFont("Verdana", 12);
   lblRigo01 = placeLabel(this, "lblRigo01", "E' possibile proteggere l'accesso al programma", {96, 70, 330, 20}, text);
   lblRigo02 = placeLabel(this, "lblRigo02", "con una password di propria scelta.", {96, 90, 330, 20}, text);
   lblRigo03 = placeLabel(this, "lblRigo03", "Per il primo accesso dopo ogni installazione del software,",
-                         {20, 140, 400, 40}, notice, QColor("crimson"));
-  lblRigo03->setWordWrap(true);
+                         {10, 150, 414, 22}, notice, QColor("crimson"));
   lblRigo04 = placeLabel(this, "lblRigo04",
                          "usare la password \"" + Password::kInitial + "\" (senza le virgolette).",
-                         {20, 180, 400, 40}, notice, QColor("crimson"));
-  lblRigo04->setWordWrap(true);
-  lblRigo05 = placeLabel(this, "lblRigo05", "Immettere la password e premere OK.", {20, 232, 400, 20}, text);
+                         {10, 174, 414, 22}, notice, QColor("crimson"));
+  lblRigo05 = placeLabel(this, "lblRigo05", "Immettere la password e premere OK.", {20, 226, 400, 22}, text);
 
   imgPadlock = placePicture(this, "imgPadlock", Pictures::emblem("***", Pictures::kOrange, {40, 40}),
                             {30, 272});

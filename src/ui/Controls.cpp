@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +19,14 @@ Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, p
   setFocusPolicy(Qt::StrongFocus);
   setAutoDefault(false);  // Enter belongs to the field chains, not to a default button
   setDefault(false);
+}
+
+void Button::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 PictureButton::PictureButton(QWidget *parent, const QPixmap &picture) : QAbstractButton(parent) {

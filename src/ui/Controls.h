@@ -11,10 +11,15 @@ void setHint(QWidget *control, const QString &hint);
 // The control's hint, or a null string when it has none.
 QString hintOf(const QWidget *control);
 
+// A text button. It is never a default button (Enter belongs to the fields' chains),
+// but Enter, like the space bar, presses the button that has the focus.
 class Button : public QPushButton {
   Q_OBJECT
 public:
   Button(const QString &caption, QWidget *parent);
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
 };
 
 class PictureButton : public QAbstractButton {

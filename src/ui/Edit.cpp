@@ -1,5 +1,6 @@
 #include "ui/Edit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -8,10 +9,11 @@
 namespace {
 bool isModifierOnly(quint16 key) { return key == vk::Shift || key == vk::Control || key == vk::Alt; }
 
-// Focus that moves to a context menu or away with the whole window is not the
-// user leaving the field.
+// Focus that moves to a popup (a context menu, a combo's list) or away with the whole
+// window is not the user leaving the field.
 bool isTransientFocusChange(Qt::FocusReason reason) {
-  return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+  return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+         QApplication::activePopupWidget() != nullptr;
 }
 }  // namespace
 
@@ -34,9 +36,13 @@ void Edit::setPicker(std::function<void()> openPicker, bool arrowsOpen) {
 
 void Edit::setText(const QString &text) {
   if (text == QLineEdit::text()) return;
+  writeAndCommit(text);
+}
+
+void Edit::writeAndCommit(const QString &text) {
   setTextQuietly(text);
-  setCursorPosition(int(text.size()));
-  commit();
+  committed_ = text;
+  if (onChange) onChange();
 }
 
 void Edit::setTextQuietly(const QString &text) {
@@ -51,7 +57,10 @@ void Edit::commit() {
   if (onChange) onChange();
 }
 
-void Edit::trackText(const QString &text) {
+void Edit::trackText() {
+  // Qt may report a text that a refused edit or a case rule has already replaced:
+  // what counts is the text shown now.
+  const QString text = QLineEdit::text();
   if (text == shown_) return;
   shownBefore_ = shown_;
   shown_ = text;
@@ -84,40 +93,42 @@ void Edit::applyCaseRule() {
   deselect();
 }
 
-bool Edit::applySelectionRule(KeyEvent &event) {
+void Edit::applySelectionRule(KeyEvent &event) {
   const bool clears = event.key == vk::Backspace || event.key == vk::Delete;
   const bool sideArrow = event.key == vk::Left || event.key == vk::Right;
   if (clears) {
     setText(QString());
     event.discard();
-    return true;
+    return;
   }
   if (filter_ == KeyFilter::SelezioneLista) {
     if (!sideArrow) event.discard();
-    return true;
+    return;
   }
   // Picker field: the value can only come from the picker.
-  if ((sideArrow && !arrowsOpenPicker_) || isModifierOnly(event.key)) return true;
+  if ((sideArrow && !arrowsOpenPicker_) || isModifierOnly(event.key)) return;
   if (openPicker_) openPicker_();
   event.discard();
-  return true;
 }
 
-void Edit::keyPressEvent(QKeyEvent *qtEvent) {
-  KeyEvent event = KeyEvent::fromQt(*qtEvent);
-  const char16_t typed = event.ch;
-
+bool Edit::keyDown(KeyEvent &event) {
   // The Enter chain comes first; nothing else of the field's handling runs.
   if (event.key == vk::Enter && successor_) {
     successor_->setFocus(Qt::OtherFocusReason);
-    return;
+    return false;
   }
   if (filter_ == KeyFilter::SelezionePicker || filter_ == KeyFilter::SelezioneLista)
     applySelectionRule(event);
   else
     ApplicaFiltro(filter_, event);
   if (!event.discarded() && onKeyDown) onKeyDown(event);
-  if (event.discarded()) {
+  return !event.discarded();
+}
+
+void Edit::keyPressEvent(QKeyEvent *qtEvent) {
+  KeyEvent event = KeyEvent::fromQt(*qtEvent);
+  const char16_t typed = event.ch;
+  if (!keyDown(event)) {
     qtEvent->accept();
     return;
   }
@@ -138,9 +149,19 @@ void Edit::keyReleaseEvent(QKeyEvent *qtEvent) {
   if (onKeyUp) onKeyUp(event);
 }
 
+bool Edit::event(QEvent *event) {
+  // While the window was inactive (a picker dialog in front) the focus may have been
+  // sent on to another control: the field is left when its window comes back.
+  if (event->type() == QEvent::WindowActivate && entered_) {
+    const QWidget *holder = focusProxy() ? focusProxy() : this;  // a combo holds its edit's focus
+    if (window()->focusWidget() != holder) leave();
+  }
+  return QLineEdit::event(event);
+}
+
 void Edit::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
-  if (entered_ || event->reason() == Qt::PopupFocusReason) return;
+  if (entered_) return;
   if (onCanFocus) onCanFocus();
   entered_ = true;
   if (focusRect_) focusRect_->showAroundField();
@@ -157,9 +178,13 @@ void Edit::leave() {
   if (!entered_) return;
   entered_ = false;
   if (focusRect_) focusRect_->hide();
-  commit();
+  // The exit rules rewrite the text before it is committed: the committed change
+  // reports the final text, once.
   if (caseAlsoOnExit_) applyCaseRule();
-  if (fixUp_) setText(fixUp_(QLineEdit::text()));
+  if (fixUp_) {
+    const QString fixed = fixUp_(QLineEdit::text());
+    if (fixed != QLineEdit::text()) setTextQuietly(fixed);
+  }
   commit();
   if (onExit) onExit();
 }

@@ -58,15 +58,22 @@ public:
   std::function<void()> onCanFocus;  // before the field takes the focus (combo rule)
 
 protected:
+  bool event(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void keyReleaseEvent(QKeyEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
 
 private:
+  friend class ComboEdit;
+  // The Enter chain, the key filter and the form's key-down handler; false when they
+  // used the key up (the focus moved or the key was discarded).
+  bool keyDown(KeyEvent &event);
+  // Writes the text and fires the committed change even when the text is the shown one.
+  void writeAndCommit(const QString &text);
   void textEditedByUser(const QString &text);
-  void trackText(const QString &text);
-  bool applySelectionRule(KeyEvent &event);
+  void trackText();
+  void applySelectionRule(KeyEvent &event);
   void applyCaseRule();
 
   int capacity_ = 0;

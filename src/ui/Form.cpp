@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -37,12 +38,11 @@ void Form::setGradient(const QColor &top, const QColor &bottom) {
 }
 
 void Form::commitFocusedField() {
-  for (Edit *field : findChildren<Edit *>()) {
-    if (field->isEntered()) {
-      field->leave();
-      if (field->hasFocus()) field->clearFocus();
-    }
-  }
+  for (Edit *field : findChildren<Edit *>())
+    if (field->window() == this && field->isEntered()) field->leave();
+  // As if a hidden control took the focus: no visible control keeps it, and the next
+  // click or Tab enters a field afresh.
+  if (QWidget *focused = focusWidget()) focused->clearFocus();
 }
 
 void Form::showEvent(QShowEvent *event) {
@@ -76,21 +76,30 @@ void Form::paintEvent(QPaintEvent *event) {
 }
 
 void Form::mouseMoveEvent(QMouseEvent *event) {
-  showHintFor(this);
+  showHintAt(event->globalPosition().toPoint());
   QWidget::mouseMoveEvent(event);
 }
 
 void Form::watchPointerMoves() {
   for (QWidget *child : findChildren<QWidget *>()) {
+    if (child->window() != this) continue;  // the controls of a dialog this form owns
     child->setMouseTracking(true);
     child->installEventFilter(this);
   }
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseMove && watched->isWidgetType())
-    showHintFor(static_cast<QWidget *>(watched));
+  if (event->type() == QEvent::MouseMove && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->window() == this)
+    showHintAt(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
   return QWidget::eventFilter(watched, event);
+}
+
+// The control under the pointer decides, whichever widget the move reached first: a
+// move that a button passes on to its form must not empty the button's hint.
+void Form::showHintAt(const QPoint &globalPos) {
+  QWidget *under = childAt(mapFromGlobal(globalPos));
+  showHintFor(under ? under : this);
 }
 
 void Form::showHintFor(QWidget *control) {

@@ -50,6 +50,7 @@ protected:
 
 private:
   void watchPointerMoves();
+  void showHintAt(const QPoint &globalPos);
   void showHintFor(QWidget *control);
 
   Placement placement_ = Placement::ScreenCentre;

@@ -12,7 +12,7 @@ struct KeyCode {
 constexpr KeyCode kKeyCodes[] = {
     {Qt::Key_Backspace, vk::Backspace}, {Qt::Key_Tab, vk::Tab},        {Qt::Key_Backtab, vk::Tab},
     {Qt::Key_Return, vk::Enter},        {Qt::Key_Enter, vk::Enter},    {Qt::Key_Shift, vk::Shift},
-    {Qt::Key_Control, vk::Control},     {Qt::Key_Alt, vk::Alt},        {Qt::Key_Escape, vk::Escape},
+    {Qt::Key_Control, vk::Control},     {Qt::Key_Alt, vk::Alt},        {Qt::Key_AltGr, vk::Alt},        {Qt::Key_Escape, vk::Escape},
     {Qt::Key_PageUp, vk::PageUp},       {Qt::Key_PageDown, vk::PageDown}, {Qt::Key_End, vk::End},
     {Qt::Key_Home, vk::Home},           {Qt::Key_Left, vk::Left},      {Qt::Key_Up, vk::Up},
     {Qt::Key_Right, vk::Right},         {Qt::Key_Down, vk::Down},      {Qt::Key_Insert, vk::Insert},

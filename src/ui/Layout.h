@@ -13,8 +13,11 @@ Control *place(Control *control, const char *name, const QRect &geometry) {
   return control;
 }
 
-inline QFont designFont(const char *family, int pointSize, bool bold = false) {
-  QFont font(QString::fromLatin1(family), pointSize);
+// A font of the forms' design; sizes are design units (pixels at 96 dpi), like every
+// other measure of the forms.
+inline QFont designFont(const char *family, int size, bool bold = false) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(size);
   font.setBold(bold);
   return font;
 }

@@ -7,8 +7,14 @@ QUrl TMisc::UrlFor(const QString &sCommand) {
   if (target.size() >= 2 && target.startsWith('"') && target.endsWith('"'))
     target = target.mid(1, target.size() - 2);
   const QString lower = target.toLower();
-  if (lower.startsWith("mailto:") || lower.startsWith("http://") || lower.startsWith("https://"))
-    return QUrl(target, QUrl::TolerantMode);
+  if (lower.startsWith("mailto:")) {
+    // Subject and body come unencoded: all after the first "?" is the query, a "#" included.
+    const qsizetype query = target.indexOf('?');
+    QUrl url(query < 0 ? target : target.left(query), QUrl::TolerantMode);
+    if (query >= 0) url.setQuery(target.mid(query + 1), QUrl::TolerantMode);
+    return url;
+  }
+  if (lower.startsWith("http://") || lower.startsWith("https://")) return QUrl(target, QUrl::TolerantMode);
   return QUrl::fromLocalFile(target);
 }
 

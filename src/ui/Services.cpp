@@ -5,14 +5,31 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <vector>
 
 #include "ui/Form.h"
 
 namespace {
 
-QString displayText(QString text) {
-  text.replace("\r\n", "\n").replace("\n\r", "\n").replace('\r', '\n');
-  return text;
+struct MessageButton {
+  const char *caption;  // UTF-8
+  QMessageBox::ButtonRole role;
+  MessageAnswer answer;
+};
+
+// The buttons of each kind, in order; the first answer is also the answer of a box
+// closed without a button.
+std::vector<MessageButton> buttonsOf(MessageKind kind) {
+  const MessageButton ok{"OK", QMessageBox::AcceptRole, MessageAnswer::Ok};
+  switch (kind) {
+    case MessageKind::Plain: return {ok};
+    case MessageKind::Warning:
+    case MessageKind::Information:
+    case MessageKind::Error: return {ok, {"Annulla", QMessageBox::RejectRole, MessageAnswer::Cancel}};
+    case MessageKind::Confirmation:
+      return {{"Sì", QMessageBox::YesRole, MessageAnswer::Yes}, {"No", QMessageBox::NoRole, MessageAnswer::No}};
+  }
+  return {ok};
 }
 
 class RealMessages : public MessageService {
@@ -28,21 +45,16 @@ public:
         {QMessageBox::Question, "Conferma"},
     };
     const Look &look = looks[int(kind)];
-    QMessageBox box(look.icon, QString::fromUtf8(look.title), displayText(text), QMessageBox::NoButton,
+    QMessageBox box(look.icon, QString::fromUtf8(look.title), messageDisplayText(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton *yes = nullptr, *no = nullptr, *cancel = nullptr;
-    if (kind == MessageKind::Confirmation) {
-      yes = box.addButton(QString::fromUtf8("Sì"), QMessageBox::YesRole);
-      no = box.addButton("No", QMessageBox::NoRole);
-    } else {
-      box.addButton("OK", QMessageBox::AcceptRole);
-      if (kind != MessageKind::Plain) cancel = box.addButton("Annulla", QMessageBox::RejectRole);
-    }
+    const std::vector<MessageButton> buttons = buttonsOf(kind);
+    std::vector<QAbstractButton *> added;
+    for (const MessageButton &button : buttons)
+      added.push_back(box.addButton(QString::fromUtf8(button.caption), button.role));
     box.exec();
-    QAbstractButton *clicked = box.clickedButton();
-    if (kind == MessageKind::Confirmation) return clicked == no ? MessageAnswer::No : MessageAnswer::Yes;
-    (void)yes;
-    return clicked && clicked == cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    for (size_t i = 0; i < added.size(); ++i)
+      if (box.clickedButton() == added[i]) return buttons[i].answer;
+    return buttons.front().answer;
   }
 };
 
@@ -110,5 +122,15 @@ bool confirm(const QString &text) {
   return services().messages->show(MessageKind::Confirmation, text) != MessageAnswer::No;
 }
 }  // namespace msg
+
+QString messageDisplayText(const QString &text) {
+  return QString(text).replace("\r\n", "\n").replace("\n\r", "\n").replace('\r', '\n');
+}
+
+QStringList messageButtonCaptions(MessageKind kind) {
+  QStringList captions;
+  for (const MessageButton &button : buttonsOf(kind)) captions << QString::fromUtf8(button.caption);
+  return captions;
+}
 
 void showModal(Form &dialog) { services().modal->run(dialog); }

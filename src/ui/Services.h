@@ -3,6 +3,7 @@
 // install doubles: message boxes, the modal show of per-use dialogs, the open and
 // save file dialogs, and the shell. The clock and the program folder live in common/.
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QWidget;
@@ -70,6 +71,11 @@ void error(const QString &text);
 // True unless the user answers No.
 bool confirm(const QString &text);
 }  // namespace msg
+
+// What the real message boxes show: the text with its line breaks (CR LF, LF CR, CR)
+// made single LFs, and the button captions of each kind, in order.
+QString messageDisplayText(const QString &text);
+QStringList messageButtonCaptions(MessageKind kind);
 
 // Shows a per-use dialog modally through the modal service.
 void showModal(Form &dialog);

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Passwords, LoginAttempt,
                          ::testing::Values(Attempt{"brumelfoskidra", true}, Attempt{"BrUmElFoSkIdRa", true},
                                            Attempt{"  brumelfoskidra  ", true}, Attempt{"brumel foskidra", false},
                                            Attempt{"brumelfoskidr", false}, Attempt{"brumelfoskidrà", false},
-                                           Attempt{"x", false}));
+                                           Attempt{"x", false}),
+                         [](const ::testing::TestParamInfo<Attempt> &info) { return std::to_string(info.index); });
 
 TEST_F(LoginTest, EnterRunsTheCheckOnlyWhenSomethingIsTyped) {
   showLogin();

@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -112,6 +113,16 @@ void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void choose(QComboBox *combo, int row) {
+  combo->showPopup();
+  QAbstractItemView *list = combo->view();
+  list->setCurrentIndex(combo->model()->index(row, 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  // The offscreen platform leaves no window active when the list closes; a desktop
+  // gives the activation back to the combo's window.
+  if (!combo->window()->isActiveWindow()) activate(combo->window());
+}
 
 void hover(QWidget *control) {
   QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), control->mapToGlobal(QPointF(2, 2)), Qt::NoButton,

@@ -3,11 +3,13 @@
 // service (message boxes, modal dialogs, file dialogs, shell) and helpers that drive
 // controls the way a person does.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <deque>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@
 #include "ui/Services.h"
 
 class Form;
+
+// Texts read plainly in test failures.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 struct ShownMessage {
   MessageKind kind;
@@ -102,6 +107,8 @@ void focus(QWidget *control);
 void type(QWidget *control, const QString &text);
 void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QAbstractButton *button);
+// Opens the combo's list and chooses the item in `row` with Enter.
+void choose(QComboBox *combo, int row);
 void hover(QWidget *control);
 // Sends a paste of `text` as the context menu's Paste does.
 void paste(QWidget *control, const QString &text);

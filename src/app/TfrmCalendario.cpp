@@ -1,0 +1,66 @@
+#include "app/TfrmCalendario.h"
+
+#include "common/Clock.h"
+#include "common/Dates.h"
+#include "ui/Layout.h"
+#include "ui/Services.h"
+
+namespace {
+// The callers, in the order the tags are tried. Each form's issue wires its entry when
+// the form lands, e.g. for the transport documents: [] { return forms().frmDDT->txtData; }
+constexpr DestinazioneData kDestinazioni[] = {
+    {"preventivi_data", "frmPreventivi", "txtData", nullptr},         // TODO: wire with TfrmPreventivi
+    {"ddt_data", "frmDDT", "txtData", nullptr},                       // TODO: wire with TfrmDDT
+    {"fatturexml_data", "frmFattureXML", "txtData", nullptr},         // TODO: wire with TfrmFattureXML
+    {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", nullptr},   // TODO: wire with TfrmFattureXML
+    {"ricevutepne_data", "frmRicevutePne", "txtData", nullptr},       // TODO: wire with TfrmRicevutePne
+    {"depositopne_datasca", "frmDepositoPne", "txtDataSca", nullptr}, // TODO: wire with TfrmDepositoPne
+    {"dataddt_pb", "frmDDTBrevi", "txtData", nullptr},                // TODO: wire with TfrmDDTBrevi
+};
+}  // namespace
+
+std::span<const DestinazioneData> DestinazioniData() { return kDestinazioni; }
+
+TfrmCalendario::TfrmCalendario(QWidget *owner) : Form(owner) {
+  setCaption(" Importazione data");
+  setClientSize(253, 294);
+  setPlacement(Placement::OwnerCentre);
+  hideTitleButtons();
+  setGradient(Qt::white, QColor(0xFF352525));
+
+  const QFont verdana = designFont("Verdana", 10);
+  lblCampo001 = placeLabel(this, "lblCampo001", "Importare una data:", {20, 14, 213, 20}, verdana);
+  bkgCalendario = place(new QFrame(this), "bkgCalendario", {20, 40, 213, 190});
+  bkgCalendario->setStyleSheet("QFrame#bkgCalendario { background: #D6DCE1; border-radius: 6px; }");
+  calAppuntamenti = place(new QCalendarWidget(bkgCalendario), "calAppuntamenti", {15, 13, 182, 164});
+  calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  calAppuntamenti->setSelectedDate(Clock::today());
+  btnAnnulla = place(new Button("Annulla", this), "btnAnnulla", {20, 244, 100, 34});
+  btnImportaData = place(new Button("Importa", this), "btnImportaData", {133, 244, 100, 34});
+  btnAnnulla->setFont(verdana);
+  btnImportaData->setFont(verdana);
+  lblMemory = stateLabel(this, "lblMemory");
+
+  connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+}
+
+// An unknown tag writes nothing and keeps the dialog open.
+void TfrmCalendario::btnImportaDataClick() {
+  const QString tag = lblMemory->text();
+  for (const DestinazioneData &destinazione : kDestinazioni) {
+    if (tag != QLatin1String(destinazione.tag)) continue;
+    if (destinazione.campo) destinazione.campo()->setText(FormatDate(calAppuntamenti->selectedDate()));
+    close();
+    return;
+  }
+}
+
+void TfrmCalendario::btnAnnullaClick() { close(); }
+
+void ScegliData(QWidget *owner, const QString &tag) {
+  TfrmCalendario dialog(owner);
+  dialog.lblMemory->setText(tag);
+  showModal(dialog);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The base of the spreadsheet export dialogs: the grid of the whole archive and the
+// export of the grid (as the user may have edited it) into a file of the program folder.
+// A concrete export is an ExportConfig: a table of columns plus a few constants.
+#include <QFrame>
+#include <QTableWidget>
+#include <vector>
+
+#include "lists/ArchiveType.h"
+#include "lists/RowFormat.h"
+#include "lists/XlsExport.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+struct ExportColumn {
+  const char *name;    // "colCliente"
+  QString header;      // of the spreadsheet (and of the grid unless gridHeader is given)
+  RowFormat content;   // whole fields and fixed texts: {C::Cognome, " ", C::Nome}
+  int gridWidth = 0;
+  int sheetWidth = 0;  // of the spreadsheet's header cell
+  bool editable = false;
+  QString gridHeader = {};
+  XlsAlign align = XlsAlign::Left;
+};
+
+struct ExportConfig {
+  QString caption;
+  ArchiveType archive;
+  QString fileName;   // "Clienti.xls", in the program folder
+  QString sheetName;  // "Riepilogo Clienti"
+  std::vector<ExportColumn> columns;
+  QString helpTitle, helpText;
+};
+
+// The grid, able to commit the cell being edited before the export reads it.
+class ExportGrid : public QTableWidget {
+  Q_OBJECT
+public:
+  using QTableWidget::QTableWidget;
+  void commitOpenEditor();
+};
+
+class ExportDialog : public Form {
+  Q_OBJECT
+public:
+  ExportDialog(ExportConfig config, QWidget *owner = nullptr);
+
+  QFrame *panContainer;
+  ExportGrid *grdRecords;
+  QFrame *shpSfondo, *shpInfo;
+  QLabel *imgLogo, *icoHand, *panInfo;
+  PictureButton *cmdEsporta, *cmdGuida, *cmdEsci;
+
+  // The grid column of the data column of that name ("colCliente"), or -1.
+  int column(const QString &name) const;
+
+  void cmdEsportaClick();
+  void cmdGuidaClick();
+  void cmdEsciClick() { close(); }
+
+protected:
+  void FormShow() override;
+
+private:
+  void fillGrid();
+  void prepareRows(int count);
+
+  ExportConfig config_;
+  int archiveRows_ = 0;     // grid rows that show records; the others are empty
+  bool readFailed_ = false;  // the grid does not hold the whole archive
+};

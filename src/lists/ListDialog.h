@@ -1,0 +1,111 @@
+#pragma once
+// The base of every list dialog: the find dialogs (a page of filter fields, "Cerca",
+// then the page of the records found) and the lists filled when they are shown (the
+// follow-up and low-stock lists, which open on the page of records). A concrete dialog
+// is a ListDialogConfig: archive, filters, row format, texts and the loader that writes
+// the chosen record into the caller.
+#include <QFrame>
+#include <QListWidget>
+#include <vector>
+
+#include "lists/ListSearch.h"
+#include "ui/Controls.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+
+// Writes the chosen record (read whole) into the caller: the record, its 1-based
+// position and the trimmed caller tag of lblMemory. ForRecord<TCliente>(...) turns a
+// handler of the record type into one.
+using RecordLoader = std::function<void(const RecordBuffer &record, int position, const QString &tag)>;
+
+// The loader of a dialog with several callers: the handler of the first tag equal to the
+// caller's (letter case included); an unknown tag writes nothing.
+RecordLoader LoaderByTag(std::vector<std::pair<QString, RecordLoader>> handlers);
+
+// A filter field of a find dialog: its control name, the caption above it and the
+// record field it searches.
+struct FilterField {
+  const char *name;  // "txtCognome"
+  QString label;     // "Cognome Cliente:"
+  int field;         // ClienteFields::Cognome
+};
+
+struct ListDialogConfig {
+  QString caption;
+  ArchiveType archive;
+  RowFormat row;
+  // A find dialog's filter fields, in the order of the Enter chain (the last leads back to
+  // the first). None: the list is filled when shown, with the records `listed` chooses.
+  std::vector<FilterField> filters;
+  RowSelector listed;
+  QString leadText;  // of lblTrovate: "Il presente riepilogo contiene "; empty: no count shown
+  QString title;     // of the printout
+  RecordLoader load;
+};
+
+// The list of rows: Courier New rows, each carrying its record position, in the order
+// they are given. A double-click anywhere in it (on a row or not) emits doubleClicked().
+class RowList : public QListWidget {
+  Q_OBJECT
+public:
+  explicit RowList(QWidget *parent);
+  void setRows(const std::vector<ListRow> &rows, int fontSize = 12);
+  QStringList rowTexts() const;
+  // The selected row, -1 when none.
+  int selectedRow() const;
+  // The record position of a row.
+  int position(int row) const;
+
+signals:
+  void doubleClickedAnywhere();
+
+protected:
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+class ListDialog : public Form {
+  Q_OBJECT
+public:
+  ListDialog(ListDialogConfig config, QWidget *owner = nullptr);
+
+  // The filter page; null in a list filled when shown.
+  QFrame *panAvvio = nullptr;
+  QLabel *imgSpiega = nullptr, *lblRigo04 = nullptr, *lblRigo05 = nullptr, *lblRigo06 = nullptr;
+  QLabel *lblAttendere = nullptr;
+  Button *btnCerca = nullptr, *btnAnnulla = nullptr;
+  std::vector<Edit *> filterFields;  // in the order of the configuration
+  std::vector<QLabel *> filterLabels;
+  // The result page.
+  QFrame *panContainer;
+  QLabel *imgLogo, *imgLente;
+  QLabel *lblRigo01, *lblRigo02, *lblRigo03;
+  Edit *txtTrova;
+  Button *btnTrova;
+  RowList *lstRecords;
+  Button *btnStampa, *btnChiudi;
+  QLabel *lblTrovate;
+  // State.
+  QLabel *lblConta, *lblMemory;
+
+  // The filter field of that name ("txtCognome"), or null.
+  Edit *filterField(const QString &name) const;
+
+  void btnCercaMouseDown();
+  void btnCercaClick();
+  void btnTrovaClick();
+  void btnStampaClick();
+  void lstRecordsDblClick();
+
+protected:
+  void FormShow() override;
+  void FormClose() override;
+
+private:
+  bool isFindDialog() const { return panAvvio != nullptr; }
+  void buildFilterPage();
+  void buildResultPage(QWidget *page);
+  void showRows(std::vector<ListRow> rows);
+
+  ListDialogConfig config_;
+  QString lastFind_;  // lower-cased text of the last quick find
+};

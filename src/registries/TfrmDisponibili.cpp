@@ -1,0 +1,22 @@
+#include "registries/TfrmDisponibili.h"
+
+#include "app/Forms.h"
+#include "common/AutomezzoRecord.h"
+#include "registries/FollowUpList.h"
+#include "registries/TfrmFlotta.h"
+
+namespace {
+using A = AutomezzoFields;
+
+FollowUpList Lista() {
+  return {" Riepilogo automezzi in vendita",
+          ArchiveType::Of<TAutomezzo>(ArchivioFlotta),
+          {{A::Marca, A::Modello, 30}, "  Targa: ", {A::Targa, 12}, "  ", {A::Conducente, 25}, "  Tel. ",
+           {A::Recapito, 15}, "  ", A::Note},
+          A::Disponibile,
+          "Riepilogo automezzi in vendita",
+          []() -> QWidget * { return forms().frmFlotta; }};
+}
+}  // namespace
+
+TfrmDisponibili::TfrmDisponibili(QWidget *owner) : ListDialog(FollowUpConfig(Lista()), owner) {}

@@ -1,0 +1,21 @@
+#include "registries/TfrmRicontattaFor.h"
+
+#include "app/Forms.h"
+#include "common/FornitoreRecord.h"
+#include "registries/FollowUpList.h"
+#include "registries/TfrmFornitori.h"
+
+namespace {
+using F = FornitoreFields;
+
+FollowUpList Lista() {
+  return {" Riepilogo fornitori da ricontattare",
+          ArchiveType::Of<TFornitore>(ArchivioFornitori),
+          {{F::Ditta, 30}, "  ", {F::Titolare, 30}, "  Tel. ", {F::Recapito, 20}, "  ", F::Questioni},
+          F::Ricontatta,
+          "Riepilogo fornitori da ricontattare",
+          []() -> QWidget * { return forms().frmFornitori; }};
+}
+}  // namespace
+
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget *owner) : ListDialog(FollowUpConfig(Lista()), owner) {}

@@ -1,0 +1,289 @@
+// The list dialogs driven as a person would: the filter page, the search, the quick
+// find, the double-click that loads the clicked record, and the lists filled when shown.
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+
+#include "lists/ListDialog.h"
+#include "support/Harness.h"
+#include "support/ReportDoubles.h"
+#include "ListFixtures.h"
+
+namespace {
+
+const QString kRiepilogo = QStringLiteral("Il presente riepilogo contiene ");
+
+// What the loader wrote into the caller.
+struct Caricata {
+  QString tag;
+  int position;
+  QString cognome, citta;
+  bool operator==(const Caricata &) const = default;
+};
+
+void PrintTo(const Caricata &c, std::ostream *os) {
+  *os << c.tag.toStdString() << " #" << c.position << " " << c.cognome.toStdString() << " "
+      << c.citta.toStdString();
+}
+
+void DoubleClick(RowList *list, int row) {
+  const QPoint at = row < 0 ? QPoint(list->viewport()->width() / 2, list->viewport()->height() - 4)
+                            : list->visualItemRect(list->item(row)).center();
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+class ListDialogTest : public UiTest {
+protected:
+  ListDialogTest() {
+    AccodaSchede({
+        {"Rossi", "Mario", "061", "Roma", "storico"},
+        {"Bianchi", "Anna", "02", "Milano", QString::fromUtf8("paga a 30 giorni")},
+        {"Rossi", "Mario", "061", "Torino", "storico"},  // the same row as record 1
+        {"verdi", "", "", "Roma Nord", ""},
+    });
+  }
+
+  RecordLoader loader() {
+    const auto write = [this](const TSchedaProva &record, int position, const QString &tag) {
+      loaded.push_back({tag, position, record.LeggiCampo(P::Cognome), record.LeggiCampo(P::Citta)});
+    };
+    return LoaderByTag({{"prove", ForRecord<TSchedaProva>(write)}, {"altre", ForRecord<TSchedaProva>(write)}});
+  }
+
+  ListDialogConfig findConfig() {
+    return {" Trova prove in archivio",
+            ArchivioProve(),
+            {{P::Cognome, P::Nome, 14}, "  Tel. ", {P::Telefono, 5}, "  ", P::Note},
+            {{"txtCognome", "Cognome:", P::Cognome}, {"txtCitta", QString::fromUtf8("Città:"), P::Citta},
+             {"txtNote", "Note:", P::Note}},
+            {},
+            kRiepilogo,
+            "Riepilogo prove",
+            loader()};
+  }
+
+  void search(ListDialog &dialog, const QString &cognome = {}, const QString &citta = {}) {
+    drive::activate(&dialog);
+    drive::type(dialog.filterField("txtCognome"), cognome);
+    drive::type(dialog.filterField("txtCitta"), citta);
+    drive::click(dialog.btnCerca);
+  }
+
+  std::vector<Caricata> loaded;
+};
+
+TEST_F(ListDialogTest, OpensOnTheFilterPageWithTheEnterChain) {
+  ListDialog dialog(findConfig());
+  dialog.lblMemory->setText("prove");
+  drive::activate(&dialog);
+  EXPECT_EQ(dialog.windowTitle(), " Trova prove in archivio");
+  EXPECT_TRUE(dialog.panAvvio->isVisible());
+  EXPECT_FALSE(dialog.panContainer->isVisible());
+  EXPECT_FALSE(dialog.lblAttendere->isVisible());
+  EXPECT_EQ(dialog.btnCerca->text(), "Cerca");
+  EXPECT_EQ(dialog.btnAnnulla->text(), "Chiudi");
+  EXPECT_EQ(dialog.lblConta->text(), "0");
+  ASSERT_EQ(dialog.filterFields.size(), 3u);
+  EXPECT_EQ(dialog.filterLabels[1]->text(), QString::fromUtf8("Città:"));
+
+  Edit *cognome = dialog.filterField("txtCognome");
+  EXPECT_TRUE(cognome->hasFocus());
+  for (const char *next : {"txtCitta", "txtNote", "txtCognome"}) {
+    drive::press(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+  }
+  EXPECT_NE(dialog.findChild<QWidget *>("effCognome"), nullptr) << "each filter has its focus rectangle";
+  EXPECT_TRUE(dialog.panAvvio->isVisible()) << "Enter never searches";
+}
+
+TEST_F(ListDialogTest, SearchShowsTheSortedRowsAndTheirCount) {
+  ListDialog dialog(findConfig());
+  drive::activate(&dialog);
+  drive::type(dialog.filterField("txtCitta"), "ROMA");
+  drive::type(dialog.filterField("txtNote"), "   ");
+  QTest::mousePress(dialog.btnCerca, Qt::LeftButton);
+  EXPECT_TRUE(dialog.lblAttendere->isVisible()) << "the notice shows while the button is held";
+  QTest::mouseRelease(dialog.btnCerca, Qt::LeftButton);
+
+  EXPECT_FALSE(dialog.panAvvio->isVisible());
+  EXPECT_TRUE(dialog.panContainer->isVisible());
+  EXPECT_EQ(dialog.lblConta->text(), "1");
+  EXPECT_EQ(dialog.lstRecords->rowTexts(), (QStringList{"Rossi Mario     Tel. 061    storico",
+                                                        "verdi           Tel.        "}));
+  EXPECT_EQ(dialog.lblTrovate->text(), kRiepilogo + "2 schede.");
+  EXPECT_TRUE(dialog.txtTrova->hasFocus());
+  EXPECT_TRUE(messages.shown.empty());
+
+  QListWidgetItem *row = dialog.lstRecords->item(0);
+  EXPECT_EQ(row->font().family(), "Courier New");
+  EXPECT_EQ(row->font().pixelSize(), 12);
+  EXPECT_EQ(row->foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(row->sizeHint().width(), 1600);
+  EXPECT_EQ(dialog.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(dialog.lstRecords->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+  dialog.close();
+  EXPECT_EQ(dialog.lstRecords->count(), 0) << "closing removes every row";
+  EXPECT_FALSE(dialog.lblAttendere->isVisibleTo(dialog.panAvvio));
+}
+
+TEST_F(ListDialogTest, EmptyFiltersListEveryRecordAndNoMatchShowsAnEmptyPage) {
+  ListDialog all(findConfig());
+  search(all);
+  EXPECT_EQ(all.lstRecords->count(), 4);
+  EXPECT_EQ(all.lblTrovate->text(), kRiepilogo + "4 schede.");
+  all.close();
+
+  ListDialog none(findConfig());
+  search(none, "nessuno");
+  EXPECT_TRUE(none.panContainer->isVisible());
+  EXPECT_EQ(none.lstRecords->count(), 0);
+  EXPECT_EQ(none.lblTrovate->text(), kRiepilogo + "0 schede.");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ListDialogTest, ArchiveFailureKeepsTheFilterPage) {
+  QFile::remove(programFile(kArchivioProve));
+  QDir(folder.path()).mkdir(kArchivioProve);
+  ListDialog dialog(findConfig());
+  search(dialog, "rossi");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Plain);
+  EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
+  EXPECT_TRUE(dialog.panAvvio->isVisible());
+  EXPECT_FALSE(dialog.panContainer->isVisible());
+  EXPECT_FALSE(dialog.lblAttendere->isVisible());
+  EXPECT_EQ(dialog.filterField("txtCognome")->text(), "rossi");
+}
+
+TEST_F(ListDialogTest, DoubleClickLoadsExactlyTheClickedRecordAmongEqualRows) {
+  for (int row : {1, 2}) {
+    ListDialog dialog(findConfig());
+    dialog.lblMemory->setText(" prove ");
+    search(dialog, "rossi");
+    ASSERT_EQ(dialog.lstRecords->count(), 2);
+    ASSERT_EQ(dialog.lstRecords->item(0)->text(), dialog.lstRecords->item(1)->text());
+    loaded.clear();
+    DoubleClick(dialog.lstRecords, row - 1);
+    const Caricata expected = row == 1 ? Caricata{"prove", 1, "Rossi", "Roma"} : Caricata{"prove", 3, "Rossi", "Torino"};
+    EXPECT_EQ(loaded, std::vector<Caricata>{expected});
+    EXPECT_FALSE(dialog.isVisible());
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ListDialogTest, DoubleClickWritesNothingWithoutARowAKnownTagOrARecord) {
+  {
+    ListDialog noRow(findConfig());
+    noRow.lblMemory->setText("prove");
+    search(noRow, "nessuno");
+    DoubleClick(noRow.lstRecords, -1);
+    EXPECT_FALSE(noRow.isVisible()) << "the dialog still closes";
+  }
+  for (const char *tag : {"Prove", "sconosciuto", ""}) {
+    ListDialog unknownTag(findConfig());
+    unknownTag.lblMemory->setText(tag);
+    search(unknownTag, "bianchi");
+    DoubleClick(unknownTag.lstRecords, 0);
+    EXPECT_FALSE(unknownTag.isVisible()) << tag;
+  }
+  {
+    ListDialog vanished(findConfig());
+    vanished.lblMemory->setText("prove");
+    search(vanished, "verdi");
+    QFile::resize(programFile(kArchivioProve), 3 * TSchedaProva::Size);  // record 4 can no longer be read
+    DoubleClick(vanished.lstRecords, 0);
+    EXPECT_FALSE(vanished.isVisible());
+  }
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ListDialogTest, SecondTagLoadsWithItsOwnName) {
+  ListDialog dialog(findConfig());
+  dialog.lblMemory->setText("altre");
+  search(dialog, "bianchi");
+  DoubleClick(dialog.lstRecords, 0);
+  EXPECT_EQ(loaded, (std::vector<Caricata>{{"altre", 2, "Bianchi", "Milano"}}));
+}
+
+TEST_F(ListDialogTest, QuickFindSelectsRowsAndEnterOnlyMovesToTheButton) {
+  ListDialog dialog(findConfig());
+  search(dialog);
+  drive::type(dialog.txtTrova, "ROSSI");
+  drive::press(dialog.txtTrova, Qt::Key_Return);
+  EXPECT_TRUE(dialog.btnTrova->hasFocus());
+  EXPECT_EQ(dialog.lstRecords->selectedRow(), -1) << "Enter does not find";
+  drive::click(dialog.btnTrova);
+  EXPECT_EQ(dialog.lstRecords->selectedRow(), 1);
+  drive::click(dialog.btnTrova);
+  EXPECT_EQ(dialog.lstRecords->selectedRow(), 2);
+  drive::click(dialog.btnTrova);
+  EXPECT_EQ(dialog.lstRecords->selectedRow(), 1) << "round past the end";
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ListDialogTest, QuickFindInAnEmptyListSaysSo) {
+  ListDialog dialog(findConfig());
+  search(dialog, "nessuno");
+  drive::type(dialog.txtTrova, "x");
+  drive::click(dialog.btnTrova);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Plain);
+  EXPECT_EQ(messages.shown[0].text, "Ricerca non applicabile: la lista non contiene nessuna voce.");
+}
+
+TEST_F(ListDialogTest, StampaPrintsTheTitleAndTheRowsAsListed) {
+  ScriptedPrintUi printing;
+  printing.cancel = true;
+  ListDialog dialog(findConfig());
+  search(dialog);
+  drive::click(dialog.btnStampa);
+  ASSERT_EQ(printing.printDialogs.size(), 1u);
+  const report::PreparedPage &page = printing.printDialogs[0].pages.at(0);
+  ASSERT_NE(page.find("txtTitolo"), nullptr);
+  EXPECT_EQ(page.find("txtTitolo")->text(), "Riepilogo prove");
+  ASSERT_NE(page.find("txtRiepilogo"), nullptr);
+  EXPECT_EQ(page.find("txtRiepilogo")->lines, dialog.lstRecords->rowTexts());
+  EXPECT_EQ(dialog.lstRecords->rowTexts().size(), 4);
+}
+
+// A list without filters, filled when shown, listing the records from Roma.
+class ShownListTest : public ListDialogTest {
+protected:
+  ListDialogConfig shownConfig(RowSelector listed) {
+    ListDialogConfig config = findConfig();
+    config.caption = " Prove di Roma";
+    config.filters.clear();
+    config.leadText.clear();
+    config.listed = std::move(listed);
+    return config;
+  }
+};
+
+TEST_F(ShownListTest, FillsWhenShownAndLoadsTheClickedRecord) {
+  ListDialog dialog(shownConfig(ForRecord<TSchedaProva>([](const TSchedaProva &record) {
+    return record.LeggiCampo(P::Citta).startsWith("Roma") ? RowChoice::List : RowChoice::Skip;
+  })));
+  dialog.lblMemory->setText("prove");
+  drive::activate(&dialog);
+  EXPECT_EQ(dialog.panAvvio, nullptr);
+  EXPECT_TRUE(dialog.panContainer->isVisible());
+  EXPECT_FALSE(dialog.lblTrovate->isVisible());
+  EXPECT_TRUE(dialog.txtTrova->hasFocus());
+  EXPECT_EQ(dialog.lstRecords->count(), 2);
+  EXPECT_EQ(dialog.lstRecords->selectedRow(), -1);
+  DoubleClick(dialog.lstRecords, 1);
+  EXPECT_EQ(loaded, (std::vector<Caricata>{{"prove", 4, "verdi", "Roma Nord"}}));
+}
+
+TEST_F(ShownListTest, AFailureEndsTheFillingSilentlyWithTheRowsSoFar) {
+  ListDialog dialog(shownConfig(ForRecord<TSchedaProva>([](const TSchedaProva &record) {
+    return record.LeggiCampo(P::Citta) == "Torino" ? RowChoice::Stop : RowChoice::List;
+  })));
+  drive::activate(&dialog);
+  EXPECT_EQ(dialog.lstRecords->count(), 2) << "records 1 and 2, read before the stop";
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
