@@ -21,6 +21,13 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "registries/TfrmTrovaFornitori.h"
+#include "warehouse/TfrmDatiPneumatici.h"
+#include "warehouse/TfrmExpMagazzino.h"
+#include "warehouse/TfrmGiacenza.h"
+#include "warehouse/TfrmMagazzino.h"
+#include "warehouse/TfrmRiepilogo.h"
+#include "warehouse/TfrmSottoscorta.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
 
 namespace {
 Forms *current = nullptr;

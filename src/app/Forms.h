@@ -20,6 +20,14 @@
   X(TfrmTrovaFornitori, frmTrovaFornitori)  \
   X(TfrmExpFornitori, frmExpFornitori)      \
   X(TfrmRicontattaFor, frmRicontattaFor)    \
+  X(TfrmMagazzino, frmMagazzino)            \
+  X(TfrmGiacenza, frmGiacenza)              \
+  X(TfrmSottoscorta, frmSottoscorta)        \
+  X(TfrmExpMagazzino, frmExpMagazzino)      \
+  X(TfrmTrovaMagazzino, frmTrovaMagazzino)  \
+  X(TfrmDatiPneumatici, frmDatiPneumatici)  \
+  X(TfrmMenuRiepilogo, frmMenuRiepilogo)    \
+  X(TfrmRiepilogo, frmRiepilogo)            \
   X(TfrmClienti, frmClienti)                \
   X(TfrmRicontatta, frmRicontatta)          \
   X(TfrmTrovaClienti, frmTrovaClienti)      \

@@ -9,6 +9,8 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
+#include "warehouse/TfrmMagazzino.h"
+#include "warehouse/TfrmRiepilogo.h"
 #include "ui/Application.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
@@ -29,13 +31,15 @@ Form *notYetAvailable() { return nullptr; }
 Form *clienti() { return forms().frmClienti; }
 Form *flotta() { return forms().frmFlotta; }
 Form *fornitori() { return forms().frmFornitori; }
+Form *magazzino() { return forms().frmMagazzino; }
+Form *inventario() { return forms().frmMenuRiepilogo; }
 
 const Applicazione kApplicazioni[] = {
     {"imgClienti", "btnClienti", "CLIENTI", "C", clienti},
     {"imgAutomezzi", "btnAutomezzi", "AUTOMEZZI", "A", flotta},
     {"imgFornitori", "btnFornitori", "FORNITORI", "F", fornitori},
-    {"imgAutoricambi", "btnAutoricambi", "AUTORICAMBI", "R", notYetAvailable},
-    {"imgInventario", "btnInventario", "INVENTARIO", "I", notYetAvailable},
+    {"imgAutoricambi", "btnAutoricambi", "AUTORICAMBI", "R", magazzino},
+    {"imgInventario", "btnInventario", "INVENTARIO", "I", inventario},
     {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", notYetAvailable},
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", notYetAvailable},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", notYetAvailable},

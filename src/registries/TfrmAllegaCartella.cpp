@@ -12,6 +12,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
+#include "warehouse/TfrmMagazzino.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
 #include "ui/Pictures.h"
@@ -31,7 +32,7 @@ namespace {
 const std::vector<Caller> kChiamanti = {
     {"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti; }},
     {"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta; }},
-    {"magazzino", "frmMagazzino", nullptr},  // TODO: wire with TfrmMagazzino
+    {"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }},
     {"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori; }},
     {"lavoro", "frmLavoro", nullptr},            // TODO: wire with TfrmLavoro
     {"depositopne", "frmDepositoPne", nullptr},  // TODO: wire with TfrmDepositoPne

@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "common/FornitoreRecord.h"
 #include "registries/TfrmFornitori.h"
+#include "warehouse/TfrmMagazzino.h"
 
 namespace {
 using F = FornitoreFields;
@@ -11,7 +12,7 @@ using F = FornitoreFields;
 // returns it, e.g. []() -> QWidget * { return forms().frmMagazzino; }.
 const std::vector<FindTarget> kChiamanti = {
     {{"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori; }}, {}},
-    {{"magazzino", "frmMagazzino", nullptr},       // TODO: wire with TfrmMagazzino
+    {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }},
      {{"txtFornitore", {F::Ditta}}, {"txtRecapiti", {F::Recapito}}, {"txtOrdine", {F::Ordine}}}},
 };
 

@@ -1,0 +1,103 @@
+#include "warehouse/Prezzi.h"
+
+#include <cmath>
+
+#include "common/ArticoloRecord.h"
+#include "common/IniFile.h"
+#include "common/Numbers.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+
+namespace {
+
+QString oppure(const QString &text, const char *ifBlank) {
+  return Trim(text).isEmpty() ? QString::fromLatin1(ifBlank) : text;
+}
+
+// The value as the field reads it, computed in double as the editor does.
+std::optional<double> valore(const QString &text) {
+  const std::optional<long double> value = ParseNumber(text);
+  if (!value) return std::nullopt;
+  return double(*value);
+}
+
+// A result written as number text, then read back, rounded to 2 decimals and padded.
+std::optional<QString> importo(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const std::optional<long double> shown = ParseNumber(FormatNumber(value));
+  if (!shown) return std::nullopt;
+  return NormalizzaImporto(FormatNumber(Arrotonda(*shown, 2)));
+}
+
+}  // namespace
+
+std::optional<PrezziArticolo> Calcola(const PrezziArticolo &campi) {
+  PrezziArticolo out{oppure(campi.prezzo, "0,00"), oppure(campi.percIva, "0"),
+                     oppure(campi.prezzoConIva, "0,00")};
+  const auto p = valore(out.prezzo), r = valore(out.percIva);
+  if (!p || !r || !valore(out.prezzoConIva)) return std::nullopt;
+  const auto conIva = importo(*p + *p * *r / 100);
+  if (!conIva) return std::nullopt;
+  out.prezzoConIva = *conIva;
+  return out;
+}
+
+std::optional<PrezziArticolo> Scorpora(const PrezziArticolo &campi) {
+  PrezziArticolo out{campi.prezzo, oppure(campi.percIva, "0"), oppure(campi.prezzoConIva, "0,00")};
+  const auto r = valore(out.percIva), g = valore(out.prezzoConIva);
+  if (!r || !g) return std::nullopt;
+  const auto prezzo = importo(*g * 100 / (*r + 100));
+  if (!prezzo) return std::nullopt;
+  out.prezzo = *prezzo;
+  out.percIva = FormatNumber(*r);
+  return out;
+}
+
+std::optional<ValoreArticolo> CalcolaValore(const ValoreArticolo &campi) {
+  ValoreArticolo out{oppure(campi.costo, "0,00"), oppure(campi.giacenza, "0"),
+                     oppure(campi.valore, "0,00")};
+  const auto c = valore(out.costo), q = valore(out.giacenza);
+  if (!c || !q) return std::nullopt;
+  const auto v = importo(*c * *q);
+  if (!v) return std::nullopt;
+  out.valore = *v;
+  return out;
+}
+
+QStringList AliquoteIva() {
+  const IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
+  const char *const defaults[] = {"22,00", "10,00", "5,00"};
+  QStringList rates;
+  for (int i = 0; i < 3; ++i) {
+    const QString value =
+        Trim(ini.ReadString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i + 1), {}));
+    rates << (value.isEmpty() || value == QStringLiteral("0,00") ? QString::fromLatin1(defaults[i]) : value);
+  }
+  return rates;
+}
+
+std::optional<QString> GiacenzaDopoScarico(const QString &giacenza, long double quantita) {
+  const std::optional<long double> stock = ParseNumber(giacenza);
+  if (!stock || !std::isfinite(double(*stock - quantita))) return std::nullopt;
+  const long double left = Arrotonda(*stock - quantita, 4);
+  QString text = FormatNumber(left);
+  if (!text.contains(QLatin1Char('E'))) return text;
+  // Only magnitudes of 10^15 and more get here: plain digits, no decimals left to show.
+  text = QString::number(double(left), 'f', 0);
+  return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+EsitoScarico ScaricaGiacenza(int posizione, long double quantita) {
+  TArchivio archivio(QString::fromLatin1(ArchivioMagazzino), TArticolo::Size);
+  TArticolo articolo;
+  if (!archivio.ApriArchivio() || !archivio.LeggiScheda(posizione, articolo))
+    return EsitoScarico::ErroreArchivio;
+  const std::optional<QString> giacenza = GiacenzaDopoScarico(articolo.LeggiCampo(TArticolo::Giacenza), quantita);
+  if (!giacenza) return EsitoScarico::NumeriNonValidi;
+  const std::optional<ValoreArticolo> valore =
+      CalcolaValore({articolo.LeggiCampo(TArticolo::Costo), *giacenza, {}});
+  if (!valore) return EsitoScarico::NumeriNonValidi;
+  articolo.ScriviCampo(TArticolo::Giacenza, *giacenza);
+  articolo.ScriviCampo(TArticolo::Valore, valore->valore);
+  return archivio.RiscriviScheda(posizione, articolo) ? EsitoScarico::Eseguito : EsitoScarico::ErroreArchivio;
+}

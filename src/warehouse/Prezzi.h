@@ -1,0 +1,50 @@
+#pragma once
+// The article's money: price with VAT from price and rate ("Calcola"), price without
+// VAT from price with VAT and rate ("Scorpora"), stock value from cost and stock
+// ("Calcola valore"), the three VAT rates offered by the warehouse editor, and the
+// stock discharge that the article pickers of the documents run on the archive.
+// Everything works on the texts of the fields, as the editor and the archive hold them.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Price, rate and price with VAT, as the three fields show them.
+struct PrezziArticolo {
+  QString prezzo, percIva, prezzoConIva;
+  bool operator==(const PrezziArticolo &) const = default;
+};
+
+// Cost, stock and stock value, as the three fields show them.
+struct ValoreArticolo {
+  QString costo, giacenza, valore;
+  bool operator==(const ValoreArticolo &) const = default;
+};
+
+// Blank fields count as their defaults ("0,00", rate "0") and come back so. Nothing
+// when a field is not a number (the price with VAT is read too) or the result is not finite.
+std::optional<PrezziArticolo> Calcola(const PrezziArticolo &campi);
+// The price comes back rounded to 2 decimals and the rate as plain number text ("22").
+std::optional<PrezziArticolo> Scorpora(const PrezziArticolo &campi);
+// The value is cost times stock, rounded to 2 decimals.
+std::optional<ValoreArticolo> CalcolaValore(const ValoreArticolo &campi);
+
+// What the three computations give back when they fail: the editor shows these.
+inline const PrezziArticolo kPrezziAzzerati{QStringLiteral("0,00"), QStringLiteral("0"),
+                                            QStringLiteral("0,00")};
+inline const ValoreArticolo kValoreAzzerato{QStringLiteral("0,00"), QStringLiteral("0"),
+                                            QStringLiteral("0,00")};
+
+// "Aliquota 1".."Aliquota 3" of [Aliquote IVA] in the program's settings file, trimmed;
+// a missing, blank or "0,00" value gives its default 22,00 / 10,00 / 5,00.
+QStringList AliquoteIva();
+inline constexpr char kFileAliquote[] = "Zazaredadari_Vudazaruduz_U2V.ini";
+
+// The stock text left after taking `quantita` out of `giacenza`: rounded to 4 decimals,
+// always plain digits (never an exponent). Nothing when the stock is not a number.
+std::optional<QString> GiacenzaDopoScarico(const QString &giacenza, long double quantita);
+
+enum class EsitoScarico { Eseguito, ErroreArchivio, NumeriNonValidi };
+// Takes `quantita` out of the stock of the article stored at `posizione` (1-based) of
+// Magazzino.pro and recomputes its stock value; only Giacenza and Valore of that one
+// record change. With a stock or cost that is not a number nothing is written.
+EsitoScarico ScaricaGiacenza(int posizione, long double quantita);

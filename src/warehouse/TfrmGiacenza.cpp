@@ -1,0 +1,83 @@
+#include "warehouse/TfrmGiacenza.h"
+
+#include "app/Forms.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "ui/FieldTable.h"
+#include "ui/Layout.h"
+#include "warehouse/TfrmMagazzino.h"
+
+const QString TfrmGiacenza::kAggiungere = QString::fromUtf8("Quantità da aggiungere:");
+const QString TfrmGiacenza::kSottrarre = QString::fromUtf8("Quantità da sottrarre:");
+
+namespace {
+// A field already longer than 15 characters is emptied by the next key that writes.
+void LimitaLunghezza(Edit *field) {
+  field->onKeyDown = [field](KeyEvent &event) {
+    if (event.discarded()) return;
+    for (quint16 passes : {vk::Enter, vk::Backspace, vk::Delete, vk::Left, vk::Right})
+      if (event.key == passes) return;
+    if (field->text().size() > 15) field->setText(QString());
+  };
+}
+}  // namespace
+
+TfrmGiacenza::TfrmGiacenza(QWidget *owner) : Form(owner) {
+  setCaption(" Aggiornamento giacenza");
+  setClientSize(360, 200);
+  setPlacement(Placement::ScreenCentre);
+  hideTitleButtons();
+  const QFont font = designFont("Verdana", 10);
+  QFont bold = font;
+  bold.setBold(true);
+  lblGiacenza = placeLabel(this, "lblGiacenza", "Giacenza attuale:", {20, 20, 190, 24}, font);
+  txtGiacenza = place(new Edit(this), "txtGiacenza", {220, 18, 120, 28});
+  lblAggiunta = placeLabel(this, "lblAggiunta", kAggiungere, {20, 60, 190, 24}, font);
+  txtAggiunta = place(new Edit(this), "txtAggiunta", {220, 58, 120, 28});
+  btnTotale = place(new Button("Calcola totale", this), "btnTotale", {20, 100, 190, 30});
+  txtTotale = place(new Edit(this), "txtTotale", {220, 100, 120, 28});
+  btnAggiorna = place(new Button("Applica e chiudi", this), "btnAggiorna", {20, 150, 155, 34});
+  btnChiudi = place(new Button("Annulla", this), "btnChiudi", {185, 150, 155, 34});
+  for (Edit *field : {txtGiacenza, txtAggiunta, txtTotale}) {
+    field->setFont(bold);
+    field->setText("0");
+  }
+  txtTotale->setReadOnly(true);
+  QPalette crimson = txtTotale->palette();
+  crimson.setColor(QPalette::Text, QColor(0xDC, 0x14, 0x3C));
+  txtTotale->setPalette(crimson);
+
+  configureFields({
+      {.field = txtGiacenza, .filter = KeyFilter::Cifre, .successor = txtAggiunta, .fixUp = FixUpIntero("0")},
+      {.field = txtAggiunta, .filter = KeyFilter::Cifre, .successor = btnTotale, .fixUp = FixUpIntero("0")},
+  });
+  LimitaLunghezza(txtGiacenza);
+  LimitaLunghezza(txtAggiunta);
+
+  connect(btnTotale, &QAbstractButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
+  connect(btnAggiorna, &QAbstractButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
+  connect(btnChiudi, &QAbstractButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
+}
+
+// The new stock is not rounded: 2,5 minus 1 gives 1,5; below zero is allowed.
+void TfrmGiacenza::btnTotaleClick() {
+  commitFocusedField();
+  for (Edit *field : {txtGiacenza, txtAggiunta, txtTotale})
+    if (Trim(field->text()).isEmpty()) field->setText("0");
+  const std::optional<long double> giacenza = ParseNumber(txtGiacenza->text());
+  const std::optional<long double> quantita = ParseNumber(txtAggiunta->text());
+  if (!giacenza || !quantita) {
+    for (Edit *field : {txtGiacenza, txtAggiunta, txtTotale}) field->setText("0");
+    return;
+  }
+  const QString modo = Trim(lblAggiunta->text());
+  const double s = double(*giacenza), q = double(*quantita);
+  if (modo == kAggiungere) txtTotale->setText(FormatNumber(s + q));
+  if (modo == kSottrarre) txtTotale->setText(FormatNumber(s - q));
+}
+
+void TfrmGiacenza::btnAggiornaClick() {
+  btnTotaleClick();
+  forms().frmMagazzino->txtGiacenza->setText(Trim(txtTotale->text()));
+  close();
+}

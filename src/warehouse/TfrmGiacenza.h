@@ -1,0 +1,25 @@
+#pragma once
+// Adds a quantity to the stock of the article shown in the warehouse editor, or takes
+// it away, and puts the new stock back into the editor (unsaved until its Salva).
+// The editor chooses the mode with the text of lblAggiunta.
+#include "ui/Controls.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+
+class QLabel;
+
+class TfrmGiacenza : public Form {
+  Q_OBJECT
+public:
+  explicit TfrmGiacenza(QWidget *owner = nullptr);
+
+  QLabel *lblGiacenza, *lblAggiunta;
+  Edit *txtGiacenza, *txtAggiunta, *txtTotale;
+  Button *btnTotale, *btnAggiorna, *btnChiudi;
+
+  void btnTotaleClick();
+  void btnAggiornaClick();
+  void btnChiudiClick() { close(); }
+
+  static const QString kAggiungere, kSottrarre;
+};
