@@ -165,6 +165,17 @@ void RegistryEditor::setCampi(std::initializer_list<CampoScheda> rows) {
   }
 }
 
+void RegistryEditor::setAllegati(int file01) {
+  setCampi({
+      {file01, &lblFile01, "lblFile01"},
+      {file01 + 1, &lblFile02, "lblFile02"},
+      {file01 + 2, &lblFile03, "lblFile03"},
+      {file01 + 3, &lblDesc01, "lblDesc01"},
+      {file01 + 4, &lblDesc02, "lblDesc02"},
+      {file01 + 5, &lblDesc03, "lblDesc03"},
+  });
+}
+
 QWidget *RegistryEditor::controllo(const char *name) const {
   for (const Legame &campo : campi_)
     if (campo.control->objectName() == QLatin1String(name)) return campo.control;

@@ -151,6 +151,9 @@ protected:
   // Creates the card's controls and applies their entry rules; the first field takes
   // the focus on a new card.
   void setCampi(std::initializer_list<CampoScheda> rows);
+  // The hidden labels of the three attachments and their descriptions, bound to the six
+  // fields that follow one another in every record from File01 on.
+  void setAllegati(int file01);
   void setObbligatori(std::vector<Obbligatorio> obbligatori) { obbligatori_ = std::move(obbligatori); }
   void addComandi(std::initializer_list<Comando> commands);
   void addPulsantiCampo(std::initializer_list<PulsanteCampo> buttons);

@@ -91,13 +91,8 @@ TfrmClienti::TfrmClienti(QWidget *owner) : RegistryEditor(ArchiveType::Of<TClien
        "txtCodiceDest"},
       {C::CodiceDest, &txtCodiceDest, "txtCodiceDest", "Codice Destinatario (attribuito da SdI):", questioni,
        {510, 72, 285}, KeyFilter::VietatiSenzaGradi, Codice, Digitando, false, "txtCognome"},
-      {C::File01, &lblFile01, "lblFile01"},
-      {C::File02, &lblFile02, "lblFile02"},
-      {C::File03, &lblFile03, "lblFile03"},
-      {C::Desc01, &lblDesc01, "lblDesc01"},
-      {C::Desc02, &lblDesc02, "lblDesc02"},
-      {C::Desc03, &lblDesc03, "lblDesc03"},
   });
+  setAllegati(C::File01);
   setHint(chkRicontatta, QString::fromUtf8("Annota che il cliente è da ricontattare per questioni in sospeso."));
 
   setObbligatori({

@@ -95,13 +95,8 @@ TfrmFlotta::TfrmFlotta(QWidget *owner) : RegistryEditor(ArchiveType::Of<TAutomez
        Nessuna, Digitando, false, "txtNote"},
       {A::Note, &txtNote, "txtNote", "Note:", note, {10, 26, 560}, Libero, Nessuna, Digitando, false, "txtVeicolo"},
       {A::Disponibile, &chkDisponibile, "chkDisponibile", "Veicolo in vendita", note, {590, 26, 205}},
-      {A::File01, &lblFile01, "lblFile01"},
-      {A::File02, &lblFile02, "lblFile02"},
-      {A::File03, &lblFile03, "lblFile03"},
-      {A::Desc01, &lblDesc01, "lblDesc01"},
-      {A::Desc02, &lblDesc02, "lblDesc02"},
-      {A::Desc03, &lblDesc03, "lblDesc03"},
   });
+  setAllegati(A::File01);
   setHint(chkDisponibile,
           QString::fromUtf8("Spunta questa casella per annotare che il veicolo è stato messo in vendita."));
 

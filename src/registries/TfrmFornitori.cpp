@@ -73,13 +73,8 @@ TfrmFornitori::TfrmFornitori(QWidget *owner)
       {F::Ricontatta, &chkRicontatta, "chkRicontatta", "Da ricontattare", questioni, {510, 26, 250}},
       {F::Note, &txtNote, "txtNote", "Note:", questioni, {10, 72, 785}, Libero, Nessuna, Digitando, false,
        "txtDitta"},
-      {F::File01, &lblFile01, "lblFile01"},
-      {F::File02, &lblFile02, "lblFile02"},
-      {F::File03, &lblFile03, "lblFile03"},
-      {F::Desc01, &lblDesc01, "lblDesc01"},
-      {F::Desc02, &lblDesc02, "lblDesc02"},
-      {F::Desc03, &lblDesc03, "lblDesc03"},
   });
+  setAllegati(F::File01);
   // The province list keeps its selection when the field is entered; only a new card resets it.
   txtProvRes->edit()->onCanFocus = nullptr;
   setHint(chkRicontatta, QString::fromUtf8("Annota che il Fornitore è da ricontattare per questioni in sospeso."));

@@ -140,15 +140,10 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
       {F::Aderenza, &memAderenza, "memAderenza"},
       {F::Rumore, &memRumore, "memRumore"},
       {F::Onde, &memOnde, "memOnde"},
-      {F::File01, &lblFile01, "lblFile01"},
-      {F::File02, &lblFile02, "lblFile02"},
-      {F::File03, &lblFile03, "lblFile03"},
-      {F::Desc01, &lblDesc01, "lblDesc01"},
-      {F::Desc02, &lblDesc02, "lblDesc02"},
-      {F::Desc03, &lblDesc03, "lblDesc03"},
       {F::Cartella, &lblCartella, "lblCartella"},
       {F::CartellaDesc, &lblCartellaDesc, "lblCartellaDesc"},
   });
+  setAllegati(F::File01);
   for (Edit *centred : {txtGiacenza, txtSottoscorta}) centred->setAlignment(Qt::AlignCenter);
   for (Edit *amount : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva}) amount->setAlignment(Qt::AlignRight);
   placeLabel(giacenza, "lblPezzi", QStringLiteral("pezzi rimasti."), {295, 26, 110, 24},
