@@ -182,6 +182,19 @@ QWidget *RegistryEditor::controllo(const char *name) const {
   return nullptr;
 }
 
+RegistryEditor::Comando RegistryEditor::comune(Comune command) {
+  switch (command) {
+    case Comune::Nuovo: return {&cmdNuovo, "cmdNuovo", "Nuovo", kHintNuovo, [this] { cmdNuovoClick(); }};
+    case Comune::Duplica: return {&cmdDuplica, "cmdDuplica", "Duplica", kHintDuplica, [this] { cmdDuplicaClick(); }};
+    case Comune::Salva: return {&cmdSalva, "cmdSalva", "Salva", kHintSalva, [this] { cmdSalvaClick(); }};
+    case Comune::Stampa: return {&cmdStampa, "cmdStampa", "Stampa", kHintStampa, [this] { cmdStampaClick(); }};
+    case Comune::PDF: return {&cmdPDF, "cmdPDF", "Crea PDF", kHintPDF, [this] { cmdPDFClick(); }};
+    case Comune::Guida: return {&cmdGuida, "cmdGuida", "Guida", kHintGuida, [this] { cmdGuidaClick(); }};
+    case Comune::Esci: return {&cmdEsci, "cmdEsci", "Esci", kHintEsci, [this] { cmdEsciClick(); }};
+  }
+  Q_UNREACHABLE();
+}
+
 void RegistryEditor::addComandi(std::initializer_list<Comando> commands) {
   for (const Comando &command : commands) {
     const QColor colour = comandi_ % 2 == 0 ? Pictures::kBlue : Pictures::kOrange;

@@ -156,6 +156,10 @@ protected:
   void setAllegati(int file01);
   void setObbligatori(std::vector<Obbligatorio> obbligatori) { obbligatori_ = std::move(obbligatori); }
   void addComandi(std::initializer_list<Comando> commands);
+  // The commands whose caption, hint and handler every registry editor shares; an
+  // editor's command table names them in its own order beside its own commands.
+  enum class Comune { Nuovo, Duplica, Salva, Stampa, PDF, Guida, Esci };
+  Comando comune(Comune command);
   void addPulsantiCampo(std::initializer_list<PulsanteCampo> buttons);
   // The printed card: its title, its rows (1 to 24) and the PDF file of the program folder.
   void setScheda(QString title, std::vector<RigaScheda> rows, QString pdfFileName);

@@ -101,19 +101,19 @@ TfrmClienti::TfrmClienti(QWidget *owner) : RegistryEditor(ArchiveType::Of<TClien
   });
 
   addComandi({
-      {&cmdNuovo, "cmdNuovo", "Nuovo", kHintNuovo, [this] { cmdNuovoClick(); }},
-      {&cmdDuplica, "cmdDuplica", "Duplica", kHintDuplica, [this] { cmdDuplicaClick(); }},
+      comune(Comune::Nuovo),
+      comune(Comune::Duplica),
       {&cmdFile, "cmdFile", "Allega file", kHintAllega, [this] { cmdFileClick(); }},
-      {&cmdSalva, "cmdSalva", "Salva", kHintSalva, [this] { cmdSalvaClick(); }},
+      comune(Comune::Salva),
       {&cmdTrova, "cmdTrova", "Trova", kHintTrova, [this] { cmdTrovaClick(); }},
       {&cmdAnteprima, "cmdAnteprima", "Anteprima", kHintAnteprima, [this] { cmdAnteprimaClick(); }},
-      {&cmdStampa, "cmdStampa", "Stampa", kHintStampa, [this] { cmdStampaClick(); }},
-      {&cmdPDF, "cmdPDF", "Crea PDF", kHintPDF, [this] { cmdPDFClick(); }},
+      comune(Comune::Stampa),
+      comune(Comune::PDF),
       {&cmdRicontatta, "cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei clienti da ricontattare.",
        [this] { cmdRicontattaClick(); }},
       {&cmdEsporta, "cmdEsporta", "Esporta archivio", kHintEsporta, [this] { cmdEsportaClick(); }},
-      {&cmdGuida, "cmdGuida", "Guida", kHintGuida, [this] { cmdGuidaClick(); }},
-      {&cmdEsci, "cmdEsci", "Esci", kHintEsci, [this] { cmdEsciClick(); }},
+      comune(Comune::Guida),
+      comune(Comune::Esci),
   });
 
   addPulsantiCampo({

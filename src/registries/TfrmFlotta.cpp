@@ -109,19 +109,19 @@ TfrmFlotta::TfrmFlotta(QWidget *owner) : RegistryEditor(ArchiveType::Of<TAutomez
   });
 
   addComandi({
-      {&cmdNuovo, "cmdNuovo", "Nuovo", kHintNuovo, [this] { cmdNuovoClick(); }},
-      {&cmdDuplica, "cmdDuplica", "Duplica", kHintDuplica, [this] { cmdDuplicaClick(); }},
+      comune(Comune::Nuovo),
+      comune(Comune::Duplica),
       {&cmdAllega, "cmdAllega", "Allega file", kHintAllega, [this] { cmdAllegaClick(); }},
-      {&cmdSalva, "cmdSalva", "Salva", kHintSalva, [this] { cmdSalvaClick(); }},
+      comune(Comune::Salva),
       {&cmdTrova, "cmdTrova", "Trova", kHintTrova, [this] { cmdTrovaClick(); }},
       {&cmdAnteprima, "cmdAnteprima", "Anteprima", kHintAnteprima, [this] { cmdAnteprimaClick(); }},
-      {&cmdStampa, "cmdStampa", "Stampa", kHintStampa, [this] { cmdStampaClick(); }},
-      {&cmdPDF, "cmdPDF", "Crea PDF", kHintPDF, [this] { cmdPDFClick(); }},
+      comune(Comune::Stampa),
+      comune(Comune::PDF),
       {&cmdDisponibili, "cmdDisponibili", "In vendita", "Visualizza il riepilogo dei veicoli in vendita.",
        [this] { cmdDisponibiliClick(); }},
       {&cmdEsporta, "cmdEsporta", "Esporta archivio", kHintEsporta, [this] { cmdEsportaClick(); }},
-      {&cmdGuida, "cmdGuida", "Guida", kHintGuida, [this] { cmdGuidaClick(); }},
-      {&cmdEsci, "cmdEsci", "Esci", kHintEsci, [this] { cmdEsciClick(); }},
+      comune(Comune::Guida),
+      comune(Comune::Esci),
   });
 
   addPulsantiCampo({

@@ -160,21 +160,21 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
   setSvuotatiDaDuplica({lblCartella, lblCartellaDesc});
 
   addComandi({
-      {&cmdNuovo, "cmdNuovo", "Nuovo", kHintNuovo, [this] { cmdNuovoClick(); }},
-      {&cmdDuplica, "cmdDuplica", "Duplica", kHintDuplica, [this] { cmdDuplicaClick(); }},
+      comune(Comune::Nuovo),
+      comune(Comune::Duplica),
       {&cmdFile, "cmdFile", "Allega file", kHintAllega, [this] { cmdFileClick(); }},
-      {&cmdSalva, "cmdSalva", "Salva", kHintSalva, [this] { cmdSalvaClick(); }},
+      comune(Comune::Salva),
       {&cmdTrova, "cmdTrova", "Trova", kHintTrova,
        [this] { OpenWithTag<TfrmTrovaMagazzino>(this, QStringLiteral("magazzino")); }},
-      {&cmdStampa, "cmdStampa", "Stampa", kHintStampa, [this] { cmdStampaClick(); }},
-      {&cmdPDF, "cmdPDF", "Crea PDF", kHintPDF, [this] { cmdPDFClick(); }},
+      comune(Comune::Stampa),
+      comune(Comune::PDF),
       {&cmdWeb, "cmdWeb", "Cerca sul Web",
        "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente.", [this] { cmdWebClick(); }},
       {&cmdSottoscorta, "cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento.",
        [this] { apriDialogo<TfrmSottoscorta>(); }},
       {&cmdEsporta, "cmdEsporta", "Esporta archivio", kHintEsporta, [this] { apriDialogo<TfrmExpMagazzino>(); }},
-      {&cmdGuida, "cmdGuida", "Guida", kHintGuida, [this] { cmdGuidaClick(); }},
-      {&cmdEsci, "cmdEsci", "Esci", kHintEsci, [this] { cmdEsciClick(); }},
+      comune(Comune::Guida),
+      comune(Comune::Esci),
   });
 
   addPulsantiCampo({
