@@ -4,6 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <algorithm>
@@ -51,7 +52,10 @@ TArchivio::TArchivio(QString fileName, int recordSize)
 
 TArchivio::~TArchivio() { ChiudiArchivio(); }
 
-QString TArchivio::filePath() const { return ProgramFolder::file(fileName_); }
+QString TArchivio::filePath() const {
+  // A year's archive is named by its full path; every other archive by its name.
+  return QDir::isAbsolutePath(fileName_) ? fileName_ : ProgramFolder::file(fileName_);
+}
 
 void TArchivio::setLockTimeoutForTests(int milliseconds) {
   LockTimeoutMs() = milliseconds < 0 ? kDefaultLockTimeoutMs : milliseconds;

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "registries/RegistryEditor.h"
+#include "registries/BrowseEditor.h"
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
 
@@ -37,7 +37,7 @@ RecordLoader WriteInto(const ArchiveType &archive, const FindTarget &target) {
     if (!target.caller.instance) return;  // the caller's form is not built yet
     QWidget *form = target.caller.instance();
     if (target.writes.empty()) {
-      if (auto *editor = qobject_cast<RegistryEditor *>(form)) editor->mostraScheda(record, position);
+      if (auto *editor = qobject_cast<BrowseEditor *>(form)) editor->mostraScheda(record, position);
       return;
     }
     const FieldText field = archive.reader(record);

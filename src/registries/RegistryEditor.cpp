@@ -11,10 +11,6 @@
 #include "ui/Misc.h"
 #include "ui/Pictures.h"
 
-const QString RegistryEditor::kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString RegistryEditor::kModificheSalvate =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString RegistryEditor::kSchedaInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
 const QString RegistryEditor::kDuplicazioneNonPossibile = QString::fromUtf8(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
 const QString RegistryEditor::kDuplicazioneEseguita = QStringLiteral(
@@ -41,18 +37,9 @@ namespace {
 constexpr QSize kPanel(995, 692);
 constexpr int kColonnaComandi = 825;
 constexpr QSize kComando(160, 34);
+constexpr int kPassoComandi = kComando.height() + 8;
+constexpr int kSpazioComandi = 522;  // from the top of the column to the decoration
 constexpr int kAltezzaCampo = 26;
-
-void scriviIn(QWidget *control, const QString &text) {
-  if (auto *edit = qobject_cast<Edit *>(control)) return edit->setText(text);
-  if (auto *combo = qobject_cast<ComboEdit *>(control)) return combo->setText(text);
-  if (auto *label = qobject_cast<QLabel *>(control)) return label->setText(text);
-  if (auto *box = qobject_cast<QCheckBox *>(control)) {
-    // Only the two stored answers move the box; anything else leaves it as it is.
-    if (text == SiNo(true)) box->setChecked(true);
-    if (text == SiNo(false)) box->setChecked(false);
-  }
-}
 
 Edit *editDi(QWidget *control) {
   if (auto *combo = qobject_cast<ComboEdit *>(control)) return combo->edit();
@@ -62,23 +49,16 @@ Edit *editDi(QWidget *control) {
 QRect rigaDi(const RegistryEditor::Posto &at) { return {at.x, at.y, at.width, kAltezzaCampo}; }
 
 // The label above a field: "lbl" + the field's name without "txt".
-void etichettaSopra(QWidget *section, const char *name, const QString &label, const QRect &field) {
+void etichettaSopra(QWidget *section, const QByteArray &name, const QString &label, const QRect &field) {
+  if (label.isEmpty()) return;
   const QString labelName = QStringLiteral("lbl") + QString::fromLatin1(name).mid(3);
   placeLabel(section, labelName.toLatin1().constData(), label, QRect(field.left(), field.top() - 18, field.width(), 18),
              designFont("Verdana", 9));
 }
 }  // namespace
 
-QString RegistryEditor::testoDi(const QWidget *control) {
-  if (auto *edit = qobject_cast<const Edit *>(control)) return edit->text();
-  if (auto *combo = qobject_cast<const ComboEdit *>(control)) return combo->text();
-  if (auto *label = qobject_cast<const QLabel *>(control)) return label->text();
-  if (auto *box = qobject_cast<const QCheckBox *>(control)) return SiNo(box->isChecked());
-  return QString();
-}
-
 RegistryEditor::RegistryEditor(ArchiveType archive, QWidget *owner)
-    : Form(owner), archive_(std::move(archive)), scheda_(archive_.recordSize) {
+    : BrowseEditor(std::move(archive), owner) {
   setClientSize(kPanel.width() + 40, kPanel.height() + 40, false);
   setPlacement(Placement::Maximised);
   setGradient(QColor(0xFF427AA8), Qt::white);
@@ -94,27 +74,9 @@ RegistryEditor::RegistryEditor(ArchiveType archive, QWidget *owner)
   imgDecorazione = placePicture(panContainer, "imgDecorazione",
                                 Pictures::emblem(QStringLiteral("V"), Pictures::kOrange, {kComando.width(), 80}),
                                 {kColonnaComandi, kPanel.height() - 160});
-
-  const QSize freccia(26, 30);
-  const int y = kPanel.height() - 70;
-  const auto addFreccia = [&](const char *name, const QString &symbol, int x, const QString &hint) {
-    auto *button = place(new PictureButton(panContainer, Pictures::emblem(symbol, Pictures::kBlue, freccia)), name,
-                         QRect(QPoint(kColonnaComandi + x, y), freccia));
-    setHint(button, hint);
-    return button;
-  };
-  cmdPrimo = addFreccia("cmdPrimo", QString::fromUtf8("|◀"), 1, "Visualizza la prima scheda in archivio.");
-  cmdIndietro =
-      addFreccia("cmdIndietro", QString::fromUtf8("◀"), 29, "Visualizza la scheda precedente in archivio.");
-  lblPosizione = placeLabel(panContainer, "lblPosizione", QString(), {kColonnaComandi + 57, y, 56, 30},
-                            designFont("Verdana", 12, true));
-  lblPosizione->setAlignment(Qt::AlignCenter);
-  cmdAvanti = addFreccia("cmdAvanti", QString::fromUtf8("▶"), 115, "Visualizza la scheda successiva in archivio.");
-  cmdUltimo = addFreccia("cmdUltimo", QString::fromUtf8("▶|"), 143, "Visualizza l'ultima scheda in archivio.");
-  connect(cmdPrimo, &QAbstractButton::clicked, this, &RegistryEditor::cmdPrimoClick);
-  connect(cmdIndietro, &QAbstractButton::clicked, this, &RegistryEditor::cmdIndietroClick);
-  connect(cmdAvanti, &QAbstractButton::clicked, this, &RegistryEditor::cmdAvantiClick);
-  connect(cmdUltimo, &QAbstractButton::clicked, this, &RegistryEditor::cmdUltimoClick);
+  addFrecce(panContainer, {kColonnaComandi, kPanel.height() - 70},
+            {"Visualizza la prima scheda in archivio.", "Visualizza la scheda precedente in archivio.",
+             "Visualizza la scheda successiva in archivio.", "Visualizza l'ultima scheda in archivio."});
 }
 
 QFrame *RegistryEditor::addSezione(const char *name, const QRect &geometry) {
@@ -123,45 +85,53 @@ QFrame *RegistryEditor::addSezione(const char *name, const QRect &geometry) {
   return section;
 }
 
-void RegistryEditor::setCampi(std::initializer_list<CampoScheda> rows) {
+void RegistryEditor::setCampi(const std::vector<CampoScheda> &rows) {
   for (const CampoScheda &row : rows) {
     QWidget *control = nullptr;
     const QRect geometry = rigaDi(row.at);
     if (row.control.edit) {
       etichettaSopra(row.section, row.name, row.label, geometry);
-      auto *edit = place(new Edit(row.section), row.name, geometry);
+      auto *edit = place(new Edit(row.section), row.name.constData(), geometry);
       edit->setFont(designFont("Verdana", 12, true));
       control = *row.control.edit = edit;
     } else if (row.control.combo) {
       etichettaSopra(row.section, row.name, row.label, geometry);
-      auto *combo = place(new ComboEdit(row.section), row.name, geometry);
+      auto *combo = place(new ComboEdit(row.section), row.name.constData(), geometry);
       combo->setFont(designFont("Verdana", 12, true));
       combo->setItems(row.items);
       control = *row.control.combo = combo;
     } else if (row.control.box) {
-      auto *box = place(new QCheckBox(row.label, row.section), row.name, geometry);
+      auto *box = place(new QCheckBox(row.label, row.section), row.name.constData(), geometry);
       box->setFont(designFont("Verdana", 10, true));
       control = *row.control.box = box;
     } else {
-      QLabel *label = ::stateLabel(this, row.name);
+      QLabel *label = ::stateLabel(this, row.name.constData());
       label->setText(QString::fromLatin1(row.name).mid(3));
       control = *row.control.label = label;
     }
-    campi_.push_back({archive_.fields.at(std::size_t(row.field)), control});
-    if (!primoCampo_ && row.section) primoCampo_ = control;
+    lega(row.field, control);
   }
   // The rules once every field exists, so that the Enter chain can name any of them.
   for (const CampoScheda &row : rows) {
-    Edit *edit = editDi(controllo(row.name));
+    Edit *edit = editDi(controllo(QString::fromLatin1(row.name)));
     if (!edit) continue;
-    configureFields({{.field = edit,
-                      .capacity = archive_.fields.at(std::size_t(row.field)).capacity,
-                      .filter = row.filter,
-                      .caseRule = row.caseRule,
-                      .caseTiming = row.caseTiming,
-                      .caseAlsoOnExit = row.caseAlsoOnExit,
-                      .successor = row.successor ? controllo(row.successor) : nullptr,
-                      .fixUp = row.fixUp}});
+    const FieldRow rules{.field = edit,
+                         .capacity = tipoArchivio().fields.at(std::size_t(row.field)).capacity,
+                         .filter = row.filter,
+                         .caseRule = row.caseRule,
+                         .caseTiming = row.caseTiming,
+                         .caseAlsoOnExit = row.caseAlsoOnExit,
+                         .successor = row.successor.isEmpty() ? nullptr : controllo(QString::fromLatin1(row.successor)),
+                         .fixUp = row.fixUp};
+    if (row.focusRect) {
+      configureFields({rules});
+      continue;
+    }
+    edit->setCapacity(rules.capacity);
+    edit->setKeyFilter(rules.filter);
+    edit->setCaseRule(rules.caseRule, rules.caseTiming, rules.caseAlsoOnExit);
+    edit->setSuccessor(rules.successor);
+    edit->setExitFixUp(rules.fixUp);
   }
 }
 
@@ -174,12 +144,6 @@ void RegistryEditor::setAllegati(int file01) {
       {file01 + 4, &lblDesc02, "lblDesc02"},
       {file01 + 5, &lblDesc03, "lblDesc03"},
   });
-}
-
-QWidget *RegistryEditor::controllo(const char *name) const {
-  for (const Legame &campo : campi_)
-    if (campo.control->objectName() == QLatin1String(name)) return campo.control;
-  return nullptr;
 }
 
 RegistryEditor::Comando RegistryEditor::comune(Comune command) {
@@ -195,13 +159,18 @@ RegistryEditor::Comando RegistryEditor::comune(Comune command) {
   Q_UNREACHABLE();
 }
 
-void RegistryEditor::addComandi(std::initializer_list<Comando> commands) {
+// The column keeps its spacing up to twelve commands and closes up to fit more (17).
+void RegistryEditor::addComandi(const std::vector<Comando> &commands) {
+  const int count = int(comandi_.size() + commands.size());
+  const int step = qMin(kPassoComandi, kSpazioComandi / qMax(count, 1));
+  const QSize size(kComando.width(), qMin(kComando.height(), step - 4));
   for (const Comando &command : commands) {
-    const QColor colour = comandi_ % 2 == 0 ? Pictures::kBlue : Pictures::kOrange;
-    const QPoint at(kColonnaComandi, 10 + comandi_ * (kComando.height() + 8));
-    ++comandi_;
-    auto *button = place(new PictureButton(panContainer, Pictures::caption(command.caption, colour, kComando)),
-                         command.name, QRect(at, kComando));
+    const int index = int(comandi_.size());
+    const QColor colour = index % 2 == 0 ? Pictures::kBlue : Pictures::kOrange;
+    const QPoint at(kColonnaComandi, 10 + index * step);
+    auto *button = place(new PictureButton(panContainer, Pictures::caption(command.caption, colour, size)),
+                         command.name, QRect(at, size));
+    comandi_.push_back(button);
     setHint(button, command.hint);
     connect(button, &QAbstractButton::clicked, this, command.click);
     *command.member = button;
@@ -232,134 +201,7 @@ void RegistryEditor::setGuida(QString title, QString text) {
   testoGuida_ = std::move(text);
 }
 
-void RegistryEditor::svuotaScheda() {
-  for (const Legame &campo : campi_) {
-    if (auto *box = qobject_cast<QCheckBox *>(campo.control))
-      box->setChecked(false);
-    else
-      scriviIn(campo.control, QString());
-  }
-  lblPosizione->setText(QString());
-}
-
-void RegistryEditor::nuovaScheda(bool resetCombos) {
-  svuotaScheda();
-  if (resetCombos)
-    for (const Legame &campo : campi_)
-      if (auto *combo = qobject_cast<ComboEdit *>(campo.control)) combo->setItemIndex(-1);
-  if (primoCampo_) primoCampo_->setFocus();
-}
-
 void RegistryEditor::FormShow() { nuovaScheda(azzeraComboInApertura_); }
-
-void RegistryEditor::cmdNuovoClick() { nuovaScheda(true); }
-
-void RegistryEditor::mostraScheda(const RecordBuffer &record, int position) {
-  Q_ASSERT(record.size() == scheda_.size());
-  scheda_ = record;
-  for (const Legame &campo : campi_) scriviIn(campo.control, scheda_.LeggiCampo(campo.field));
-  lblPosizione->setText(QString::number(position));
-}
-
-void RegistryEditor::riempiScheda(RecordBuffer &record) const {
-  for (const Legame &campo : campi_) record.ScriviCampo(campo.field, testoDi(campo.control));
-}
-
-int RegistryEditor::posizione() const { return Trim(lblPosizione->text()).toInt(); }
-
-bool RegistryEditor::apri(TArchivio &archivio) {
-  if (archivio.ApriArchivio()) return true;
-  erroreArchivio();
-  return false;
-}
-
-void RegistryEditor::erroreArchivio() { services().messages->show(tipoErroreArchivio_, ArchiveFailureMessage); }
-
-bool RegistryEditor::leggiEMostra(TArchivio &archivio, int n) {
-  RecordBuffer record(archive_.recordSize);
-  if (!archivio.LeggiScheda(n, record)) {
-    erroreArchivio();  // the screen keeps the card it showed
-    return false;
-  }
-  archivio.ChiudiArchivio();
-  mostraScheda(record, n);
-  return true;
-}
-
-void RegistryEditor::cmdPrimoClick() {
-  TArchivio archivio(archive_.fileName, archive_.recordSize);
-  if (!apri(archivio)) return;
-  if (archivio.NumeroSchede() == 0) {
-    archivio.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
-  }
-  leggiEMostra(archivio, 1);
-}
-
-void RegistryEditor::cmdUltimoClick() {
-  TArchivio archivio(archive_.fileName, archive_.recordSize);
-  if (!apri(archivio)) return;
-  const int count = archivio.NumeroSchede();
-  if (count == 0) {
-    archivio.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
-  }
-  leggiEMostra(archivio, count);
-}
-
-void RegistryEditor::cmdAvantiClick() {
-  TArchivio archivio(archive_.fileName, archive_.recordSize);
-  if (!apri(archivio)) return;
-  const int count = archivio.NumeroSchede();
-  if (count == 0) {
-    lblPosizione->setText(QString());
-    archivio.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
-  }
-  const int n = posizione();
-  if (n >= count) return;  // the last card is shown
-  leggiEMostra(archivio, n + 1);
-}
-
-void RegistryEditor::cmdIndietroClick() {
-  TArchivio archivio(archive_.fileName, archive_.recordSize);
-  if (!apri(archivio)) return;
-  if (Trim(lblPosizione->text()) == QLatin1String("1")) return;  // the first card is shown
-  if (archivio.NumeroSchede() == 0) {
-    archivio.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
-  }
-  const int n = posizione();
-  leggiEMostra(archivio, n >= 3 ? n - 1 : 1);
-}
-
-void RegistryEditor::cmdSalvaClick() {
-  commitFocusedField();
-  for (const Obbligatorio &campo : obbligatori_) {
-    if (Trim(testoDi(campo.control)).isEmpty()) {
-      msg::warning(campo.warning);
-      campo.control->setFocus();
-      return;
-    }
-  }
-  if (!preparaSalvataggio()) return;
-
-  TArchivio archivio(archive_.fileName, archive_.recordSize);
-  if (!apri(archivio)) return;
-  riempiScheda(scheda_);
-  if (!Trim(lblPosizione->text()).isEmpty()) {
-    const int n = posizione();
-    if (!archivio.RiscriviScheda(n, scheda_)) return erroreArchivio();
-    archivio.ChiudiArchivio();
-    lblPosizione->setText(QString::number(n));
-    return msg::information(kModificheSalvate);
-  }
-  const int position = archivio.AccodaScheda(scheda_);
-  if (position == 0) return erroreArchivio();
-  archivio.ChiudiArchivio();
-  lblPosizione->setText(QString::number(position));
-  msg::information(kSchedaInserita);
-}
 
 void RegistryEditor::cmdDuplicaClick() {
   if (Trim(lblPosizione->text()).isEmpty()) return msg::warning(kDuplicazioneNonPossibile);
@@ -367,10 +209,10 @@ void RegistryEditor::cmdDuplicaClick() {
     if (label) label->setText(QString());
   for (QLabel *label : svuotatiDaDuplica_) label->setText(QString());
   lblPosizione->setText(QString());
-  TArchivio archivio(archive_.fileName, archive_.recordSize);
-  if (!apri(archivio)) return;
-  if (primoCampo_) primoCampo_->setFocus();
-  archivio.ChiudiArchivio();
+  TArchivio file = archivio();
+  if (!file.ApriArchivio()) return mostraErroreArchivio(erroriArchivio().sfoglia);
+  if (primoCampo()) primoCampo()->setFocus();
+  file.ChiudiArchivio();
   msg::information(kDuplicazioneEseguita);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// What every registry editor shares (customers, suppliers, vehicles, articles): one
-// card shown at a time, identified only by its position in lblPosizione (empty while
-// a new card is entered); the four browse arrows; Nuovo; Salva, which rewrites the
-// shown card in place or appends a new one; Duplica; Esci back to the main menu; the
-// card printed, previewed or written as PDF; the help page.
+// What every registry editor shares (customers, suppliers, vehicles, articles, work
+// sheets), on the browse core of BrowseEditor: the window with its grey sections of
+// fields, the command column at the right (up to 17 commands), the hint line, Duplica,
+// Esci back to the main menu, the card printed, previewed or written as PDF, the help page.
 // Nothing is ever deleted and no question is asked about unsaved changes.
 //
 // A concrete editor is mostly tables: its archive, its fields (record field, control,
@@ -17,6 +16,7 @@
 
 #include "common/Archive.h"
 #include "lists/ArchiveType.h"
+#include "registries/BrowseEditor.h"
 #include "reports/RecordCard.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
@@ -24,7 +24,7 @@
 #include "ui/Form.h"
 #include "ui/Services.h"
 
-class RegistryEditor : public Form {
+class RegistryEditor : public BrowseEditor {
   Q_OBJECT
 public:
   // The editor's member that a row of its field table creates: a text field, a combo
@@ -50,22 +50,18 @@ public:
   struct CampoScheda {
     int field;  // the enumerator of the record type
     Membro control;
-    const char *name;
-    QString label = {};
+    QByteArray name;
+    QString label = {};  // none: no label above the field (columns under one title)
     QFrame *section = nullptr;
     Posto at = {};
     KeyFilter filter = KeyFilter::Free;
     CaseRule caseRule = CaseRule::None;
     CaseTiming caseTiming = CaseTiming::AfterTypedChange;
     bool caseAlsoOnExit = false;
-    const char *successor = nullptr;  // the name of the field Enter moves to
-    QStringList items = {};           // a combo's list
+    QByteArray successor = {};  // the name of the field Enter moves to
+    QStringList items = {};     // a combo's list
     ExitFixUp fixUp = {};
-  };
-  // A field that Salva requires, checked in order, each with its own warning.
-  struct Obbligatorio {
-    QWidget *control;
-    QString warning;
+    bool focusRect = true;  // the yellow rectangle while the field has the focus
   };
   // A command of the column at the right, in order from the top.
   struct Comando {
@@ -98,10 +94,8 @@ public:
   };
 
   QFrame *panContainer;
-  QLabel *lblPosizione;
   QLabel *panInfo;
   QLabel *imgDecorazione;
-  PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
   // The commands every registry editor has; the editor's command table places them.
   PictureButton *cmdNuovo = nullptr, *cmdDuplica = nullptr, *cmdSalva = nullptr, *cmdTrova = nullptr,
                 *cmdStampa = nullptr, *cmdPDF = nullptr, *cmdEsporta = nullptr, *cmdGuida = nullptr,
@@ -111,12 +105,6 @@ public:
   QLabel *lblFile01 = nullptr, *lblFile02 = nullptr, *lblFile03 = nullptr;
   QLabel *lblDesc01 = nullptr, *lblDesc02 = nullptr, *lblDesc03 = nullptr;
 
-  void cmdNuovoClick();
-  void cmdPrimoClick();
-  void cmdIndietroClick();
-  void cmdAvantiClick();
-  void cmdUltimoClick();
-  void cmdSalvaClick();
   void cmdDuplicaClick();
   void cmdEsciClick();
   void cmdAnteprimaClick();
@@ -124,17 +112,6 @@ public:
   void cmdPDFClick();
   void cmdGuidaClick();
 
-  // Shows a card read whole from the archive, with its position (the arrows, and the
-  // find and list dialogs that load a card into its own editor).
-  void mostraScheda(const RecordBuffer &record, int position);
-  // The card as the controls show it, trimmed and cut as the archive stores it.
-  void riempiScheda(RecordBuffer &record) const;
-  // The text a control gives its record field and the card: a check box reads "Sì" or "No".
-  static QString testoDi(const QWidget *control);
-
-  static const QString kArchivioVuoto;
-  static const QString kModificheSalvate;
-  static const QString kSchedaInserita;
   static const QString kDuplicazioneNonPossibile;
   static const QString kDuplicazioneEseguita;
   static const QString kPronto;
@@ -150,12 +127,11 @@ protected:
   QFrame *addSezione(const char *name, const QRect &geometry);
   // Creates the card's controls and applies their entry rules; the first field takes
   // the focus on a new card.
-  void setCampi(std::initializer_list<CampoScheda> rows);
+  void setCampi(const std::vector<CampoScheda> &rows);
   // The hidden labels of the three attachments and their descriptions, bound to the six
   // fields that follow one another in every record from File01 on.
   void setAllegati(int file01);
-  void setObbligatori(std::vector<Obbligatorio> obbligatori) { obbligatori_ = std::move(obbligatori); }
-  void addComandi(std::initializer_list<Comando> commands);
+  void addComandi(const std::vector<Comando> &commands);
   // The commands whose caption, hint and handler every registry editor shares; an
   // editor's command table names them in its own order beside its own commands.
   enum class Comune { Nuovo, Duplica, Salva, Stampa, PDF, Guida, Esci };
@@ -167,7 +143,7 @@ protected:
   // Labels that Duplica empties besides the attachments and lblPosizione.
   void setSvuotatiDaDuplica(std::vector<QLabel *> labels) { svuotatiDaDuplica_ = std::move(labels); }
   // Registries show the archive failure as an error, the warehouse as a warning.
-  void setTipoErroreArchivio(MessageKind kind) { tipoErroreArchivio_ = kind; }
+  void setTipoErroreArchivio(MessageKind kind) { setErroriArchivio({kind, kind, kind}); }
   // Whether showing the editor also sets the combos' list selection to no item (Nuovo always does).
   void setAzzeraComboInApertura(bool reset) { azzeraComboInApertura_ = reset; }
 
@@ -180,39 +156,16 @@ protected:
   // Opens the shell's mail program on the trimmed address of the field.
   void scriviEmail(QWidget *field);
 
-  // Empties every control of the card and lblPosizione (FormShow and Nuovo); editors
-  // with more to reset extend it.
-  virtual void svuotaScheda();
-  // Runs before Salva writes anything; false stops the save (the editor told the user).
-  virtual bool preparaSalvataggio() { return true; }
-
   void FormShow() override;
   void FormClose() override;
   void resizeEvent(QResizeEvent *event) override;
 
 private:
-  struct Legame {
-    Field field;
-    QWidget *control;
-  };
-  QWidget *controllo(const char *name) const;
-  void nuovaScheda(bool resetCombos);
-  bool apri(TArchivio &archivio);
-  void erroreArchivio();
-  // Reads record n whole and shows it; false after an archive failure (reported).
-  bool leggiEMostra(TArchivio &archivio, int n);
-  int posizione() const;
   RecordCard::Card scheda() const;
 
-  ArchiveType archive_;
-  RecordBuffer scheda_;  // the editor's record: every read fills it, every save fills it and writes it
-  std::vector<Legame> campi_;
-  std::vector<Obbligatorio> obbligatori_;
   std::vector<QLabel *> svuotatiDaDuplica_;
   std::vector<RigaScheda> righeScheda_;
   QString titoloScheda_, pdfScheda_, titoloGuida_, testoGuida_;
-  MessageKind tipoErroreArchivio_ = MessageKind::Error;
   bool azzeraComboInApertura_ = true;
-  QWidget *primoCampo_ = nullptr;
-  int comandi_ = 0;
+  std::vector<PictureButton *> comandi_;
 };

@@ -131,8 +131,8 @@ TEST_F(RecordBytesTest, SupplierAndVehicleFlagsAndFieldsLandAtTheirOffsets) {
 }
 
 // Showing a stored card: every field trimmed into its control, the flag by its answer,
-// any other flag value leaving the box as it was, the attachments into the hidden labels.
-TEST_F(RecordBytesTest, AStoredCardIsShownTrimmedAndOnlyYesOrNoMoveTheFlag) {
+// any other flag value showing the box clear, the attachments into the hidden labels.
+TEST_F(RecordBytesTest, AStoredCardIsShownTrimmedAndOnlyYesTicksTheFlag) {
   AccodaSchede<TAutomezzo>(ArchivioFlotta, {
                                                {{A::Veicolo, " Camper "},
                                                 {A::Alimentazione, "Diesel"},
@@ -155,7 +155,7 @@ TEST_F(RecordBytesTest, AStoredCardIsShownTrimmedAndOnlyYesOrNoMoveTheFlag) {
   EXPECT_TRUE(editor.chkDisponibile->isChecked());
   drive::click(editor.cmdAvanti);
   EXPECT_EQ(editor.txtVeicolo->text(), "Furgone");
-  EXPECT_TRUE(editor.chkDisponibile->isChecked()) << "neither yes nor no: the box stays";
+  EXPECT_FALSE(editor.chkDisponibile->isChecked()) << "neither yes nor no: the box shows clear";
   drive::click(editor.cmdAvanti);
   EXPECT_FALSE(editor.chkDisponibile->isChecked());
 }

@@ -1,0 +1,212 @@
+#include "registries/BrowseEditor.h"
+
+#include "common/Text.h"
+#include "ui/ComboEdit.h"
+#include "ui/Edit.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+
+const QString BrowseEditor::kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString BrowseEditor::kModificheSalvate =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString BrowseEditor::kSchedaInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+
+QString BrowseEditor::testoDi(const QWidget *control) {
+  if (auto *edit = qobject_cast<const Edit *>(control)) return edit->text();
+  if (auto *combo = qobject_cast<const ComboEdit *>(control)) return combo->text();
+  if (auto *label = qobject_cast<const QLabel *>(control)) return label->text();
+  if (auto *box = qobject_cast<const QCheckBox *>(control)) return SiNo(box->isChecked());
+  return QString();
+}
+
+void BrowseEditor::scriviIn(QWidget *control, const QString &text) {
+  if (auto *edit = qobject_cast<Edit *>(control)) return edit->setText(text);
+  if (auto *combo = qobject_cast<ComboEdit *>(control)) return combo->setText(text);
+  if (auto *label = qobject_cast<QLabel *>(control)) return label->setText(text);
+  // Only "Sì" ticks a box; any other stored text shows it clear, as the next save stores it.
+  if (auto *box = qobject_cast<QCheckBox *>(control)) box->setChecked(text == SiNo(true));
+}
+
+BrowseEditor::BrowseEditor(ArchiveType archive, QWidget *owner)
+    : Form(owner), archive_(std::move(archive)), scheda_(archive_.recordSize) {}
+
+void BrowseEditor::lega(int field, QWidget *control) {
+  campi_.push_back({archive_.fields.at(std::size_t(field)), control});
+  if (!primoCampo_ && !qobject_cast<QLabel *>(control)) primoCampo_ = control;
+}
+
+QWidget *BrowseEditor::controllo(const QString &name) const {
+  for (const Legame &campo : campi_)
+    if (campo.control->objectName() == name) return campo.control;
+  return nullptr;
+}
+
+void BrowseEditor::addFrecce(QWidget *parent, QPoint at, const QStringList &hints) {
+  Q_ASSERT(hints.size() == 4);
+  const QSize freccia(26, 30);
+  const auto add = [&](const char *name, const char *symbol, int x, const QString &hint) {
+    auto *button = place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, freccia)),
+                         name, QRect(at + QPoint(x, 0), freccia));
+    setHint(button, hint);
+    return button;
+  };
+  cmdPrimo = add("cmdPrimo", "|◀", 1, hints[0]);
+  cmdIndietro = add("cmdIndietro", "◀", 29, hints[1]);
+  lblPosizione = placeLabel(parent, "lblPosizione", QString(), QRect(at + QPoint(57, 0), QSize(56, 30)),
+                            designFont("Verdana", 12, true));
+  lblPosizione->setAlignment(Qt::AlignCenter);
+  cmdAvanti = add("cmdAvanti", "▶", 115, hints[2]);
+  cmdUltimo = add("cmdUltimo", "▶|", 143, hints[3]);
+  connect(cmdPrimo, &QAbstractButton::clicked, this, &BrowseEditor::cmdPrimoClick);
+  connect(cmdIndietro, &QAbstractButton::clicked, this, &BrowseEditor::cmdIndietroClick);
+  connect(cmdAvanti, &QAbstractButton::clicked, this, &BrowseEditor::cmdAvantiClick);
+  connect(cmdUltimo, &QAbstractButton::clicked, this, &BrowseEditor::cmdUltimoClick);
+}
+
+TArchivio BrowseEditor::archivio() const {
+  return TArchivio(lblFile_ ? Trim(lblFile_->text()) : archive_.fileName, archive_.recordSize);
+}
+
+void BrowseEditor::svuotaScheda() {
+  for (const Legame &campo : campi_) {
+    if (auto *box = qobject_cast<QCheckBox *>(campo.control))
+      box->setChecked(false);
+    else
+      scriviIn(campo.control, QString());
+  }
+  lblPosizione->setText(QString());
+}
+
+void BrowseEditor::nuovaScheda(bool resetCombos) {
+  svuotaScheda();
+  if (resetCombos)
+    for (const Legame &campo : campi_)
+      if (auto *combo = qobject_cast<ComboEdit *>(campo.control)) combo->setItemIndex(-1);
+  if (primoCampo_) primoCampo_->setFocus();
+}
+
+void BrowseEditor::cmdNuovoClick() { nuovaScheda(true); }
+
+void BrowseEditor::mostraScheda(const RecordBuffer &record, int position) {
+  Q_ASSERT(record.size() == scheda_.size());
+  scheda_ = record;
+  for (const Legame &campo : campi_) scriviIn(campo.control, scheda_.LeggiCampo(campo.field));
+  lblPosizione->setText(QString::number(position));
+}
+
+void BrowseEditor::riempiScheda(RecordBuffer &record) const {
+  for (const Legame &campo : campi_) record.ScriviCampo(campo.field, testoDi(campo.control));
+}
+
+// The position shown: 0 when none, -1 when the label holds no whole number.
+int BrowseEditor::posizione() const {
+  const QString text = Trim(lblPosizione->text());
+  if (text.isEmpty()) return 0;
+  bool ok = false;
+  const int n = text.toInt(&ok);
+  return ok && n > 0 ? n : -1;
+}
+
+void BrowseEditor::mostraErroreArchivio(MessageKind kind) { services().messages->show(kind, ArchiveFailureMessage); }
+
+bool BrowseEditor::apri(TArchivio &archivio, MessageKind failure) {
+  if (archivio.ApriArchivio()) return true;
+  mostraErroreArchivio(failure);
+  return false;
+}
+
+bool BrowseEditor::leggiEMostra(TArchivio &archivio, int n, MessageKind failure) {
+  RecordBuffer record(archive_.recordSize);
+  if (!archivio.LeggiScheda(n, record)) {
+    mostraErroreArchivio(failure);  // the screen keeps the card it showed
+    return false;
+  }
+  archivio.ChiudiArchivio();
+  mostraScheda(record, n);
+  return true;
+}
+
+void BrowseEditor::cmdPrimoClick() {
+  TArchivio file = archivio();
+  if (!apri(file, errori_.primo)) return;
+  if (file.NumeroSchede() == 0) {
+    file.ChiudiArchivio();
+    return msg::information(kArchivioVuoto);
+  }
+  leggiEMostra(file, 1, errori_.primo);
+}
+
+void BrowseEditor::cmdUltimoClick() {
+  TArchivio file = archivio();
+  if (!apri(file, errori_.sfoglia)) return;
+  const int count = file.NumeroSchede();
+  if (count == 0) {
+    file.ChiudiArchivio();
+    return msg::information(kArchivioVuoto);
+  }
+  leggiEMostra(file, count, errori_.sfoglia);
+}
+
+void BrowseEditor::cmdAvantiClick() {
+  TArchivio file = archivio();
+  if (!apri(file, errori_.sfoglia)) return;
+  const int count = file.NumeroSchede();
+  if (count == 0) {
+    lblPosizione->setText(QString());
+    file.ChiudiArchivio();
+    return msg::information(kArchivioVuoto);
+  }
+  const int n = posizione();
+  if (n < 0) return mostraErroreArchivio(errori_.sfoglia);
+  if (n >= count) return;  // the last card is shown
+  leggiEMostra(file, n + 1, errori_.sfoglia);
+}
+
+void BrowseEditor::cmdIndietroClick() {
+  TArchivio file = archivio();
+  if (!apri(file, errori_.sfoglia)) return;
+  if (Trim(lblPosizione->text()) == QLatin1String("1")) return;  // the first card is shown
+  if (file.NumeroSchede() == 0) {
+    file.ChiudiArchivio();
+    return msg::information(kArchivioVuoto);
+  }
+  const int n = posizione();
+  if (n < 0) return mostraErroreArchivio(errori_.sfoglia);
+  leggiEMostra(file, n >= 3 ? n - 1 : 1, errori_.sfoglia);
+}
+
+void BrowseEditor::cmdSalvaClick() {
+  commitFocusedField();
+  for (const Obbligatorio &campo : obbligatori_) {
+    const QString text = testoDi(campo.control);
+    const bool passes = campo.check ? campo.check(text) : !Trim(text).isEmpty();
+    if (!passes) {
+      msg::warning(campo.warning);
+      campoMancante(campo.control);
+      campo.control->setFocus();
+      return;
+    }
+  }
+  if (!preparaSalvataggio()) return;
+
+  const int n = posizione();
+  if (n < 0) return mostraErroreArchivio(errori_.salva);
+  TArchivio file = archivio();
+  if (!apri(file, errori_.salva)) return;
+  // Built aside, so a failed write leaves the editor's record as it was read.
+  RecordBuffer record = scheda_;
+  riempiScheda(record);
+  if (n > 0) {
+    if (!file.RiscriviScheda(n, record)) return mostraErroreArchivio(errori_.salva);
+    file.ChiudiArchivio();
+    scheda_ = record;
+    lblPosizione->setText(QString::number(n));
+    return msg::information(kModificheSalvate);
+  }
+  const int position = file.AccodaScheda(record);
+  if (position == 0) return mostraErroreArchivio(errori_.salva);
+  file.ChiudiArchivio();
+  scheda_ = record;
+  lblPosizione->setText(QString::number(position));
+  msg::information(kSchedaInserita);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The browse core of every editor that shows one stored card of an archive at a time
+// (registries, warehouse, work sheets and the documents that follow): the card is
+// identified only by its position in lblPosizione (empty while a new card is entered);
+// the four arrows read one record whole and then show it; Salva checks the required
+// fields in order, rewrites the shown card in place or appends a new one.
+//
+// An editor binds its controls to the record's fields (lega), names its required fields
+// and, where the archive changes at run time (a year's archive), the label that holds
+// its path. How the controls are laid out is the concrete editor's business.
+#include <QCheckBox>
+#include <QLabel>
+#include <functional>
+#include <vector>
+
+#include "common/Archive.h"
+#include "lists/ArchiveType.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Services.h"
+
+class BrowseEditor : public Form {
+  Q_OBJECT
+public:
+  // A field that Salva requires, checked in order, each with its own warning. A row
+  // without a check requires a non-blank text; a check receives the control's text.
+  struct Obbligatorio {
+    QWidget *control;
+    QString warning;
+    std::function<bool(const QString &text)> check = {};
+  };
+  // The box of an archive failure, by the command that met it.
+  struct ErroriArchivio {
+    MessageKind primo = MessageKind::Error;
+    MessageKind sfoglia = MessageKind::Error;  // last, previous, next
+    MessageKind salva = MessageKind::Error;
+  };
+
+  QLabel *lblPosizione = nullptr;
+  PictureButton *cmdPrimo = nullptr, *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdUltimo = nullptr;
+
+  virtual void cmdNuovoClick();
+  void cmdPrimoClick();
+  void cmdIndietroClick();
+  void cmdAvantiClick();
+  void cmdUltimoClick();
+  void cmdSalvaClick();
+
+  // Shows a card read whole from the archive, with its position (the arrows, and the
+  // find and list dialogs that load a card into its own editor).
+  void mostraScheda(const RecordBuffer &record, int position);
+  // The card as the controls show it, trimmed and cut as the archive stores it.
+  void riempiScheda(RecordBuffer &record) const;
+  // The text a control gives its record field: a check box reads "Sì" or "No".
+  static QString testoDi(const QWidget *control);
+  // Shows a stored text: a check box moves only for "Sì" or "No".
+  static void scriviIn(QWidget *control, const QString &text);
+
+  // The archive as it is named now: its path in the label set with setArchivioDa, or the
+  // fixed name of the archive type.
+  TArchivio archivio() const;
+
+  static const QString kArchivioVuoto;
+  static const QString kModificheSalvate;
+  static const QString kSchedaInserita;
+
+protected:
+  BrowseEditor(ArchiveType archive, QWidget *owner = nullptr);
+
+  // Binds a control (edit, combo edit, check box, label) to a field of the record; the
+  // order of binding is the order of loading.
+  void lega(int field, QWidget *control);
+  // The bound control of that name, or null.
+  QWidget *controllo(const QString &name) const;
+  // The archive is the one whose full path the label holds, trimmed, when each command runs.
+  void setArchivioDa(QLabel *lblFile) { lblFile_ = lblFile; }
+  void setObbligatori(std::vector<Obbligatorio> obbligatori) { obbligatori_ = std::move(obbligatori); }
+  void setErroriArchivio(ErroriArchivio kinds) { errori_ = kinds; }
+  const ErroriArchivio &erroriArchivio() const { return errori_; }
+  // The field that takes the focus on a new card; by default the first bound control
+  // that is not a hidden label.
+  void setPrimoCampo(QWidget *field) { primoCampo_ = field; }
+  QWidget *primoCampo() const { return primoCampo_; }
+  // The four arrows and lblPosizione between them, in a row at `at` inside `parent`.
+  void addFrecce(QWidget *parent, QPoint at, const QStringList &hints);
+
+  // Empties every bound control and lblPosizione; editors with more to reset extend it.
+  virtual void svuotaScheda();
+  // A new card: svuotaScheda, the combos with no item chosen when asked, the focus on the
+  // first field (FormShow and Nuovo).
+  void nuovaScheda(bool resetCombos);
+  // Runs after Salva's checks failed on `control`, after the warning and before the
+  // focus moves there (a panel over the field hides itself).
+  virtual void campoMancante(QWidget *control) { Q_UNUSED(control); }
+  // Runs before Salva writes anything; false stops the save (the editor told the user).
+  virtual bool preparaSalvataggio() { return true; }
+
+  void mostraErroreArchivio(MessageKind kind);
+  const ArchiveType &tipoArchivio() const { return archive_; }
+
+private:
+  struct Legame {
+    Field field;
+    QWidget *control;
+  };
+  // Reads record n whole and shows it; false after an archive failure (reported).
+  bool leggiEMostra(TArchivio &archivio, int n, MessageKind failure);
+  bool apri(TArchivio &archivio, MessageKind failure);
+  int posizione() const;
+
+  ArchiveType archive_;
+  QLabel *lblFile_ = nullptr;
+  RecordBuffer scheda_;  // the editor's record: every read fills it, every save fills it and writes it
+  std::vector<Legame> campi_;
+  std::vector<Obbligatorio> obbligatori_;
+  ErroriArchivio errori_;
+  QWidget *primoCampo_ = nullptr;
+};
