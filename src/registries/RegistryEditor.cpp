@@ -5,6 +5,7 @@
 #include "app/Forms.h"
 #include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
+#include "common/NumberFit.h"
 #include "common/Text.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
@@ -147,7 +148,7 @@ void RegistryEditor::setCampi(std::initializer_list<CampoScheda> rows) {
       label->setText(QString::fromLatin1(row.name).mid(3));
       control = *row.control.label = label;
     }
-    campi_.push_back({archive_.fields.at(std::size_t(row.field)), control});
+    campi_.push_back({archive_.fields.at(std::size_t(row.field)), control, row.label});
     if (!primoCampo_ && row.section) primoCampo_ = control;
   }
   // The rules once every field exists, so that the Enter chain can name any of them.
@@ -342,7 +343,7 @@ void RegistryEditor::cmdSalvaClick() {
       return;
     }
   }
-  if (!preparaSalvataggio()) return;
+  if (!preparaSalvataggio() || !numeriEntrano()) return;
 
   TArchivio archivio(archive_.fileName, archive_.recordSize);
   if (!apri(archivio)) return;
@@ -359,6 +360,28 @@ void RegistryEditor::cmdSalvaClick() {
   archivio.ChiudiArchivio();
   lblPosizione->setText(QString::number(position));
   msg::information(kSchedaInserita);
+}
+
+QString RegistryEditor::etichettaDi(const QWidget *control) const {
+  for (const Legame &campo : campi_)
+    if (campo.control == control) return campo.label;
+  return QString();
+}
+
+bool RegistryEditor::numeriEntrano() {
+  QList<NumeroDaSalvare> numeri;
+  for (const Legame &campo : campi_)
+    if (campo.field.kind == FieldKind::Numero) numeri.push_back({campo.field, testoDi(campo.control), campo.label});
+  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
+  if (!troppoLungo) return true;
+  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
+  for (const Legame &campo : campi_) {
+    if (campo.field.kind == FieldKind::Numero && campo.label == *troppoLungo) {
+      campo.control->setFocus();
+      break;
+    }
+  }
+  return false;
 }
 
 void RegistryEditor::cmdDuplicaClick() {

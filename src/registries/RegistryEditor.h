@@ -183,6 +183,8 @@ protected:
   // Empties every control of the card and lblPosizione (FormShow and Nuovo); editors
   // with more to reset extend it.
   virtual void svuotaScheda();
+  // The caption of a card field as its label shows it ("Prezzo:").
+  QString etichettaDi(const QWidget *control) const;
   // Runs before Salva writes anything; false stops the save (the editor told the user).
   virtual bool preparaSalvataggio() { return true; }
 
@@ -194,11 +196,15 @@ private:
   struct Legame {
     Field field;
     QWidget *control;
+    QString label;
   };
   QWidget *controllo(const char *name) const;
   void nuovaScheda(bool resetCombos);
   bool apri(TArchivio &archivio);
   void erroreArchivio();
+  // False, after a warning naming the field, when a number of the card is too long for
+  // its field: numbers are never cut.
+  bool numeriEntrano();
   // Reads record n whole and shows it; false after an archive failure (reported).
   bool leggiEMostra(TArchivio &archivio, int n);
   int posizione() const;
