@@ -103,7 +103,8 @@ public:
 
 // One archive file with its record size. Between ApriArchivio and ChiudiArchivio (or
 // the destructor) it holds an advisory lock ("<file>.lock" beside it), so two running
-// copies never act on the archive at once.
+// copies never act on the archive at once. A live owner is waited for; a lock left by a
+// copy that is gone (ended, or killed while taking it) is taken over at once.
 class TArchivio {
 public:
   // fileName: the archive's name in the program folder, e.g. "Clienti.pro".
