@@ -48,11 +48,9 @@ void scriviIn(QWidget *control, const QString &text) {
   if (auto *edit = qobject_cast<Edit *>(control)) return edit->setText(text);
   if (auto *combo = qobject_cast<ComboEdit *>(control)) return combo->setText(text);
   if (auto *label = qobject_cast<QLabel *>(control)) return label->setText(text);
-  if (auto *box = qobject_cast<QCheckBox *>(control)) {
-    // Only the two stored answers move the box; anything else leaves it as it is.
-    if (text == SiNo(true)) box->setChecked(true);
-    if (text == SiNo(false)) box->setChecked(false);
-  }
+  // Only the stored "Sì" ticks the box; "No" and any other text show it clear, so
+  // the next save stores "No" and no record shows the box of the one before.
+  if (auto *box = qobject_cast<QCheckBox *>(control)) return box->setChecked(text == SiNo(true));
 }
 
 Edit *editDi(QWidget *control) {

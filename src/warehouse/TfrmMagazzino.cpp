@@ -1,7 +1,6 @@
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QUrl>
-#include <exception>
 
 #include "common/ArticoloRecord.h"
 #include "common/Numbers.h"
@@ -331,12 +330,9 @@ void TfrmMagazzino::cmdWebClick() {
     return;
   }
   const QString query = marca + QLatin1Char(' ') + Trim(txtModello->text());
-  try {
-    TMisc::Open(QLatin1Char('"') + kRicercaWeb + QString::fromLatin1(QUrl::toPercentEncoding(query)) +
-                QLatin1Char('"'));
-  } catch (const std::exception &) {
+  if (!TMisc::Open(QLatin1Char('"') + kRicercaWeb + QString::fromLatin1(QUrl::toPercentEncoding(query)) +
+                   QLatin1Char('"')))
     msg::warning(kRicercaFallita);
-  }
 }
 
 void TfrmMagazzino::btnAggiungiClick() { apriGiacenza(TfrmGiacenza::kAggiungere); }
