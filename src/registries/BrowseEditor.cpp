@@ -1,5 +1,6 @@
 #include "registries/BrowseEditor.h"
 
+#include "common/NumberFit.h"
 #include "common/Text.h"
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
@@ -30,8 +31,8 @@ void BrowseEditor::scriviIn(QWidget *control, const QString &text) {
 BrowseEditor::BrowseEditor(ArchiveType archive, QWidget *owner)
     : Form(owner), archive_(std::move(archive)), scheda_(archive_.recordSize) {}
 
-void BrowseEditor::lega(int field, QWidget *control) {
-  campi_.push_back({archive_.fields.at(std::size_t(field)), control});
+void BrowseEditor::lega(int field, QWidget *control, const QString &label) {
+  campi_.push_back({archive_.fields.at(std::size_t(field)), control, label});
   if (!primoCampo_ && !qobject_cast<QLabel *>(control)) primoCampo_ = control;
 }
 
@@ -175,6 +176,28 @@ void BrowseEditor::cmdIndietroClick() {
   leggiEMostra(file, n >= 3 ? n - 1 : 1, errori_.sfoglia);
 }
 
+QString BrowseEditor::etichettaDi(const QWidget *control) const {
+  for (const Legame &campo : campi_)
+    if (campo.control == control) return campo.label;
+  return QString();
+}
+
+bool BrowseEditor::numeriEntrano() {
+  QList<NumeroDaSalvare> numeri;
+  for (const Legame &campo : campi_)
+    if (campo.field.kind == FieldKind::Numero) numeri.push_back({campo.field, testoDi(campo.control), campo.label});
+  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
+  if (!troppoLungo) return true;
+  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
+  for (const Legame &campo : campi_) {
+    if (campo.field.kind == FieldKind::Numero && campo.label == *troppoLungo) {
+      campo.control->setFocus();
+      break;
+    }
+  }
+  return false;
+}
+
 void BrowseEditor::cmdSalvaClick() {
   commitFocusedField();
   for (const Obbligatorio &campo : obbligatori_) {
@@ -187,7 +210,7 @@ void BrowseEditor::cmdSalvaClick() {
       return;
     }
   }
-  if (!preparaSalvataggio()) return;
+  if (!preparaSalvataggio() || !numeriEntrano()) return;
 
   const int n = posizione();
   if (n < 0) return mostraErroreArchivio(errori_.salva);

@@ -67,9 +67,11 @@ public:
 protected:
   BrowseEditor(ArchiveType archive, QWidget *owner = nullptr);
 
-  // Binds a control (edit, combo edit, check box, label) to a field of the record; the
-  // order of binding is the order of loading.
-  void lega(int field, QWidget *control);
+  // Binds a control (edit, combo edit, check box, label) to a field of the record, with
+  // the caption its label shows ("Prezzo:"); the order of binding is the order of loading.
+  void lega(int field, QWidget *control, const QString &label = {});
+  // The caption of a card field as its label shows it ("Prezzo:").
+  QString etichettaDi(const QWidget *control) const;
   // The bound control of that name, or null.
   QWidget *controllo(const QString &name) const;
   // The archive is the one whose full path the label holds, trimmed, when each command runs.
@@ -102,10 +104,14 @@ private:
   struct Legame {
     Field field;
     QWidget *control;
+    QString label;
   };
   // Reads record n whole and shows it; false after an archive failure (reported).
   bool leggiEMostra(TArchivio &archivio, int n, MessageKind failure);
   bool apri(TArchivio &archivio, MessageKind failure);
+  // False, after a warning naming the field, when a number of the card is too long for
+  // its field: numbers are never cut.
+  bool numeriEntrano();
   int posizione() const;
 
   ArchiveType archive_;

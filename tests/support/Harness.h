@@ -3,6 +3,7 @@
 // service (message boxes, modal dialogs, file dialogs, shell) and helpers that drive
 // controls the way a person does.
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -62,8 +63,12 @@ public:
 
 class RecordingShell : public ShellService {
 public:
-  void open(const QUrl &url) override { opened.push_back(url); }
-  std::vector<QUrl> opened;
+  bool open(const QUrl &url) override {
+    opened.push_back(url);
+    return !fails;
+  }
+  std::vector<QUrl> opened;  // every address handed over, failed ones included
+  bool fails = false;        // true: the desktop cannot open anything
 };
 
 // A test with its own program folder and scripted services.
@@ -96,6 +101,19 @@ public:
 
 private:
   unsigned long long previousLimit_;
+};
+
+// A file made read-only for everyone, as a user who is not root meets it (the program
+// refuses to replace it for root too). unchanged() tells whether its bytes and its mode
+// are still those it had when it was made read-only.
+class ReadOnlyFile {
+public:
+  explicit ReadOnlyFile(const QString &path);
+  bool unchanged() const;
+
+private:
+  QString path_;
+  QByteArray bytes_;
 };
 
 // Driving controls like a person.
