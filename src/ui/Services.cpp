@@ -1,10 +1,16 @@
 #include "ui/Services.h"
 
+#include <QAudioDevice>
+#include <QAudioOutput>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <vector>
 
 #include "ui/Form.h"
@@ -94,12 +100,38 @@ public:
   bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
 };
 
+// The platform's media player, made at the first sound. It loads and plays in the
+// background; a sound it cannot load ends in its error state, which nobody is told of.
+class RealSound : public SoundService {
+public:
+  void play(const QString &path) override {
+    if (QMediaDevices::audioOutputs().isEmpty()) return;
+    if (!player_) {
+      player_ = std::make_unique<QMediaPlayer>();
+      output_ = std::make_unique<QAudioOutput>();
+      player_->setAudioOutput(output_.get());
+    }
+    player_->stop();
+    player_->setLoops(1);
+    player_->setSource(QUrl::fromLocalFile(path));
+    player_->play();
+  }
+  void stop() override {
+    if (player_) player_->stop();
+  }
+
+private:
+  std::unique_ptr<QMediaPlayer> player_;
+  std::unique_ptr<QAudioOutput> output_;
+};
+
 Services &current() {
   static RealMessages messages;
   static RealModal modal;
   static RealFileDialogs files;
   static RealShell shell;
-  static Services services{&messages, &modal, &files, &shell};
+  static RealSound sound;
+  static Services services{&messages, &modal, &files, &shell, &sound};
   return services;
 }
 
@@ -134,3 +166,10 @@ QStringList messageButtonCaptions(MessageKind kind) {
 }
 
 void showModal(Form &dialog) { services().modal->run(dialog); }
+
+namespace sound {
+void playOnce(const QString &path) {
+  if (QFileInfo(path).isFile()) services().sound->play(path);
+}
+void stop() { services().sound->stop(); }
+}  // namespace sound

@@ -1,7 +1,8 @@
 #pragma once
 // The services every form uses, each behind a small interface so that tests can
 // install doubles: message boxes, the modal show of per-use dialogs, the open and
-// save file dialogs, and the shell. The clock and the program folder live in common/.
+// save file dialogs, the shell and the sound player. The clock and the program folder
+// live in common/.
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -50,11 +51,23 @@ public:
   virtual bool open(const QUrl &url) = 0;
 };
 
+// Plays a sound file in the background while the user works.
+class SoundService {
+public:
+  virtual ~SoundService() = default;
+  // Starts the file playing once and returns at once. A file that cannot be decoded, or
+  // a machine without an audio device, plays nothing and reports nothing.
+  virtual void play(const QString &path) = 0;
+  // Stops the sound; harmless when nothing plays.
+  virtual void stop() = 0;
+};
+
 struct Services {
   MessageService *messages;
   ModalService *modal;
   FileDialogService *files;
   ShellService *shell;
+  SoundService *sound;
 };
 
 // The services in force: the real ones unless a test installed doubles.
@@ -80,3 +93,9 @@ QStringList messageButtonCaptions(MessageKind kind);
 
 // Shows a per-use dialog modally through the modal service.
 void showModal(Form &dialog);
+
+namespace sound {
+// Plays the file once when it exists; a missing file plays nothing and says nothing.
+void playOnce(const QString &path);
+void stop();
+}  // namespace sound

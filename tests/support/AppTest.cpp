@@ -4,9 +4,10 @@
 #include <QFile>
 
 AppTest::AppTest() {
-  const QDir shipped(QStringLiteral(VELMORA_SOURCE_DIR "/dist"));
-  for (const QString &name : shipped.entryList(QDir::Files))
-    QFile::copy(shipped.filePath(name), programFile(name));
+  // The files of dist/ and those the build makes (the alarm sound).
+  for (const QDir shipped : {QDir(QStringLiteral(VELMORA_SOURCE_DIR "/dist")), QDir(QStringLiteral(VELMORA_GENERATED_DIR))})
+    for (const QString &name : shipped.entryList(QDir::Files))
+      QFile::copy(shipped.filePath(name), programFile(name));
   globalInstances = std::make_unique<Forms>();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A form test with every global instance created in a fresh program folder that holds
-// the files the program ships with.
+// the files the program ships with (dist/ and the files the build makes).
 #include <memory>
 
 #include "app/Forms.h"

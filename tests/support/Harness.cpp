@@ -50,7 +50,7 @@ QString ScriptedFileDialogs::saveFile(QWidget *, const QString &title, const QSt
 
 UiTest::UiTest() {
   ProgramFolder::setForTests(folder.path());
-  previous_ = installServices({&messages, &modal, &files, &shell});
+  previous_ = installServices({&messages, &modal, &files, &shell, &sound});
   Application::setTerminateForTests([this] { ++terminations; });
 }
 

@@ -71,6 +71,15 @@ public:
   bool fails = false;        // true: the desktop cannot open anything
 };
 
+// Records the sounds played and stopped; plays nothing.
+class RecordingSound : public SoundService {
+public:
+  void play(const QString &path) override { played.push_back(path); }
+  void stop() override { ++stops; }
+  std::vector<QString> played;
+  int stops = 0;
+};
+
 // A test with its own program folder and scripted services.
 class UiTest : public ::testing::Test {
 protected:
@@ -87,6 +96,7 @@ protected:
   ScriptedModal modal;
   ScriptedFileDialogs files;
   RecordingShell shell;
+  RecordingSound sound;
 
 private:
   Services previous_;
