@@ -37,7 +37,16 @@
   X(TfrmDisponibili, frmDisponibili)        \
   X(TfrmExpFlotta, frmExpFlotta)            \
   X(TfrmCalendario, frmCalendario)          \
-  X(TfrmIstruzioni, frmIstruzioni)
+  X(TfrmIstruzioni, frmIstruzioni)          \
+  X(TfrmScadenzario, frmScadenzario)        \
+  X(TfrmConfermati, frmConfermati)          \
+  X(TfrmNonConfermati, frmNonConfermati)    \
+  X(TfrmDaConfermare, frmDaConfermare)      \
+  X(TfrmTrovaScadenzario, frmTrovaScadenzario) \
+  X(TfrmExpScadenzario, frmExpScadenzario)  \
+  X(TfrmExpImminenti, frmExpImminenti)      \
+  X(TfrmExpGiornaliere, frmExpGiornaliere)  \
+  X(TfrmExpMensili, frmExpMensili)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

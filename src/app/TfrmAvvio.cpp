@@ -9,6 +9,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
+#include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmRiepilogo.h"
 #include "ui/Application.h"
@@ -33,6 +34,7 @@ Form *flotta() { return forms().frmFlotta; }
 Form *fornitori() { return forms().frmFornitori; }
 Form *magazzino() { return forms().frmMagazzino; }
 Form *inventario() { return forms().frmMenuRiepilogo; }
+Form *scadenzario() { return forms().frmScadenzario; }
 
 const Applicazione kApplicazioni[] = {
     {"imgClienti", "btnClienti", "CLIENTI", "C", clienti},
@@ -42,7 +44,7 @@ const Applicazione kApplicazioni[] = {
     {"imgInventario", "btnInventario", "INVENTARIO", "I", inventario},
     {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", notYetAvailable},
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", notYetAvailable},
-    {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", notYetAvailable},
+    {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", scadenzario},
     {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", notYetAvailable},
     {"imgFatture", "btnFatture", "FATTURE XML", "X", notYetAvailable},
 };

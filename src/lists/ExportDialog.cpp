@@ -106,28 +106,59 @@ void ExportDialog::prepareRows(int count) {
   }
 }
 
-// The records in archive order, one per row; an empty archive leaves the designed rows
-// empty. A failure ends the filling without a message, and the export will refuse to
-// pass off what was read as the archive.
+QStringList ExportDialog::cellsOf(const RecordBuffer &record, int number) const {
+  const FieldText field = config_.archive.reader(record);
+  QStringList cells{QString::number(number)};
+  for (const ExportColumn &column : config_.columns)
+    cells << (column.computed ? column.computed(record) : CostruisciRigo(column.content, field));
+  return cells;
+}
+
+void ExportDialog::sortRows(std::vector<QStringList> &rows) const {
+  const int key = config_.sortColumn ? column(QString::fromLatin1(config_.sortColumn)) : -1;
+  if (key < 0) return;
+  std::vector<ListRow> order;  // each row's key and its index before sorting
+  for (std::size_t i = 0; i < rows.size(); ++i) order.push_back({rows[i][key], int(i)});
+  OrdinaRighe(order);
+  std::vector<QStringList> sorted;
+  for (const ListRow &row : order) sorted.push_back(std::move(rows[std::size_t(row.position)]));
+  rows = std::move(sorted);
+}
+
+// The records in archive order, one per row, or those a view lists; an empty archive
+// leaves the designed rows empty. Without a selector a failure ends the filling without
+// a message, and the export will refuse to pass off what was read as the archive; a
+// view shows the archive message and lists nothing.
 void ExportDialog::fillGrid() {
   archiveRows_ = 0;
   TArchivio archive(config_.archive.fileName, config_.archive.recordSize);
   readFailed_ = !archive.ApriArchivio();
   const int records = readFailed_ ? 0 : archive.NumeroSchede();
-  prepareRows(records > 0 ? records : kDesignedRows);
+  std::vector<QStringList> rows;
+  int unreadable = 0;
   if (records > 0) {
     const std::shared_ptr<RecordBuffer> record = config_.archive.newRecord();
-    const FieldText field = config_.archive.reader(*record);
-    readFailed_ = !archive.Scorri(*record, [&](int position) {
-      const int row = position - 1;
-      grdRecords->item(row, 0)->setText(QString::number(position));
-      for (std::size_t i = 0; i < config_.columns.size(); ++i)
-        grdRecords->item(row, int(i) + 1)->setText(CostruisciRigo(config_.columns[i].content, field));
-      archiveRows_ = position;
+    readFailed_ = !archive.Scorri(*record, [&](int) {
+      const RowDecision decision = config_.listed ? config_.listed(*record) : RowDecision(RowChoice::List);
+      unreadable += decision.notANumber;
+      if (decision.choice == RowChoice::List) rows.push_back(cellsOf(*record, int(rows.size()) + 1));
       return true;
     });
   }
   archive.ChiudiArchivio();
+  const bool view = bool(config_.listed);
+  if (view && readFailed_) {
+    rows.clear();
+    prepareRows(kDesignedRows);
+    msg::plain(ArchiveFailureMessage);
+    return;
+  }
+  sortRows(rows);
+  prepareRows(records == 0 ? kDesignedRows : view ? int(rows.size()) : records);
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    for (int c = 0; c < rows[row].size(); ++c) grdRecords->item(int(row), c)->setText(rows[row][c]);
+  archiveRows_ = int(rows.size());
+  if (unreadable > 0 && config_.notANumberNotice) msg::warning(config_.notANumberNotice(unreadable));
 }
 
 void ExportDialog::cmdEsportaClick() {

@@ -1,12 +1,15 @@
 #pragma once
-// The base of the spreadsheet export dialogs: the grid of the whole archive and the
-// export of the grid (as the user may have edited it) into a file of the program folder.
-// A concrete export is an ExportConfig: a table of columns plus a few constants.
+// The base of the spreadsheet export dialogs: the grid of the whole archive, or a view of
+// the records it chooses in the order of a column, and the export of the grid (as the
+// user may have edited it) into a file of the program folder. A concrete export is an
+// ExportConfig: a table of columns plus a few constants.
 #include <QFrame>
 #include <QTableWidget>
+#include <functional>
 #include <vector>
 
 #include "lists/ArchiveType.h"
+#include "lists/ListSearch.h"
 #include "lists/RowFormat.h"
 #include "lists/XlsExport.h"
 #include "ui/Controls.h"
@@ -21,7 +24,10 @@ struct ExportColumn {
   bool editable = false;
   QString gridHeader = {};
   XlsAlign align = XlsAlign::Left;
+  // A text worked out from the whole record, in place of content (a view's sort key).
+  std::function<QString(const RecordBuffer &record)> computed = {};
 };
+
 
 struct ExportConfig {
   QString caption;
@@ -30,6 +36,14 @@ struct ExportConfig {
   QString sheetName;  // "Riepilogo Clienti"
   std::vector<ExportColumn> columns;
   QString helpTitle, helpText;
+  // A view: the records it lists, numbered ("N.") in reading order, then sorted by the
+  // text of the column named sortColumn, stably, each row moving whole. An archive it
+  // cannot read shows the archive message and no record; the records whose values it
+  // could not read are told afterwards with notANumberNotice. Without a selector the
+  // grid holds every record in storage order.
+  RowSelector listed = {};
+  const char *sortColumn = nullptr;
+  std::function<QString(int records)> notANumberNotice = {};
 };
 
 // The grid, able to commit the cell being edited before the export reads it.
@@ -64,6 +78,8 @@ protected:
 private:
   void fillGrid();
   void prepareRows(int count);
+  QStringList cellsOf(const RecordBuffer &record, int number) const;
+  void sortRows(std::vector<QStringList> &rows) const;
 
   ExportConfig config_;
   int archiveRows_ = 0;     // grid rows that show records; the others are empty

@@ -200,6 +200,7 @@ bool BrowseEditor::numeriEntrano() {
 
 void BrowseEditor::cmdSalvaClick() {
   commitFocusedField();
+  primaDeiControlli();
   for (const Obbligatorio &campo : obbligatori_) {
     const QString text = testoDi(campo.control);
     const bool passes = campo.check ? campo.check(text) : !Trim(text).isEmpty();
@@ -231,5 +232,5 @@ void BrowseEditor::cmdSalvaClick() {
   file.ChiudiArchivio();
   scheda_ = record;
   lblPosizione->setText(QString::number(position));
-  msg::information(kSchedaInserita);
+  msg::information(avvisoAccodata_);
 }

@@ -91,6 +91,11 @@ protected:
   // A new card: svuotaScheda, the combos with no item chosen when asked, the focus on the
   // first field (FormShow and Nuovo).
   void nuovaScheda(bool resetCombos);
+  // Runs first in Salva, once the focused field has completed, before the checks (an
+  // editor that tidies its fields before they are checked).
+  virtual void primaDeiControlli() {}
+  // The notice after Salva appended a new card; by default kSchedaInserita.
+  void setAvvisoAccodata(QString text) { avvisoAccodata_ = std::move(text); }
   // Runs after Salva's checks failed on `control`, after the warning and before the
   // focus moves there (a panel over the field hides itself).
   virtual void campoMancante(QWidget *control) { Q_UNUSED(control); }
@@ -121,4 +126,5 @@ private:
   std::vector<Obbligatorio> obbligatori_;
   ErroriArchivio errori_;
   QWidget *primoCampo_ = nullptr;
+  QString avvisoAccodata_ = kSchedaInserita;
 };

@@ -4,6 +4,7 @@
 #include "common/AutomezzoRecord.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
+#include "schedule/TfrmScadenzario.h"
 
 namespace {
 using A = AutomezzoFields;
@@ -29,7 +30,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtProprietario", {A::Conducente}},
       {"txtCodFisc", {A::CodFisc}},
       {"txtRecapito", {A::Recapito}}}},
-    {{"scadenzario", "frmScadenzario", nullptr},  // TODO: wire with TfrmScadenzario
+    {{"scadenzario", "frmScadenzario", []() -> QWidget * { return forms().frmScadenzario; }},
      {{"txtVeicolo", {A::Veicolo}},
       {"txtMarca", {A::Marca}},
       {"txtModello", {A::Modello}},
