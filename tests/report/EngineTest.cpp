@@ -147,7 +147,8 @@ TEST_F(EngineTest, WordWrapBreaksAtTheBoxWidthOnlyWhenItIsOn) {
                                      FontSpec::pt(QStringLiteral("Arial"), 10));
     object.wordWrap = wrap;
     layout.objects.push_back(object);
-    const ReportObject *printed = prepare(layout).pages.at(0).find(QStringLiteral("txtNota"));
+    const PreparedReport prepared = prepare(layout);
+    const ReportObject *printed = prepared.pages.at(0).find(QStringLiteral("txtNota"));
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(printed->lines.join(QLatin1Char(' ')).simplified(), text) << wrap;
     EXPECT_EQ(printed->lines.size() > 1, wrap);
