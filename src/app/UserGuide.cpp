@@ -4,6 +4,7 @@
 #include "registries/RegistryHelpTexts.h"
 #include "report/Output.h"
 #include "report/Prepare.h"
+#include "schedule/GuidaScadenzario.h"
 #include "warehouse/WarehouseHelpTexts.h"
 
 namespace GuidaUtente {
@@ -23,6 +24,9 @@ std::vector<Capitolo> Capitoli() {
       {GuidaMagazzino::kTitoloMagazzino, GuidaMagazzino::Magazzino},
       {GuidaMagazzino::kTitoloEsportazione, GuidaMagazzino::Esportazione},
       {GuidaMagazzino::kTitoloInventario, GuidaMagazzino::Inventario},
+      {GuidaScadenzario::kTitoloEditor, GuidaScadenzario::Editor},
+      {GuidaScadenzario::kTitoloViste, GuidaScadenzario::Viste},
+      {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},
   };
 }
 

@@ -238,6 +238,7 @@ TEST_F(LoginTest, PasswordTheFileCannotHoldIsRefused) {
 TEST_F(LoginTest, UnwritablePasswordFileChangesNothing) {
   showLogin();
   const QByteArray before = passwordFileBytes();
+  const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
   {
     FileWritesFail diskFull;
     changePassword("brumelfoskidra", "nuova", "nuova");
@@ -246,7 +247,7 @@ TEST_F(LoginTest, UnwritablePasswordFileChangesNothing) {
   EXPECT_EQ(passwordFileBytes(), before);
   EXPECT_TRUE(change().isVisible());
   EXPECT_EQ(change().txtPasswordNew->text(), "nuova") << "the fields stay as they were";
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), filesBefore) << "no temporary file left";
 }
 
 TEST_F(LoginTest, ReadOnlyPasswordFileChangesNothing) {
