@@ -37,7 +37,8 @@
   X(TfrmDisponibili, frmDisponibili)        \
   X(TfrmExpFlotta, frmExpFlotta)            \
   X(TfrmCalendario, frmCalendario)          \
-  X(TfrmIstruzioni, frmIstruzioni)
+  X(TfrmIstruzioni, frmIstruzioni)          \
+  X(TfrmFattureXML, frmFattureXML)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)
