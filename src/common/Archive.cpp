@@ -4,9 +4,13 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 
@@ -18,6 +22,61 @@ constexpr int kLongestValue = 255;  // bytes a value may have before the capacit
 int &LockTimeoutMs() {
   static int timeout = kDefaultLockTimeoutMs;
   return timeout;
+}
+
+// An action holds the lock for milliseconds. A lock file whose owner cannot be checked
+// is taken over once it is this old: one left empty or unreadable (its copy was killed
+// while writing it; a copy taking the lock writes its owner at once), or one written on
+// another computer sharing the folder.
+constexpr qint64 kUnreadableLockAgeMs = 3000;
+constexpr qint64 kOtherComputerLockAgeMs = 30000;
+
+// How old the lock file must be before it is taken over; -1 when its owner runs on
+// this computer, which QLockFile checks itself: a lock of a process that is gone is
+// taken over at once, a live owner is always waited for.
+qint64 AgeOfAnAbandonedLock(const QLockFile &lock) {
+  QString computer;
+  if (!lock.getLockInfo(nullptr, &computer, nullptr))
+    return kUnreadableLockAgeMs;
+  if (!computer.isEmpty() && computer != QSysInfo::machineHostName())
+    return kOtherComputerLockAgeMs;
+  return -1;
+}
+
+bool Abandoned(const QLockFile &lock) {
+  const qint64 limit = AgeOfAnAbandonedLock(lock);
+  const QDateTime modified = QFileInfo(lock.fileName()).lastModified();
+  return limit >= 0 && modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > limit;
+}
+
+// Removes the lock file when it is abandoned. The removal is guarded as QLockFile guards
+// its own, so two copies never remove a lock at once (one could remove the other's
+// fresh lock), and it is judged again under the guard.
+bool TakeOverAbandoned(QLockFile &lock) {
+  if (!Abandoned(lock))
+    return false;
+  QLockFile guard(lock.fileName() + QStringLiteral(".rmlock"));
+  guard.setStaleLockTime(int(kUnreadableLockAgeMs));  // held for microseconds
+  return guard.tryLock(0) && Abandoned(lock) && lock.removeStaleLockFile();
+}
+
+// Takes the lock, waiting up to the timeout for a live owner.
+bool TakeLock(QLockFile &lock) {
+  // QLockFile alone would judge a lock by its age, after 30 seconds, whether its owner
+  // lives or not; the owner decides here, and the age only when it cannot be checked.
+  lock.setStaleLockTime(0);
+  const QDeadlineTimer deadline(LockTimeoutMs());
+  for (int pause = 5;; pause = std::min(pause * 2, 100)) {
+    if (lock.tryLock(0))
+      return true;
+    if (lock.error() != QLockFile::LockFailedError)
+      return false;
+    if (TakeOverAbandoned(lock))
+      continue;
+    if (deadline.hasExpired())
+      return false;
+    QThread::msleep(std::min<qint64>(pause, deadline.remainingTime()));
+  }
 }
 
 }  // namespace
@@ -70,7 +129,7 @@ bool TArchivio::ApriArchivio() {
   ChiudiArchivio();
   const QString path = filePath();
   lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-  if (!lock_->tryLock(LockTimeoutMs()))
+  if (!TakeLock(*lock_))
     return Fail();
   file_.setFileName(path);
   if (file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))

@@ -26,16 +26,22 @@ inline const QString ArchiveFailureMessage = QStringLiteral(
 // The text of a yes/no field: "Sì" or "No".
 QString SiNo(bool yes);
 
-// One entry of a record declaration: the field's enumerator and its capacity.
+// What a field holds. A number (amount, quantity, rate, total, stock) is never cut to
+// its capacity: a save that meets one too long stops instead (NumberFit.h). Text is cut.
+enum class FieldKind { Testo, Numero };
+
+// One entry of a record declaration: the field's enumerator, its capacity and its kind.
 struct FieldSpec {
   int index;
   int capacity;
+  FieldKind kind = FieldKind::Testo;
 };
 
-// A field's place in its record.
+// A field's place in its record, and its kind.
 struct Field {
   int offset;
   int capacity;
+  FieldKind kind = FieldKind::Testo;
 };
 
 // The fields of one record type in file order, offsets computed at compile time.
@@ -48,7 +54,7 @@ struct RecordLayout {
   constexpr explicit RecordLayout(const FieldSpec (&specs)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
       valid = valid && specs[i].index == int(i) && specs[i].capacity >= 1 && specs[i].capacity <= 255;
-      fields[i] = Field{size, specs[i].capacity};
+      fields[i] = Field{size, specs[i].capacity, specs[i].kind};
       size += 1 + specs[i].capacity;
     }
   }
@@ -97,7 +103,8 @@ public:
 
 // One archive file with its record size. Between ApriArchivio and ChiudiArchivio (or
 // the destructor) it holds an advisory lock ("<file>.lock" beside it), so two running
-// copies never act on the archive at once.
+// copies never act on the archive at once. A live owner is waited for; a lock left by a
+// copy that is gone (ended, or killed while taking it) is taken over at once.
 class TArchivio {
 public:
   // fileName: the archive's name in the program folder, e.g. "Clienti.pro".

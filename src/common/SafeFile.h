@@ -5,5 +5,6 @@
 #include <QString>
 
 // False (with *error set to a short Italian reason when given) when anything fails;
-// the target is then left as it was.
+// the target is then left as it was. An existing target its owner may not write
+// (read-only) is a failure, for root too; a replaced file keeps its mode bits.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);

@@ -198,10 +198,15 @@ void ListDialog::FormShow() {
     filterFields.front()->setFocus();
     return;
   }
-  // A list without filters shows what it lists at once; a failure ends the reading
-  // without a message, with the rows read so far.
-  showRows(ScorriRighe(config_.archive, config_.row, config_.listed).rows);
+  // A list without filters shows what it lists at once: the whole archive, or nothing
+  // but the archive message when it cannot be read to the end.
+  ScanResult read = ScorriRighe(config_.archive, config_.row, config_.listed);
+  showRows(read.ok ? std::move(read.rows) : std::vector<ListRow>{});
   txtTrova->setFocus();
+  if (!read.ok)
+    msg::plain(ArchiveFailureMessage);
+  else if (read.notNumbers > 0 && config_.notANumberNotice)
+    msg::warning(config_.notANumberNotice(read.notNumbers));
 }
 
 void ListDialog::FormClose() {

@@ -41,6 +41,9 @@ struct ListDialogConfig {
   QString leadText;  // of lblTrovate: "Il presente riepilogo contiene "; empty: no count shown
   QString title;     // of the printout
   RecordLoader load;
+  // The warning after a list whose selector counted values that are not numbers as 0,
+  // given how many records were affected.
+  std::function<QString(int records)> notANumberNotice = {};
 };
 
 // The list of rows: Courier New rows, each carrying its record position, in the order

@@ -9,16 +9,14 @@ ScanResult ScorriRighe(const ArchiveType &archive, const RowFormat &format, cons
   TArchivio file(archive.fileName, archive.recordSize);
   const std::shared_ptr<RecordBuffer> record = archive.newRecord();
   const FieldText field = archive.reader(*record);
-  bool stopped = false;
   result.ok = file.ApriArchivio() && file.Scorri(*record, [&](int position) {
-    const RowChoice choice = listed ? listed(*record) : RowChoice::List;
-    if (choice == RowChoice::List)
+    const RowDecision decision = listed ? listed(*record) : RowChoice::List;
+    if (decision.choice == RowChoice::List)
       result.rows.push_back({CostruisciRigo(format, field), position});
-    stopped = choice == RowChoice::Stop;
-    return !stopped;
+    result.notNumbers += decision.notANumber ? 1 : 0;
+    return true;
   });
   file.ChiudiArchivio();
-  result.ok = result.ok && !stopped;
   return result;
 }
 

@@ -16,14 +16,21 @@ struct ListRow {
   int position = 0;  // 1-based, in the archive
 };
 
-// Which records a list shows. Stop ends the reading at that record (a value that cannot
-// be read), as a failure does.
-enum class RowChoice { List, Skip, Stop };
-using RowSelector = std::function<RowChoice(const RecordBuffer &record)>;
+// Which records a list shows. A selector that meets a value that is not a number counts
+// it as 0, decides as usual and says so: the reading always goes on to the end, and the
+// list tells the user afterwards how many records were affected.
+enum class RowChoice { List, Skip };
+struct RowDecision {
+  RowDecision(RowChoice choice, bool notANumber = false) : choice(choice), notANumber(notANumber) {}
+  RowChoice choice;
+  bool notANumber;  // a value the decision needed was not a number and counted as 0
+};
+using RowSelector = std::function<RowDecision(const RecordBuffer &record)>;
 
 struct ScanResult {
-  std::vector<ListRow> rows;  // in archive order, those built before any failure
-  bool ok = true;             // false: the archive failed or the selector stopped
+  std::vector<ListRow> rows;  // in archive order; never to be shown when !ok
+  bool ok = true;             // false: the archive could not be read to the end
+  int notNumbers = 0;         // records with a value that counted as 0
 };
 
 // Opens the archive (a missing one is created empty), builds the row of every record

@@ -1,5 +1,6 @@
 #include "registries/BrowseEditor.h"
 
+#include "common/NumberFit.h"
 #include "common/Text.h"
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
@@ -30,9 +31,15 @@ void BrowseEditor::scriviIn(QWidget *control, const QString &text) {
 BrowseEditor::BrowseEditor(ArchiveType archive, QWidget *owner)
     : Form(owner), archive_(std::move(archive)), scheda_(archive_.recordSize) {}
 
-void BrowseEditor::lega(int field, QWidget *control) {
-  campi_.push_back({archive_.fields.at(std::size_t(field)), control});
+void BrowseEditor::lega(int field, QWidget *control, const QString &caption) {
+  campi_.push_back({archive_.fields.at(std::size_t(field)), control, caption});
   if (!primoCampo_ && !qobject_cast<QLabel *>(control)) primoCampo_ = control;
+}
+
+QString BrowseEditor::etichettaDi(const QWidget *control) const {
+  for (const Legame &campo : campi_)
+    if (campo.control == control) return campo.caption;
+  return QString();
 }
 
 QWidget *BrowseEditor::controllo(const QString &name) const {
@@ -182,12 +189,11 @@ void BrowseEditor::cmdSalvaClick() {
     const bool passes = campo.check ? campo.check(text) : !Trim(text).isEmpty();
     if (!passes) {
       msg::warning(campo.warning);
-      campoMancante(campo.control);
-      campo.control->setFocus();
+      vaiAlCampo(campo.control);
       return;
     }
   }
-  if (!preparaSalvataggio()) return;
+  if (!preparaSalvataggio() || !numeriEntrano()) return;
 
   const int n = posizione();
   if (n < 0) return mostraErroreArchivio(errori_.salva);
@@ -209,4 +215,23 @@ void BrowseEditor::cmdSalvaClick() {
   scheda_ = record;
   lblPosizione->setText(QString::number(position));
   msg::information(kSchedaInserita);
+}
+
+bool BrowseEditor::numeriEntrano() {
+  QList<NumeroDaSalvare> numeri;
+  std::vector<QWidget *> controlli;
+  for (const Legame &campo : campi_) {
+    if (campo.field.kind != FieldKind::Numero) continue;
+    numeri.push_back({campo.field, testoDi(campo.control), campo.caption});
+    controlli.push_back(campo.control);
+  }
+  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
+  if (!troppoLungo) return true;
+  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
+  for (std::size_t i = 0; i < controlli.size(); ++i)
+    if (numeri[qsizetype(i)].caption == *troppoLungo) {
+      vaiAlCampo(controlli[i]);
+      break;
+    }
+  return false;
 }

@@ -14,21 +14,24 @@ Inventario CaricaInventario(const QString &tipologia) {
   Inventario inventario;
   const bool filtrato = !Trim(tipologia).isEmpty();
   const QString cercato = LowerAscii(tipologia);
-  const RowSelector elencato = [&](const RecordBuffer &record) {
+  const RowSelector elencato = [&](const RecordBuffer &record) -> RowDecision {
     const auto &articolo = static_cast<const TArticolo &>(record);
     if (filtrato) {
       const QString categoria = articolo.LeggiCampo(TArticolo::Tipologia);
       if (categoria.isEmpty() || !LowerAscii(categoria).contains(cercato)) return RowChoice::Skip;
     }
-    if (const auto valore = ParseNumber(articolo.LeggiCampo(TArticolo::Valore)))
-      inventario.totale += double(*valore);
-    else
-      ++inventario.valoriIlleggibili;
-    return RowChoice::List;
+    const auto valore = ParseNumber(articolo.LeggiCampo(TArticolo::Valore));
+    inventario.totale += double(valore.value_or(0));
+    return RowDecision(RowChoice::List, !valore);
   };
   ScanResult letto = ScorriRighe(ArchiveType::Of<TArticolo>(ArchivioMagazzino), RigaInventario(), elencato);
+  if (!letto.ok) {  // nothing of an archive read in part
+    inventario = {};
+    inventario.ok = false;
+    return inventario;
+  }
   inventario.righe = std::move(letto.rows);
-  inventario.ok = letto.ok;
+  inventario.valoriIlleggibili = letto.notNumbers;
   return inventario;
 }
 
@@ -37,9 +40,18 @@ QString TestoTotale(double totale) {
   return QString::fromUtf8("€ ") + NormalizzaImporto(FormatNumber(Arrotonda(shown, 4)));
 }
 
-QString AvvisoValoriIlleggibili(int quanti) {
-  return QString::fromUtf8(
-             "Attenzione: il valore di %1 articoli non è un numero ed è stato contato come zero nel totale.\r\n\r\n"
-             "Aprire le schede e salvarle per ricalcolarne il valore.")
-      .arg(quanti);
+QString AvvisoNumeriIlleggibili(NumeriArticolo quali, int articoli) {
+  struct Testi {
+    const char *numeri, *dove, *rimedio;
+  };
+  static const Testi testi[] = {
+      {"il valore", " nel totale", "Aprire le schede e salvarle per ricalcolarne il valore."},
+      {"la giacenza o il preavviso sottoscorta", "", "Aprire le schede e correggere questi valori."},
+  };
+  const Testi &t = testi[int(quali)];
+  return QString::fromUtf8("Attenzione: %1 di %2 %3 non è un numero ed è stato contato come zero%4.\r\n\r\n%5")
+      .arg(QString::fromUtf8(t.numeri))
+      .arg(articoli)
+      .arg(articoli == 1 ? QStringLiteral("articolo") : QStringLiteral("articoli"))
+      .arg(QString::fromUtf8(t.dove), QString::fromUtf8(t.rimedio));
 }

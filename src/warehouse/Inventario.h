@@ -10,7 +10,7 @@ struct Inventario {
   std::vector<ListRow> righe;   // in archive order
   double totale = 0;            // sum of the stored values, as the list is filled
   int valoriIlleggibili = 0;    // listed articles whose value could not be read: counted as 0
-  bool ok = true;               // false: the archive could not be read
+  bool ok = true;               // false: the archive could not be read, and the rest is empty
 };
 
 // The articles whose trimmed category is not empty and contains `tipologia` (as typed,
@@ -24,5 +24,9 @@ RowFormat RigaInventario();
 // least two shown ("€ 1234,50", "€ 12,3457").
 QString TestoTotale(double totale);
 
-// The notice shown when some values could not be read.
-QString AvvisoValoriIlleggibili(int quanti);
+// The numbers of an article that a scan of the archive reads: the stored value (the
+// inventory), the stock and the low-stock threshold (the low-stock list).
+enum class NumeriArticolo { Valore, GiacenzaSottoscorta };
+// The warning after a scan that counted such numbers as zero because they were not
+// numbers: how many articles ("1 articolo", "3 articoli") and how to mend them.
+QString AvvisoNumeriIlleggibili(NumeriArticolo quali, int articoli);

@@ -4,6 +4,7 @@
 
 #include "common/ArticoloRecord.h"
 #include "common/IniFile.h"
+#include "common/NumberFit.h"
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -97,6 +98,10 @@ EsitoScarico ScaricaGiacenza(int posizione, long double quantita) {
   const std::optional<ValoreArticolo> valore =
       CalcolaValore({articolo.LeggiCampo(TArticolo::Costo), *giacenza, {}});
   if (!valore) return EsitoScarico::NumeriNonValidi;
+  if (PrimoNumeroTroppoLungo({{ArticoloFields::Layout[TArticolo::Giacenza], *giacenza, QStringLiteral("Giacenza:")},
+                              {ArticoloFields::Layout[TArticolo::Valore], valore->valore,
+                               QStringLiteral("Valore (costo x giacenza):")}}))
+    return EsitoScarico::NumeroTroppoLungo;
   articolo.ScriviCampo(TArticolo::Giacenza, *giacenza);
   articolo.ScriviCampo(TArticolo::Valore, valore->valore);
   return archivio.RiscriviScheda(posizione, articolo) ? EsitoScarico::Eseguito : EsitoScarico::ErroreArchivio;

@@ -43,8 +43,9 @@ inline constexpr char kFileAliquote[] = "Zazaredadari_Vudazaruduz_U2V.ini";
 // always plain digits (never an exponent). Nothing when the stock is not a number.
 std::optional<QString> GiacenzaDopoScarico(const QString &giacenza, long double quantita);
 
-enum class EsitoScarico { Eseguito, ErroreArchivio, NumeriNonValidi };
+enum class EsitoScarico { Eseguito, ErroreArchivio, NumeriNonValidi, NumeroTroppoLungo };
 // Takes `quantita` out of the stock of the article stored at `posizione` (1-based) of
 // Magazzino.pro and recomputes its stock value; only Giacenza and Valore of that one
-// record change. With a stock or cost that is not a number nothing is written.
+// record change. With a stock or cost that is not a number, or a new stock or value
+// too long for its field, nothing is written.
 EsitoScarico ScaricaGiacenza(int posizione, long double quantita);

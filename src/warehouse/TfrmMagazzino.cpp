@@ -30,12 +30,9 @@ const QString kAvvisoCalcola = QStringLiteral(
 const QString kAvvisoScorpora = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\n"
     "Inserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.");
-const QString kAvvisoGiacenza = QStringLiteral(
-    "Attenzione: la giacenza e il preavviso sottoscorta devono essere numeri.\r\n\r\n"
-    "Correggerli prima di salvare la scheda.");
-const QString kAvvisoValore = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\n"
-    "Inserire correttamente il costo e la giacenza prima di salvare la scheda.");
+const QString kNonNumero = QString::fromUtf8(
+    "Attenzione: il valore del campo \"%1\" non è un numero valido.\r\n\r\n"
+    "Correggerlo prima di salvare la scheda.");
 const QString kSenzaMarca = QString::fromUtf8(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo alla marca "
     "dell'articolo.");
@@ -46,13 +43,8 @@ const QString kRicercaFallita = QStringLiteral(
 ExitFixUp Importo() { return FixUpImporto(4, QStringLiteral("0,00"), QStringLiteral("0,00")); }
 ExitFixUp Intero() { return FixUpIntero(QStringLiteral("0")); }
 
-// A stock or threshold as the save stores it: blank is 0, otherwise rounded to a whole number.
-std::optional<QString> InteroDaSalvare(const QString &text) {
-  if (Trim(text).isEmpty()) return QStringLiteral("0");
-  const std::optional<long double> value = ParseNumber(text);
-  if (!value) return std::nullopt;
-  return FormatNumber(Arrotonda(*value, 0));
-}
+// A stock or threshold (blank or a number) as the save stores it: rounded to a whole number.
+QString InteroDaSalvare(const QString &text) { return FormatNumber(Arrotonda(ParseNumber(text).value_or(0), 0)); }
 
 QString Guida() {
   return QString::fromUtf8(
@@ -306,29 +298,25 @@ void TfrmMagazzino::btnValoreClick() {
 }
 
 // The save stores whole stock and threshold, the price with VAT and the stock value
-// computed from what is shown. If any of them cannot be computed, the user is told
-// which and nothing on screen or in the archive changes.
+// computed from what is shown. A number that cannot be read stops it before anything
+// changes: the warning names the field and the focus goes there.
 bool TfrmMagazzino::preparaSalvataggio() {
-  const auto giacenza = InteroDaSalvare(txtGiacenza->text());
-  const auto sottoscorta = InteroDaSalvare(txtSottoscorta->text());
-  if (!giacenza || !sottoscorta) {
-    msg::warning(kAvvisoGiacenza);
-    (giacenza ? txtSottoscorta : txtGiacenza)->setFocus();
+  const auto nonNumero = [this](QWidget *campo) {
+    msg::warning(kNonNumero.arg(etichettaDi(campo)));
+    campo->setFocus();
     return false;
+  };
+  for (QWidget *campo : std::initializer_list<QWidget *>{txtGiacenza, txtSottoscorta, txtCosto, txtPrezzo,
+                                                         txtPercIva, txtPrezzo_con_Iva}) {
+    const QString testo = testoDi(campo);
+    if (!Trim(testo).isEmpty() && !ParseNumber(testo)) return nonNumero(campo);
   }
+  const QString giacenza = InteroDaSalvare(txtGiacenza->text());
   const auto prezzi = Calcola(Prezzi(*this));
-  if (!prezzi) {
-    msg::warning(kAvvisoCalcola);
-    txtPrezzo->setFocus();
-    return false;
-  }
-  const auto valore = CalcolaValore({txtCosto->text(), *giacenza, txtValore->text()});
-  if (!valore) {
-    msg::warning(kAvvisoValore);
-    txtCosto->setFocus();
-    return false;
-  }
-  txtSottoscorta->setText(*sottoscorta);
+  if (!prezzi) return nonNumero(txtPrezzo);  // numbers whose result is beyond any number
+  const auto valore = CalcolaValore({txtCosto->text(), giacenza, txtValore->text()});
+  if (!valore) return nonNumero(txtCosto);
+  txtSottoscorta->setText(InteroDaSalvare(txtSottoscorta->text()));
   Mostra(*this, *prezzi);
   Mostra(*this, *valore);
   return true;

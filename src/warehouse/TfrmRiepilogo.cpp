@@ -142,7 +142,9 @@ void TfrmRiepilogo::FormShow() {
   lblTotale->setText(TestoTotale(inventario.totale));
   panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(inventario.righe.size()));
   txtTrova->setFocus();
-  if (inventario.valoriIlleggibili > 0) msg::warning(AvvisoValoriIlleggibili(inventario.valoriIlleggibili));
+  if (!inventario.ok) return msg::warning(ArchiveFailureMessage);
+  if (inventario.valoriIlleggibili > 0)
+    msg::warning(AvvisoNumeriIlleggibili(NumeriArticolo::Valore, inventario.valoriIlleggibili));
 }
 
 void TfrmRiepilogo::FormClose() {

@@ -3,17 +3,18 @@
 #include "app/Forms.h"
 #include "common/Numbers.h"
 #include "registries/CallerTags.h"
+#include "warehouse/Inventario.h"
 #include "warehouse/RigaArticolo.h"
 #include "warehouse/TfrmMagazzino.h"
 
 namespace {
-// A stock or threshold that cannot be read ends the list at that article.
-RowChoice SottoScorta(const RecordBuffer &record) {
+// A stock or threshold that is not a number counts as 0; the list goes on and the user
+// is told afterwards how many articles had one.
+RowDecision SottoScorta(const RecordBuffer &record) {
   const auto &articolo = static_cast<const TArticolo &>(record);
   const auto giacenza = ParseNumber(articolo.LeggiCampo(TArticolo::Giacenza));
   const auto soglia = ParseNumber(articolo.LeggiCampo(TArticolo::Sottoscorta));
-  if (!giacenza || !soglia) return RowChoice::Stop;
-  return *giacenza <= *soglia ? RowChoice::List : RowChoice::Skip;
+  return {giacenza.value_or(0) <= soglia.value_or(0) ? RowChoice::List : RowChoice::Skip, !giacenza || !soglia};
 }
 
 ListDialogConfig Configurazione() {
@@ -24,7 +25,8 @@ ListDialogConfig Configurazione() {
           SottoScorta,
           {},
           "Materiali in esaurimento",
-          LoaderIntoEditor([]() -> QWidget * { return forms().frmMagazzino; })};
+          LoaderIntoEditor([]() -> QWidget * { return forms().frmMagazzino; }),
+          [](int articoli) { return AvvisoNumeriIlleggibili(NumeriArticolo::GiacenzaSottoscorta, articoli); }};
 }
 }  // namespace
 

@@ -249,6 +249,19 @@ TEST_F(LoginTest, UnwritablePasswordFileChangesNothing) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
 }
 
+TEST_F(LoginTest, ReadOnlyPasswordFileChangesNothing) {
+  showLogin();
+  const ReadOnlyFile passwordFile(programFile(Password::kFileName));
+  changePassword("brumelfoskidra", "nuova", "nuova");
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kErroreModifica}) << "no success message";
+  EXPECT_TRUE(passwordFile.unchanged());
+  EXPECT_TRUE(change().isVisible());
+
+  drive::click(change().cmdEsci);
+  typeAndConfirm("brumelfoskidra");
+  EXPECT_TRUE(menu().isVisible()) << "the old password stays valid";
+}
+
 TEST_F(LoginTest, EnterCyclesTheChangeFieldsWithoutChanging) {
   showLogin();
   drive::click(login().btnCambiaPassword);

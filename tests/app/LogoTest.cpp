@@ -32,6 +32,14 @@ protected:
   static bool near(QRgb a, const QColor &b) {
     return qAbs(qRed(a) - b.red()) < 12 && qAbs(qGreen(a) - b.green()) < 12 && qAbs(qBlue(a) - b.blue()) < 12;
   }
+  // The one warning of a save that failed; the dialog stays open.
+  void ExpectSaveFailureShown(const TfrmLogo &dialog) const {
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        QString::fromUtf8("Attenzione: non è stato possibile salvare il logo della Ditta.\r\n\r\n")));
+    EXPECT_TRUE(dialog.isVisible());
+  }
   std::vector<QString> logoFolderEntries() const {
     std::vector<QString> names;
     for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) names.push_back(name);
@@ -151,11 +159,7 @@ TEST_F(LogoTest, FailedSaveWarnsKeepsTheDialogOpenAndTheOldLogo) {
     FileWritesFail diskFull;
     drive::click(dialog.btnApplica);
   }
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_TRUE(messages.shown[0].text.startsWith(
-      QString::fromUtf8("Attenzione: non è stato possibile salvare il logo della Ditta.\r\n\r\n")));
-  EXPECT_TRUE(dialog.isVisible());
+  ExpectSaveFailureShown(dialog);
   EXPECT_EQ(dialog.logo().size(), QSize(2, 2)) << "the proposal stays";
   EXPECT_EQ(logoBytes(), before);
   EXPECT_EQ(logoFolderEntries(), entriesBefore) << "no temporary file left";
@@ -163,6 +167,19 @@ TEST_F(LogoTest, FailedSaveWarnsKeepsTheDialogOpenAndTheOldLogo) {
   drive::click(dialog.btnApplica);  // the disk has room again
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(savedLogo(), filled({2, 2}, Qt::white));
+}
+
+TEST_F(LogoTest, ReadOnlyLogoFileWarnsAndStaysAsItWas) {
+  ASSERT_TRUE(filled({10, 10}, Qt::green).save(logoFile(), "BMP"));
+  const ReadOnlyFile logo(logoFile());
+  const std::vector<QString> entriesBefore = logoFolderEntries();
+  TfrmLogo dialog;
+  drive::activate(&dialog);
+  drive::click(dialog.btnCancLogo);
+  drive::click(dialog.btnApplica);
+  ExpectSaveFailureShown(dialog);
+  EXPECT_TRUE(logo.unchanged());
+  EXPECT_EQ(logoFolderEntries(), entriesBefore) << "no temporary file left";
 }
 
 }  // namespace

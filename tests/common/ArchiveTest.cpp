@@ -3,6 +3,12 @@
 
 #include "CommonFixtures.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSysInfo>
+#include <thread>
+
 namespace {
 
 constexpr int kSize = 3011;
@@ -293,6 +299,135 @@ TEST_F(Archive, AnotherCopyWaitsForTheLock) {
   first.ChiudiArchivio();
   EXPECT_TRUE(second.ApriArchivio());
   TArchivio::setLockTimeoutForTests(-1);
+}
+
+// Lock files left beside an archive, as another copy would leave them.
+class ArchiveLock : public Archive {
+protected:
+  // A lock file's bytes and its age in seconds.
+  struct LockCase {
+    const char *name;
+    QByteArray bytes;
+    int age;
+  };
+
+  void TearDown() override {
+    TArchivio::setLockTimeoutForTests(-1);
+    if (owner_.state() != QProcess::NotRunning) {
+      owner_.kill();
+      owner_.waitForFinished();
+    }
+    Archive::TearDown();
+  }
+  QString lockFile() const { return file() + QStringLiteral(".lock"); }
+  // The lock file, `age` seconds old.
+  void WriteLock(const QByteArray &bytes, int age) {
+    WriteBytes(lockFile(), bytes);
+    QFile lock(lockFile());
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime));
+  }
+  // The name QLockFile gives a running process: its program file's name.
+  static QString ProcessName(qint64 pid) {
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+  }
+  // What QLockFile writes for process `pid` named `name` on `computer`.
+  static QByteArray Owner(qint64 pid, const QString &name, const QString &computer) {
+    return QByteArray::number(pid) + '\n' + name.toUtf8() + '\n' + computer.toUtf8() + '\n' +
+           (computer == QSysInfo::machineHostName() ? QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n'
+                                                  : QByteArray());
+  }
+  static QString ThisComputer() { return QSysInfo::machineHostName(); }
+  // A live process of another program that holds the lock: its id, written as QLockFile would.
+  QByteArray LiveOwner() {
+    owner_.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    EXPECT_TRUE(owner_.waitForStarted());
+    return Owner(owner_.processId(), ProcessName(owner_.processId()), ThisComputer());
+  }
+  // The id of a process that has ended.
+  static qint64 GoneProcess() {
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.1")});
+    EXPECT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    EXPECT_TRUE(gone.waitForFinished());
+    return pid;
+  }
+  // Opens the archive; how long it took, in milliseconds, or -1 when it failed.
+  qint64 TimedOpen() {
+    QElapsedTimer clock;
+    clock.start();
+    TArchivio archive(ArchivioClienti, kSize);
+    return archive.ApriArchivio() ? clock.elapsed() : -1;
+  }
+
+  QProcess owner_;
+};
+
+TEST_F(ArchiveLock, ALockWhoseOwnerIsGoneIsTakenOverAtOnce) {
+  const LockCase table[] = {
+      {"empty, left by a copy killed while taking it", QByteArray(), 10},
+      {"unreadable", QByteArray("\x01\x02garbage"), 10},
+      {"of a process that has ended", Owner(GoneProcess(), QStringLiteral("velmora"), ThisComputer()), 0},
+      {"of another computer, long ago", Owner(4242, QStringLiteral("velmora"), QStringLiteral("altro-pc")), 40},
+  };
+  TArchivio::setLockTimeoutForTests(5000);
+  for (const LockCase &c : table) {
+    SCOPED_TRACE(c.name);
+    WriteLock(c.bytes, c.age);
+    const qint64 took = TimedOpen();
+    EXPECT_GE(took, 0) << "opened";
+    EXPECT_LT(took, 1000) << "without waiting";
+    EXPECT_FALSE(QFile::exists(lockFile())) << "released after the action";
+  }
+}
+
+TEST_F(ArchiveLock, ALiveOrFreshOwnerIsWaitedForUntilTheTimeout) {
+  const LockCase table[] = {
+      {"of a live process, older than the takeover age", LiveOwner(), 10},
+      {"empty but fresh: a copy is taking it", QByteArray(), 0},
+      {"of another computer, recent", Owner(4242, QStringLiteral("velmora"), QStringLiteral("altro-pc")), 10},
+  };
+  TArchivio::setLockTimeoutForTests(300);
+  for (const LockCase &c : table) {
+    SCOPED_TRACE(c.name);
+    WriteLock(c.bytes, c.age);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(TimedOpen(), -1);
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_EQ(ReadBytes(lockFile()), c.bytes) << "the owner's lock stays";
+  }
+  ASSERT_FALSE(QFile::exists(file())) << "never opened";
+}
+
+TEST_F(ArchiveLock, AnEmptyLockIsTakenOverOnceItIsOldEnough) {
+  WriteLock(QByteArray(), 2);
+  TArchivio::setLockTimeoutForTests(5000);
+  const qint64 took = TimedOpen();
+  EXPECT_GE(took, 500) << "waited while it was young";
+  EXPECT_LT(took, 3000);
+}
+
+// Two copies appending at once, each waiting for the other's lock: nothing is lost and
+// no record lands on another.
+TEST_F(ArchiveLock, TwoCopiesAppendingAtOnceLoseNothing) {
+  constexpr int kEach = 200;
+  const auto append = [](const QString &copy) {
+    for (int i = 0; i < kEach; ++i) {
+      TArchivio archive(ArchivioClienti, kSize);
+      ASSERT_TRUE(archive.ApriArchivio());
+      ASSERT_GT(archive.AccodaScheda(Named(copy + QString::number(i))), 0);
+    }
+  };
+  std::thread first(append, QStringLiteral("A"));
+  std::thread second(append, QStringLiteral("B"));
+  first.join();
+  second.join();
+  QStringList cognomi = Scan();
+  ASSERT_EQ(cognomi.size(), 2 * kEach);
+  cognomi.removeDuplicates();
+  EXPECT_EQ(cognomi.size(), 2 * kEach);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "CommonFixtures.h"
 #include "support/Harness.h"
 
+#include <optional>
+
 namespace {
 
 using SafeFile = ProgramFolderTest;
@@ -50,6 +52,62 @@ TEST_F(SafeFile, ReadOnlyFolderKeepsTheOldFile) {
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(ReadBytes(target), QByteArray("old"));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("Numerazione.ini")});
+}
+
+constexpr QFileDevice::Permissions kReadOnly =
+    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions kEveryoneWrites = kReadOnly | QFileDevice::WriteOwner |
+                                                     QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The file's own mode bits, without what the running user may do with it.
+QFileDevice::Permissions ModeOf(const QString &file) {
+  return QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+// A file holding "old" with these permissions, written by the user running the tests
+// (root passes every permission check) or by an ordinary user.
+struct PermissionCase {
+  const char *name;
+  QFileDevice::Permissions before;
+  bool ordinaryUser;
+  bool replaced;
+};
+
+TEST_F(SafeFile, ReadOnlyTargetIsAFailureForEveryUserAndAReplacedFileKeepsItsMode) {
+  const PermissionCase table[] = {
+      {"Clienti.xls", kReadOnly, false, false},
+      {"unins000.dll", kReadOnly, true, false},
+      {"Logo.bmp", QFileDevice::ReadOwner, false, false},
+      {"Numerazione.ini", kOwnerOnly, false, true},
+      {"Fornitori.xls", kEveryoneWrites, true, true},
+  };
+  OpenToEveryone(folder_.path());
+  for (const PermissionCase &c : table) {
+    SCOPED_TRACE(c.name);
+    const QString target = path(QString::fromLatin1(c.name));
+    WriteBytes(target, "old");
+    ASSERT_TRUE(QFile::setPermissions(target, c.before));
+    bool written = false;
+    QString error;
+    {
+      std::optional<AsOrdinaryUser> user;
+      if (c.ordinaryUser && !user.emplace().ok())
+        GTEST_SKIP() << "cannot act as an ordinary user";
+      written = WriteFileAtomically(target, "new", &error);
+    }
+    EXPECT_EQ(written, c.replaced) << error.toStdString();
+    EXPECT_EQ(error.isEmpty(), c.replaced);
+    EXPECT_EQ(ReadBytes(target), QByteArray(c.replaced ? "new" : "old"));
+    EXPECT_EQ(ModeOf(target), c.before);
+  }
+  EXPECT_EQ(entries().size(), int(std::size(table))) << "no temporary file left";
+}
+
+TEST_F(SafeFile, NewFileIsReadableByEveryoneAndWritableByItsOwner) {
+  const QString target = path(QStringLiteral("Fattura.pdf"));
+  ASSERT_TRUE(WriteFileAtomically(target, "%PDF"));
+  EXPECT_EQ(ModeOf(target), kReadOnly | QFileDevice::WriteOwner);
 }
 
 // A refused write may only show at the flush (a full disk, a size limit): the target

@@ -1,6 +1,7 @@
 // The list dialogs driven as a person would: the filter page, the search, the quick
 // find, the double-click that loads the clicked record, and the lists filled when shown.
 #include <QDir>
+#include <QFile>
 #include <QScrollBar>
 #include <QTest>
 
@@ -277,13 +278,29 @@ TEST_F(ShownListTest, FillsWhenShownAndLoadsTheClickedRecord) {
   EXPECT_EQ(loaded, (std::vector<Caricata>{{"prove", 4, "verdi", "Roma Nord"}}));
 }
 
-TEST_F(ShownListTest, AFailureEndsTheFillingSilentlyWithTheRowsSoFar) {
-  ListDialog dialog(shownConfig(ForRecord<TSchedaProva>([](const TSchedaProva &record) {
-    return record.LeggiCampo(P::Citta) == "Torino" ? RowChoice::Stop : RowChoice::List;
-  })));
+// A shown list reads the whole archive: numbers that could not be read give one warning
+// with their count afterwards; an archive that cannot be read gives its message and no rows.
+TEST_F(ShownListTest, WarnsOfNumbersThatCouldNotBeReadAndNeverShowsAPartialList) {
+  ListDialogConfig config = shownConfig(ForRecord<TSchedaProva>([](const TSchedaProva &record) {
+    return RowDecision(RowChoice::List, record.LeggiCampo(P::Citta) == "Torino");
+  }));
+  config.notANumberNotice = [](int records) { return QString("non numeri: %1").arg(records); };
+  {
+    ListDialog dialog(config);
+    drive::activate(&dialog);
+    EXPECT_EQ(dialog.lstRecords->count(), 4) << "every record, read to the end";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text, "non numeri: 1");
+  }
+  messages.shown.clear();
+  QFile::remove(programFile(kArchivioProve));
+  QDir(folder.path()).mkdir(kArchivioProve);
+  ListDialog dialog(config);
   drive::activate(&dialog);
-  EXPECT_EQ(dialog.lstRecords->count(), 2) << "records 1 and 2, read before the stop";
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(dialog.lstRecords->count(), 0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
 }
 
 }  // namespace

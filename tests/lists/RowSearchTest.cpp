@@ -137,15 +137,19 @@ TEST_F(ArchivioAssenteTest, MissingArchiveIsCreatedEmptyAndAnUnopenableOneFails)
   EXPECT_FALSE(found.ok);
 }
 
-TEST_F(CercaSchedeTest, SelectorChoosesRecordsAndStopEndsTheReading) {
+// A value that is not a number never ends the reading: the selector decides with it
+// counted as 0 and the scan counts the records that had one.
+TEST_F(CercaSchedeTest, SelectorChoosesRecordsAndTheScanCountsNumbersThatCannotBeRead) {
   const RowSelector listed = ForRecord<TSchedaProva>([](const TSchedaProva &record) {
-    if (record.LeggiCampo(P::Cognome) == "Verdi") return RowChoice::Stop;
-    return record.LeggiCampo(P::Nome) == "Anna" ? RowChoice::Skip : RowChoice::List;
+    const bool notANumber = record.LeggiCampo(P::Telefono).isEmpty();  // the telephone stands for a number
+    return RowDecision(record.LeggiCampo(P::Nome) == "Anna" ? RowChoice::Skip : RowChoice::List, notANumber);
   });
   const ScanResult found = ScorriRighe(ArchivioProve(), {P::Cognome}, listed);
-  EXPECT_FALSE(found.ok);
-  ASSERT_EQ(found.rows.size(), 1u) << "the rows before the stop stay";
+  EXPECT_TRUE(found.ok);
+  ASSERT_EQ(found.rows.size(), 3u) << "read to the end";
   EXPECT_EQ(found.rows[0].text, "Rossi");
+  EXPECT_EQ(found.rows[2].text, "Bianchi");
+  EXPECT_EQ(found.notNumbers, 2);
 }
 
 // --- row order -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "app/InfoDialogs.h"
+#include "common/SafeFile.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
@@ -109,6 +110,19 @@ TEST_F(RegistryExportTest, VehiclesExportTheirTwentyFiveColumns) {
   EXPECT_EQ(written, Golden("Flotta_Automezzi.xls"));
   EXPECT_TRUE(written.contains("<td style=\"text-align: left;\">Data:   Prezzo:</td>"))
       << "an empty purchase leaves the trimmed separators";
+}
+
+TEST_F(RegistryExportTest, ReadOnlySpreadsheetIsAFailureAndStaysAsItWas) {
+  AccodaSchede<TCliente>(ArchivioClienti, {{{C::Cognome, "Rossi"}}});
+  ASSERT_TRUE(WriteFileAtomically(programFile("Clienti.xls"), "il vecchio file"));
+  const ReadOnlyFile sheet(programFile("Clienti.xls"));
+  exportFrom<TfrmExpClienti>(*forms().frmClienti);
+  ASSERT_EQ(messages.shown.size(), 2u) << "the question, then the failure; no success";
+  EXPECT_EQ(messages.shown[1].kind, MessageKind::Plain);
+  EXPECT_EQ(messages.shown[1].text, QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                      "Accertarsi che il file di Excel non sia già aperto."));
+  EXPECT_TRUE(sheet.unchanged());
+  EXPECT_TRUE(shell.opened.empty());
 }
 
 TEST_F(RegistryExportTest, EachExportHasItsCaptionAndItsHelp) {

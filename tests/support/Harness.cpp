@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -81,6 +83,25 @@ FileWritesFail::~FileWritesFail() {
   getrlimit(RLIMIT_FSIZE, &limit);
   limit.rlim_cur = previousLimit_;
   setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+namespace {
+constexpr QFileDevice::Permissions kReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+QByteArray BytesOf(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+ReadOnlyFile::ReadOnlyFile(const QString &path) : path_(path), bytes_(BytesOf(path)) {
+  EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+  EXPECT_TRUE(QFile::setPermissions(path, kReadOnly));
+}
+
+bool ReadOnlyFile::unchanged() const {
+  const QFileDevice::Permissions mode =
+      QFileInfo(path_).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+  return BytesOf(path_) == bytes_ && mode == kReadOnly;
 }
 
 namespace drive {

@@ -3,6 +3,7 @@
 // service (message boxes, modal dialogs, file dialogs, shell) and helpers that drive
 // controls the way a person does.
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -96,6 +97,19 @@ public:
 
 private:
   unsigned long long previousLimit_;
+};
+
+// A file made read-only for everyone, as a user who is not root meets it (the program
+// refuses to replace it for root too). unchanged() tells whether its bytes and its mode
+// are still those it had when it was made read-only.
+class ReadOnlyFile {
+public:
+  explicit ReadOnlyFile(const QString &path);
+  bool unchanged() const;
+
+private:
+  QString path_;
+  QByteArray bytes_;
 };
 
 // Driving controls like a person.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "common/ArticoloRecord.h"
 #include "common/CommonFixtures.h"
 #include "registries/TrovaListeFixtures.h"
@@ -74,6 +77,29 @@ TEST_F(InventarioTest, AValueThatCannotBeReadCountsAsZeroAndTheListGoesOn) {
   EXPECT_EQ(codici(inv), (QStringList{"G1", "G2", "G3", "V1", "V2"}));
   EXPECT_EQ(inv.valoriIlleggibili, 1);
   EXPECT_EQ(TestoTotale(inv.totale), QString::fromUtf8("€ 1237,50"));
+}
+
+// One warning for the inventory and the low-stock list: the count of articles, one or more.
+TEST(AvvisoNumeri, SaysHowManyArticlesHadANumberThatCouldNotBeRead) {
+  EXPECT_EQ(AvvisoNumeriIlleggibili(NumeriArticolo::Valore, 1),
+            QString::fromUtf8("Attenzione: il valore di 1 articolo non è un numero ed è stato contato come zero "
+                              "nel totale.\r\n\r\nAprire le schede e salvarle per ricalcolarne il valore."));
+  EXPECT_EQ(AvvisoNumeriIlleggibili(NumeriArticolo::GiacenzaSottoscorta, 12),
+            QString::fromUtf8("Attenzione: la giacenza o il preavviso sottoscorta di 12 articoli non è un numero ed "
+                              "è stato contato come zero.\r\n\r\nAprire le schede e correggere questi valori."));
+  for (NumeriArticolo quali : {NumeriArticolo::Valore, NumeriArticolo::GiacenzaSottoscorta}) {
+    EXPECT_TRUE(AvvisoNumeriIlleggibili(quali, 1).contains(" di 1 articolo non "));
+    EXPECT_TRUE(AvvisoNumeriIlleggibili(quali, 2).contains(" di 2 articoli non "));
+  }
+}
+
+TEST_F(InventarioTest, AnUnreadableArchiveGivesNoRowsAndNoTotal) {
+  QFile::remove(path(ArchivioMagazzino));
+  QDir().mkdir(path(ArchivioMagazzino));
+  const Inventario inv = CaricaInventario("");
+  EXPECT_FALSE(inv.ok);
+  EXPECT_TRUE(inv.righe.empty());
+  EXPECT_EQ(inv.totale, 0);
 }
 
 }  // namespace

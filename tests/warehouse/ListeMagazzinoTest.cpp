@@ -1,5 +1,8 @@
 // The lists of the warehouse: the article find dialog, the low-stock list and the supplier
 // pick opened from the editor, and the inventory opened from its prompt.
+#include <QDir>
+#include <QFile>
+
 #include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/FornitoreRecord.h"
@@ -7,6 +10,7 @@
 #include "registries/RegistryFixtures.h"
 #include "registries/TrovaListeFixtures.h"
 #include "support/AppTest.h"
+#include "warehouse/Inventario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmRiepilogo.h"
 #include "warehouse/TfrmSottoscorta.h"
@@ -58,15 +62,54 @@ TEST_F(ListeMagazzinoTest, LowStockListComparesNumbersAndLoadsTheClickedArticle)
   EXPECT_EQ(f.lblPosizione->text(), "6");
 }
 
-TEST_F(ListeMagazzinoTest, LowStockListEndsAtAStockThatIsNotANumber) {
-  Accoda<TArticolo>(ArchivioMagazzino, {Articolo("A1", "1", "5"), Articolo("A2", "", "5"), Articolo("A3", "1", "5")});
-  QStringList rows;
+// A stock or threshold that is not a number counts as 0: the list goes on to the end and
+// one warning then says how many articles had one.
+TEST_F(ListeMagazzinoTest, LowStockListCountsANumberThatCannotBeReadAsZero) {
+  struct Case {
+    std::vector<TArticolo> articoli;
+    QStringList rows;
+    int illeggibili;
+  };
+  const Case cases[] = {
+      {{Articolo("A", "1", "5"), Articolo("B", "abc", "5"), Articolo("C", "1", "5")},
+       {Riga("A", "1"), Riga("B", "abc"), Riga("C", "1")},
+       1},
+      {{Articolo("A", "1", "5"), Articolo("D", "3", "x"), Articolo("E", "", "2"), Articolo("F", "9", "5"),
+        Articolo("G", "-1", "")},
+       {Riga("A", "1"), Riga("E", ""), Riga("G", "-1")},  // D: 3 is above 0; F: 9 is above 5
+       3},
+  };
+  for (const Case &c : cases) {
+    QFile::remove(programFile(ArchivioMagazzino));
+    Accoda<TArticolo>(ArchivioMagazzino, c.articoli);
+    messages.shown.clear();
+    QStringList rows;
+    modal.script<TfrmSottoscorta>([&](TfrmSottoscorta &d) {
+      rows = d.lstRecords->rowTexts();
+      d.close();
+    });
+    drive::click(f.cmdSottoscorta);
+    EXPECT_EQ(rows, c.rows);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text,
+              AvvisoNumeriIlleggibili(NumeriArticolo::GiacenzaSottoscorta, c.illeggibili));
+  }
+  EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8("di 3 articoli non è un numero")));
+}
+
+// An archive that cannot be read gives the archive message and no rows at all.
+TEST_F(ListeMagazzinoTest, LowStockListOfAnUnreadableArchiveShowsNoRows) {
+  QDir(folder.path()).mkdir(ArchivioMagazzino);
+  int rows = -1;
   modal.script<TfrmSottoscorta>([&](TfrmSottoscorta &d) {
-    rows = d.lstRecords->rowTexts();
+    rows = d.lstRecords->count();
     d.close();
   });
   drive::click(f.cmdSottoscorta);
-  EXPECT_EQ(rows, QStringList{Riga("A1", "1")});
+  EXPECT_EQ(rows, 0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
 }
 
 TEST_F(ListeMagazzinoTest, FindDialogFiltersAndLoadsTheArticleWithItsPosition) {
@@ -151,6 +194,7 @@ TEST_F(InventarioFormTest, PromptOpensTheInventoryOfTheTypedCategory) {
   EXPECT_EQ(visto.conteggio, "Il presente inventario contiene 3 articoli.");
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_EQ(messages.shown[0].text, AvvisoNumeriIlleggibili(NumeriArticolo::Valore, 1));
   EXPECT_TRUE(prompt.lblAttendere->isHidden());
 
   visto.codici.clear();
@@ -158,6 +202,26 @@ TEST_F(InventarioFormTest, PromptOpensTheInventoryOfTheTypedCategory) {
   drive::click(prompt.btnVisualizza);
   EXPECT_EQ(visto.categoria, TfrmRiepilogo::kTutti);
   EXPECT_EQ(visto.codici, (QStringList{"F1", "G0", "G1", "G9"}));
+}
+
+// An archive that cannot be read gives the archive message, never a partial inventory.
+TEST_F(InventarioFormTest, UnreadableArchiveShowsNoInventory) {
+  QDir(folder.path()).mkdir(ArchivioMagazzino);
+  auto &prompt = *forms().frmMenuRiepilogo;
+  drive::activate(&prompt);
+  int righe = -1;
+  QString totale;
+  modal.script<TfrmRiepilogo>([&](TfrmRiepilogo &d) {
+    righe = d.lstRecords->count();
+    totale = d.lblTotale->text();
+    d.close();
+  });
+  drive::click(prompt.btnVisualizza);
+  EXPECT_EQ(righe, 0);
+  EXPECT_EQ(totale, QString::fromUtf8("€ 0,00"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
 }
 
 }  // namespace

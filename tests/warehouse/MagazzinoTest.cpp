@@ -4,7 +4,9 @@
 
 #include "app/Forms.h"
 #include "common/ArticoloRecord.h"
+#include "common/CommonFixtures.h"
 #include "common/IniFile.h"
+#include "common/NumberFit.h"
 #include "registries/RegistryFixtures.h"
 #include "support/AppTest.h"
 #include "warehouse/Prezzi.h"
@@ -25,6 +27,14 @@ protected:
   }
   TArticolo scheda(int n) { return LeggiScheda<TArticolo>(ArchivioMagazzino, n); }
   bool archivioPresente() const { return QFile::exists(programFile(ArchivioMagazzino)); }
+  static void setTesto(QWidget *field, const char *text) {
+    if (auto *combo = qobject_cast<ComboEdit *>(field)) return combo->setText(text);
+    qobject_cast<Edit *>(field)->setText(text);
+  }
+  bool haIlFuoco(QWidget *field) const {
+    QWidget *focused = f.focusWidget();
+    return focused && (focused == field || field->isAncestorOf(focused));
+  }
 
   TfrmMagazzino &f;
 };
@@ -114,38 +124,94 @@ TEST_F(MagazzinoTest, NegativeStockStaysAcrossSaves) {
   EXPECT_EQ(f.txtGiacenza->text(), "-3");
 }
 
-// A computation that cannot be done stops the save: the user is told why and neither the
-// screen nor the archive changes.
-TEST_F(MagazzinoTest, SaveStopsWithItsOwnMessageWhenANumberCannotBeRead) {
+// A number that cannot be read stops the save before anything changes: the warning
+// speaks of the save and names the field, and the focus goes to that field.
+TEST_F(MagazzinoTest, SaveNamesTheFieldThatIsNotANumber) {
   struct Case {
-    Edit *field;
+    QWidget *field;
     const char *text;
-    const char *warningStart;
+    const char *caption;
   };
   const Case cases[] = {
-      {f.txtGiacenza, "tre", "Attenzione: la giacenza"},
-      {f.txtSottoscorta, "1,2,3", "Attenzione: la giacenza"},
-      {f.txtPrezzo_con_Iva, "abc", "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e"},
-      {f.txtCosto, "caro", "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo"},
+      {f.txtGiacenza, "tre", "Giacenza:"},
+      {f.txtSottoscorta, "1,2,3", "Avviso sottoscorta n."},
+      {f.txtCosto, "caro", "Costo:"},
+      {f.txtPrezzo, "cento", "Prezzo:"},
+      {f.txtPercIva, "iva", "Perc. IVA:"},
+      {f.txtPrezzo_con_Iva, "abc", "Prezzo con IVA:"},
   };
   for (const Case &c : cases) {
     f.cmdNuovoClick();
     f.txtCodice->setText("X");
     f.txtPrezzo->setText("100,00");
     f.txtPercIva->setText("22,00");
-    c.field->setText(c.text);
+    f.txtGiacenza->setText("2,5");
+    setTesto(c.field, c.text);
     messages.shown.clear();
     drive::click(f.cmdSalva);
     ASSERT_EQ(messages.shown.size(), 1u) << c.text;
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(QString::fromUtf8(c.warningStart))) << c.text;
-    EXPECT_NE(messages.shown[0].text, ArchiveFailureMessage);
-    EXPECT_EQ(c.field->text(), c.text);
-    EXPECT_EQ(f.txtPrezzo->text(), "100,00");
-    EXPECT_EQ(f.txtPercIva->text(), "22,00");
+    EXPECT_EQ(messages.shown[0].text,
+              QString::fromUtf8("Attenzione: il valore del campo \"%1\" non è un numero valido.\r\n\r\n"
+                                "Correggerlo prima di salvare la scheda.")
+                  .arg(QString::fromUtf8(c.caption)));
+    EXPECT_TRUE(haIlFuoco(c.field)) << c.text;
+    EXPECT_EQ(RegistryEditor::testoDi(c.field), c.text);
+    EXPECT_EQ(f.txtGiacenza->text(), c.field == f.txtGiacenza ? "tre" : "2,5") << "nothing was rounded";
     EXPECT_EQ(f.lblPosizione->text(), "");
     EXPECT_FALSE(archivioPresente());
   }
+}
+
+// A number too long for its field is never cut: the save names the field, the focus goes
+// there and the archive keeps its bytes. Text is still cut to its field.
+TEST_F(MagazzinoTest, SaveRefusesANumberTooLongForItsFieldAndStillCutsText) {
+  f.txtCodice->setText("FO-1");
+  drive::click(f.cmdSalva);
+  const QByteArray prima = ReadBytes(programFile(ArchivioMagazzino));
+  ASSERT_EQ(prima.size(), TArticolo::Size);
+
+  f.txtPrezzo->setText(QString());
+  drive::focus(f.txtPrezzo);
+  drive::type(f.txtPrezzo, "999999999999999");
+  messages.shown.clear();
+  drive::click(f.cmdSalva);
+  EXPECT_EQ(f.txtPrezzo->text(), "999999999999999,00");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_EQ(messages.shown[0].text, MessaggioNumeroTroppoLungo("Prezzo:"));
+  EXPECT_TRUE(haIlFuoco(f.txtPrezzo));
+  EXPECT_EQ(ReadBytes(programFile(ArchivioMagazzino)), prima);
+
+  // Numbers set by code (a loaded record, a dialog) are measured the same way.
+  struct Case {
+    QWidget *field;
+    const char *text;
+    const char *caption;
+  };
+  const Case cases[] = {
+      {f.txtGiacenza, "1234567890123456", "Giacenza:"},  // rounded, it reads 1,23456789012346E15
+      {f.txtCosto, "1234567890123,45", "Costo:"},
+      {f.txtPercIva, "22,000", "Perc. IVA:"},
+  };
+  for (const Case &c : cases) {
+    f.cmdPrimoClick();
+    setTesto(c.field, c.text);
+    messages.shown.clear();
+    drive::click(f.cmdSalva);
+    ASSERT_EQ(messages.shown.size(), 1u) << c.text;
+    EXPECT_EQ(messages.shown[0].text, MessaggioNumeroTroppoLungo(c.caption));
+    EXPECT_TRUE(haIlFuoco(c.field)) << c.text;
+    EXPECT_EQ(ReadBytes(programFile(ArchivioMagazzino)), prima) << c.text;
+  }
+
+  f.cmdPrimoClick();
+  f.txtNote->setText(QString(300, 'n'));
+  messages.shown.clear();
+  drive::click(f.cmdSalva);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, RegistryEditor::kModificheSalvate);
+  EXPECT_EQ(scheda(1).LeggiCampo(TArticolo::Note), QString(250, 'n'));
 }
 
 TEST_F(MagazzinoTest, PriceButtons) {

@@ -175,4 +175,17 @@ TEST_F(ScaricoTest, WritesNothingWhenNumbersCannotBeReadOrThePositionIsMissing) 
   EXPECT_EQ(ReadBytes(path(ArchivioMagazzino)), prima);
 }
 
+// A stock or value that would not fit its field whole is a failed discharge: cutting it
+// would store another number.
+TEST_F(ScaricoTest, WritesNothingWhenTheNewStockOrValueWouldNotFit) {
+  scrivi({articolo("A", "0", "999999999999999"), articolo("B", "999999999999,99", "10"),
+          articolo("C", "0", "-99999999999999")});
+  const QByteArray prima = ReadBytes(path(ArchivioMagazzino));
+  EXPECT_EQ(ScaricaGiacenza(1, -1), EsitoScarico::NumeroTroppoLungo);       // 16 digits of stock
+  EXPECT_EQ(ScaricaGiacenza(2, 1), EsitoScarico::NumeroTroppoLungo);        // 8999999999999,91
+  EXPECT_EQ(ScaricaGiacenza(3, 1), EsitoScarico::NumeroTroppoLungo);        // -100000000000000
+  EXPECT_EQ(ReadBytes(path(ArchivioMagazzino)), prima);
+  EXPECT_EQ(ScaricaGiacenza(1, 1), EsitoScarico::Eseguito);  // 999999999999998 still fits
+}
+
 }  // namespace
