@@ -60,6 +60,15 @@ struct FatturaCampi {
     if (campo <= FlagSaldata) return 2;
     return 250;
   }
+  // Amounts, quantities, percentages and totals: never cut when stored.
+  static constexpr bool Numerico(int campo) {
+    if (campo == CapitaleSociale || campo == ImportoBollo || campo == ImportoPagamento) return true;
+    if (campo >= PrimaLinea && campo < AllImponibile) {
+      const int colonna = (campo - PrimaLinea) / Linee;
+      return colonna != DescBene && colonna != Esenz;
+    }
+    return campo >= AllImponibile && campo <= TotFattura;
+  }
 };
 
 // The declaration table of the record, built from the capacities above.
@@ -68,7 +77,8 @@ struct FatturaSpecs {
 };
 constexpr FatturaSpecs BuildFatturaSpecs() {
   FatturaSpecs table{};
-  for (int i = 0; i < FatturaCampi::NumeroCampi; ++i) table.specs[i] = FieldSpec{i, FatturaCampi::Capacita(i)};
+  for (int i = 0; i < FatturaCampi::NumeroCampi; ++i) table.specs[i] = FieldSpec{i, FatturaCampi::Capacita(i),
+                               FatturaCampi::Numerico(i) ? FieldKind::Numero : FieldKind::Testo};
   return table;
 }
 inline constexpr FatturaSpecs kFatturaSpecs = BuildFatturaSpecs();
@@ -80,5 +90,6 @@ struct FatturaFields : FatturaCampi {
 static_assert(FatturaFields::Layout[FatturaFields::CampoLinea(FatturaCampi::DescBene, 1)].offset == 3288);
 static_assert(FatturaFields::Layout[FatturaFields::AllImponibile].offset == 19238);
 static_assert(FatturaFields::Layout[FatturaFields::FlagDenominazioneDitta].offset == 21863);
+static_assert(FatturaFields::Layout[FatturaFields::CampoLinea(FatturaCampi::PercIva, 50)].kind == FieldKind::Numero);
 
 using TFattura = Record<FatturaFields>;

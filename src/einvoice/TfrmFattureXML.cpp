@@ -1,10 +1,13 @@
 #include "einvoice/TfrmFattureXML.h"
 
+#include <map>
+
 #include "app/Forms.h"
 #include "app/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
+#include "common/NumberFit.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
@@ -28,9 +31,16 @@ const QString kInizioNonValido = QString::fromUtf8(
 const QString kImpostazioniNonSalvate = QString::fromUtf8(
     "Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle impostazioni "
     "\"%1\".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-const QString kNumeroTroppoLungo = QString::fromUtf8(
-    "Attenzione: il valore del campo %1 è troppo lungo per essere archiviato.\n\r\n\r"
-    "Correggerlo prima di salvare la fattura.");
+
+// The columns of a goods line, in record order: heading and place on the page.
+struct ColonnaLinea {
+  const char *heading;
+  int x, width;
+};
+const ColonnaLinea colonne[FatturaCampi::NumeroColonne] = {
+    {"Quant.", 40, 60},       {"Descrizione bene o servizio:", 104, 300}, {"Prezzo unitario:", 434, 110},
+    {"% Sc.", 548, 60},       {"Imponibile:", 612, 110},                  {"% IVA:", 726, 74},
+    {"Esenz.", 804, 50},      {"Prezzo totale:", 858, 70}};
 
 QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
@@ -255,18 +265,10 @@ void TfrmFattureXML::creaCliente(QWidget *p) {
 }
 
 void TfrmFattureXML::creaLinee(QWidget *p) {
-  struct Colonna {
-    const char *heading;
-    int x, width;
-  };
-  static const Colonna colonne[] = {{"Quant.", 40, 60},          {"Descrizione bene o servizio:", 104, 300},
-                                    {"Prezzo unitario:", 434, 110}, {"% Sc.", 548, 60},
-                                    {"Imponibile:", 612, 110},     {"% IVA:", 726, 74},
-                                    {"Esenz.", 804, 50},           {"Prezzo totale:", 858, 70}};
   for (int page = 1; page <= Pagine; ++page) {
     auto *panel = place(new QWidget(p), Nome("panLinee", page).constData(), QRect(8, 8, 930, 360));
     panLinee[std::size_t(page - 1)] = panel;
-    for (const Colonna &c : colonne)
+    for (const ColonnaLinea &c : colonne)
       placeLabel(panel, "", QString::fromUtf8(c.heading), QRect(c.x, 0, c.width + 40, 16), designFont("Tahoma", 11));
     for (int row = 0; row < LineePerPagina; ++row) {
       const int n = (page - 1) * LineePerPagina + row + 1;
@@ -627,38 +629,47 @@ bool TfrmFattureXML::controllaObbligatori() {
   return true;
 }
 
-// A number the record cannot hold whole is never cut: the save stops naming the field.
+// A number the record cannot hold whole is never cut: the save stops naming the field
+// (for a line, its column and line) and shows it.
 bool TfrmFattureXML::numeriEntranoNeiCampi() {
-  static const F::Colonna colonne[] = {F::Quant, F::PrezzoUni, F::PercSconto, F::Imponibile, F::PercIva, F::PrezzoTot};
-  static const char *const nomiColonne[] = {"quantità", "", "prezzo unitario", "sconto", "imponibile", "aliquota IVA", "",
-                                            "prezzo totale"};
-  const auto troppoLungo = [](QWidget *control, F::Campo campo) {
-    return Trim(TestoDi(control)).size() > FatturaFields::Layout[campo].capacity;
+  struct Dove {
+    int sezione, linea;  // linea 0: a field outside the lines
+    QWidget *control;
   };
-  const struct {
-    Edit *control;
-    F::Campo campo;
-    int sezione;
-    const char *nome;
-  } testata[] = {{txtCapitaleSociale, F::CapitaleSociale, 1, "capitale sociale"},
-                 {txtImportoBollo, F::ImportoBollo, 6, "importo bollo virtuale"},
-                 {txtImportoPagamento, F::ImportoPagamento, 6, "importo del pagamento"}};
-  for (const auto &campo : testata) {
-    if (!troppoLungo(campo.control, campo.campo)) continue;
-    msg::warning(kNumeroTroppoLungo.arg(QString::fromUtf8(campo.nome)));
-    mostraSezione(campo.sezione);
-    campo.control->setFocus();
-    return false;
-  }
-  for (int n = 1; n <= F::Linee; ++n)
-    for (F::Colonna colonna : colonne) {
-      const Legame *it = &campi_[std::size_t(F::CampoLinea(colonna, n))];  // the table is in record order
-      if (!troppoLungo(it->control, it->campo)) continue;
-      msg::warning(kNumeroTroppoLungo.arg(QString::fromUtf8("%1 della linea %2").arg(QString::fromUtf8(nomiColonne[colonna])).arg(n)));
-      mostraCampoLinea(n, it->control);
-      return false;
+  const std::map<F::Campo, std::pair<const char *, int>> fuoriLinee = {
+      {F::CapitaleSociale, {"Capitale sociale", 1}}, {F::ImportoBollo, {"Importo bollo virtuale", 6}},
+      {F::ImportoPagamento, {"Importo", 6}},         {F::AllImponibile, {"Totale imponibile", 3}},
+      {F::AllImposta, {"Totale imposta", 3}},        {F::TotFattura, {"Totale fattura", 3}}};
+  QList<NumeroDaSalvare> numeri;
+  std::vector<Dove> dove;
+  for (const Legame &campo : campi_) {
+    const Field field = FatturaFields::Layout[campo.campo];
+    if (field.kind != FieldKind::Numero) continue;
+    if (const auto it = fuoriLinee.find(campo.campo); it != fuoriLinee.end()) {
+      numeri.push_back({field, TestoDi(campo.control), QString::fromUtf8(it->second.first)});
+      dove.push_back({it->second.second, 0, campo.control});
+      continue;
     }
-  return true;
+    const int colonna = (campo.campo - F::PrimaLinea) / F::Linee, n = (campo.campo - F::PrimaLinea) % F::Linee + 1;
+    const QString caption = QString::fromUtf8(colonne[colonna].heading).remove(u':').trimmed();
+    numeri.push_back({field, TestoDi(campo.control), QStringLiteral("%1 della linea %2").arg(caption).arg(n)});
+    dove.push_back({3, n, campo.control});
+  }
+  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
+  if (!troppoLungo) return true;
+  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
+  for (qsizetype i = 0; i < numeri.size(); ++i) {
+    if (numeri[i].caption != *troppoLungo) continue;
+    const Dove &d = dove[std::size_t(i)];
+    if (d.linea) {
+      mostraCampoLinea(d.linea, d.control);
+    } else {
+      mostraSezione(d.sezione);
+      d.control->setFocus();
+    }
+    break;
+  }
+  return false;
 }
 
 void TfrmFattureXML::cmdSalvaClick() {

@@ -9,6 +9,7 @@
 #include "common/Clock.h"
 #include "common/FatturaRecord.h"
 #include "common/IniFile.h"
+#include "common/NumberFit.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "registries/RegistryFixtures.h"
 #include "support/AppTest.h"
@@ -375,8 +376,19 @@ TEST_F(FattureXMLTest, ANumberLongerThanItsFieldStopsTheSave) {
   drive::click(f.cmdSalva);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8("quantità della linea 4"))) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(messages.shown[0].text, MessaggioNumeroTroppoLungo("Quant. della linea 4"));
+  EXPECT_TRUE(sezioneMostrata(3));
   EXPECT_EQ(focused(), f.linea(4).txtQuant);
+  EXPECT_FALSE(QFile::exists(archivio()));
+
+  // The share capital has no typing limit: a value longer than its field stops the save too.
+  messages.shown.clear();
+  f.linea(4).txtQuant->setText("1");
+  f.txtCapitaleSociale->setText("1234567890123,45");
+  drive::click(f.cmdSalva);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{MessaggioNumeroTroppoLungo("Capitale sociale")});
+  EXPECT_TRUE(sezioneMostrata(1));
+  EXPECT_EQ(focused(), f.txtCapitaleSociale);
   EXPECT_FALSE(QFile::exists(archivio()));
 }
 
