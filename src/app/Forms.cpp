@@ -10,6 +10,7 @@
 #include "app/InfoDialogs.h"
 #include "app/TfrmLogo.h"
 #include "app/TfrmPassword.h"
+#include "einvoice/TfrmFattureXML.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmClienti.h"

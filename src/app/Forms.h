@@ -46,7 +46,8 @@
   X(TfrmExpScadenzario, frmExpScadenzario)  \
   X(TfrmExpImminenti, frmExpImminenti)      \
   X(TfrmExpGiornaliere, frmExpGiornaliere)  \
-  X(TfrmExpMensili, frmExpMensili)
+  X(TfrmExpMensili, frmExpMensili)          \
+  X(TfrmFattureXML, frmFattureXML)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

@@ -6,6 +6,7 @@
 #include "app/HelpTexts.h"
 #include "app/InfoDialogs.h"
 #include "app/Maker.h"
+#include "einvoice/TfrmFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
@@ -35,6 +36,8 @@ Form *fornitori() { return forms().frmFornitori; }
 Form *magazzino() { return forms().frmMagazzino; }
 Form *inventario() { return forms().frmMenuRiepilogo; }
 Form *scadenzario() { return forms().frmScadenzario; }
+// Until the e-invoice menu lands, its button opens the invoice editor.
+Form *fattureXml() { return forms().frmFattureXML; }
 
 const Applicazione kApplicazioni[] = {
     {"imgClienti", "btnClienti", "CLIENTI", "C", clienti},
@@ -46,7 +49,7 @@ const Applicazione kApplicazioni[] = {
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", notYetAvailable},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", scadenzario},
     {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", notYetAvailable},
-    {"imgFatture", "btnFatture", "FATTURE XML", "X", notYetAvailable},
+    {"imgFatture", "btnFatture", "FATTURE XML", "X", fattureXml},
 };
 
 constexpr QSize kPanel(995, 692);

@@ -38,6 +38,11 @@ QString LowerAscii(const QString &text) { return ShiftCase(text, u'A', u'Z'); }
 QString PrimiCaratteri(const QString &text, int count) { return text.left(std::max(count, 0)); }
 QString UltimiCaratteri(const QString &text, int count) { return text.right(std::max(count, 0)); }
 
+QString Sottostringa(const QString &text, int start, int count) {
+  if (count <= 0 || start > text.size()) return QString();
+  return text.mid(std::max(start, 1) - 1, count);
+}
+
 bool SoloCifre(const QString &text) {
   return std::all_of(text.begin(), text.end(),
                      [](QChar c) { return c >= u'0' && c <= u'9'; });

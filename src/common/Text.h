@@ -15,5 +15,8 @@ QString LowerAscii(const QString &text);
 
 QString PrimiCaratteri(const QString &text, int count);
 QString UltimiCaratteri(const QString &text, int count);
+// Up to `count` characters from the 1-based position `start` ("25/12/2020", 4, 2 -> "12");
+// a start below 1 counts from the first character, a start past the end gives none.
+QString Sottostringa(const QString &text, int start, int count);
 // True when every character is 0-9; true for the empty text.
 bool SoloCifre(const QString &text);

@@ -31,9 +31,15 @@ void BrowseEditor::scriviIn(QWidget *control, const QString &text) {
 BrowseEditor::BrowseEditor(ArchiveType archive, QWidget *owner)
     : Form(owner), archive_(std::move(archive)), scheda_(archive_.recordSize) {}
 
-void BrowseEditor::lega(int field, QWidget *control, const QString &label) {
-  campi_.push_back({archive_.fields.at(std::size_t(field)), control, label});
+void BrowseEditor::lega(int field, QWidget *control, const QString &caption) {
+  campi_.push_back({archive_.fields.at(std::size_t(field)), control, caption});
   if (!primoCampo_ && !qobject_cast<QLabel *>(control)) primoCampo_ = control;
+}
+
+QString BrowseEditor::etichettaDi(const QWidget *control) const {
+  for (const Legame &campo : campi_)
+    if (campo.control == control) return campo.caption;
+  return QString();
 }
 
 QWidget *BrowseEditor::controllo(const QString &name) const {
@@ -176,28 +182,6 @@ void BrowseEditor::cmdIndietroClick() {
   leggiEMostra(file, n >= 3 ? n - 1 : 1, errori_.sfoglia);
 }
 
-QString BrowseEditor::etichettaDi(const QWidget *control) const {
-  for (const Legame &campo : campi_)
-    if (campo.control == control) return campo.label;
-  return QString();
-}
-
-bool BrowseEditor::numeriEntrano() {
-  QList<NumeroDaSalvare> numeri;
-  for (const Legame &campo : campi_)
-    if (campo.field.kind == FieldKind::Numero) numeri.push_back({campo.field, testoDi(campo.control), campo.label});
-  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
-  if (!troppoLungo) return true;
-  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
-  for (const Legame &campo : campi_) {
-    if (campo.field.kind == FieldKind::Numero && campo.label == *troppoLungo) {
-      campo.control->setFocus();
-      break;
-    }
-  }
-  return false;
-}
-
 void BrowseEditor::cmdSalvaClick() {
   commitFocusedField();
   primaDeiControlli();
@@ -206,8 +190,7 @@ void BrowseEditor::cmdSalvaClick() {
     const bool passes = campo.check ? campo.check(text) : !Trim(text).isEmpty();
     if (!passes) {
       msg::warning(campo.warning);
-      campoMancante(campo.control);
-      campo.control->setFocus();
+      vaiAlCampo(campo.control);
       return;
     }
   }
@@ -233,4 +216,23 @@ void BrowseEditor::cmdSalvaClick() {
   scheda_ = record;
   lblPosizione->setText(QString::number(position));
   msg::information(avvisoAccodata_);
+}
+
+bool BrowseEditor::numeriEntrano() {
+  QList<NumeroDaSalvare> numeri;
+  std::vector<QWidget *> controlli;
+  for (const Legame &campo : campi_) {
+    if (campo.field.kind != FieldKind::Numero) continue;
+    numeri.push_back({campo.field, testoDi(campo.control), campo.caption});
+    controlli.push_back(campo.control);
+  }
+  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
+  if (!troppoLungo) return true;
+  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
+  for (std::size_t i = 0; i < controlli.size(); ++i)
+    if (numeri[qsizetype(i)].caption == *troppoLungo) {
+      vaiAlCampo(controlli[i]);
+      break;
+    }
+  return false;
 }

@@ -3,7 +3,8 @@
 // (registries, warehouse, work sheets and the documents that follow): the card is
 // identified only by its position in lblPosizione (empty while a new card is entered);
 // the four arrows read one record whole and then show it; Salva checks the required
-// fields in order, rewrites the shown card in place or appends a new one.
+// fields in order and that every number fits its field, then rewrites the shown card in
+// place or appends a new one.
 //
 // An editor binds its controls to the record's fields (lega), names its required fields
 // and, where the archive changes at run time (a year's archive), the label that holds
@@ -67,10 +68,10 @@ public:
 protected:
   BrowseEditor(ArchiveType archive, QWidget *owner = nullptr);
 
-  // Binds a control (edit, combo edit, check box, label) to a field of the record, with
-  // the caption its label shows ("Prezzo:"); the order of binding is the order of loading.
-  void lega(int field, QWidget *control, const QString &label = {});
-  // The caption of a card field as its label shows it ("Prezzo:").
+  // Binds a control (edit, combo edit, check box, label) to a field of the record; the
+  // order of binding is the order of loading. The caption names the field in messages.
+  void lega(int field, QWidget *control, const QString &caption = {});
+  // The caption of a bound control ("Prezzo:").
   QString etichettaDi(const QWidget *control) const;
   // The bound control of that name, or null.
   QWidget *controllo(const QString &name) const;
@@ -96,10 +97,11 @@ protected:
   virtual void primaDeiControlli() {}
   // The notice after Salva appended a new card; by default kSchedaInserita.
   void setAvvisoAccodata(QString text) { avvisoAccodata_ = std::move(text); }
-  // Runs after Salva's checks failed on `control`, after the warning and before the
-  // focus moves there (a panel over the field hides itself).
-  virtual void campoMancante(QWidget *control) { Q_UNUSED(control); }
-  // Runs before Salva writes anything; false stops the save (the editor told the user).
+  // Takes the user to a field that stops the save, after its warning: by default the
+  // focus goes there (an editor with panels shows the one that holds it).
+  virtual void vaiAlCampo(QWidget *control) { control->setFocus(); }
+  // Runs after the required fields, before the numbers are checked and anything is
+  // written; false stops the save (the editor told the user).
   virtual bool preparaSalvataggio() { return true; }
 
   void mostraErroreArchivio(MessageKind kind);
@@ -109,13 +111,13 @@ private:
   struct Legame {
     Field field;
     QWidget *control;
-    QString label;
+    QString caption;
   };
   // Reads record n whole and shows it; false after an archive failure (reported).
   bool leggiEMostra(TArchivio &archivio, int n, MessageKind failure);
   bool apri(TArchivio &archivio, MessageKind failure);
-  // False, after a warning naming the field, when a number of the card is too long for
-  // its field: numbers are never cut.
+  // False, after a warning naming the field, when a bound number is too long for its
+  // field: numbers are never cut.
   bool numeriEntrano();
   int posizione() const;
 

@@ -109,7 +109,7 @@ void RegistryEditor::setCampi(const std::vector<CampoScheda> &rows) {
       label->setText(QString::fromLatin1(row.name).mid(3));
       control = *row.control.label = label;
     }
-    lega(row.field, control, row.label);
+    lega(row.field, control, row.caption.isEmpty() ? row.label : row.caption);
   }
   // The rules once every field exists, so that the Enter chain can name any of them.
   for (const CampoScheda &row : rows) {

@@ -62,6 +62,7 @@ public:
     QStringList items = {};     // a combo's list
     ExitFixUp fixUp = {};
     bool focusRect = true;  // the yellow rectangle while the field has the focus
+    QString caption = {};   // the field's name in messages, when it is not its label
   };
   // A command of the column at the right, in order from the top.
   struct Comando {

@@ -96,6 +96,21 @@ TEST(Text, FirstAndLastCharacters) {
   }
 }
 
+TEST(Text, SottostringaCutsDatesAndKeepsInsideTheText) {
+  struct Case {
+    QString text;
+    int start, count;
+    QString piece;
+  };
+  const Case cases[] = {
+      {"25/12/2020", 7, 4, "2020"}, {"25/12/2020", 4, 2, "12"}, {"25/12/2020", 1, 2, "25"},
+      {"abc", 0, 2, "ab"},          {"abc", -3, 2, "ab"},       {"abc", 4, 1, ""},
+      {"abc", 3, 5, "c"},           {"abc", 2, 0, ""},          {"", 1, 2, ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Sottostringa(c.text, c.start, c.count), c.piece) << c.text.toStdString() << " " << c.start;
+}
+
 TEST(Text, SoloCifre) {
   struct Case {
     QString text;

@@ -1,0 +1,115 @@
+#include "common/TotaliDocumento.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+
+namespace {
+
+const QString kNonCalcolato = QStringLiteral("---");
+
+bool Blank(const QString &text) { return Trim(text).isEmpty(); }
+
+// A line value: a lone comma reads as 0, anything else through the number text.
+std::optional<long double> Valore(const QString &text) {
+  const QString trimmed = Trim(text);
+  if (trimmed == QLatin1String(",")) return 0.0L;
+  return ParseNumber(trimmed);
+}
+
+// A value that may be blank (discount, rate): blank counts as 0.
+std::optional<long double> ValoreOZero(const QString &text) {
+  if (Blank(text)) return 0.0L;
+  return Valore(text);
+}
+
+}  // namespace
+
+QString TestoImporto(double value, int decimals) {
+  // The value passes through its number text first, as the field would show it.
+  const double shown = double(*ParseNumber(FormatNumber(value)));
+  return NormalizzaImporto(FormatNumber(Arrotonda(shown, decimals)));
+}
+
+QString NomeCampoRiga(ValoreIllegibile::Campo campo) {
+  switch (campo) {
+    case ValoreIllegibile::Quant: return QString::fromUtf8("quantità");
+    case ValoreIllegibile::PrezzoUni: return QStringLiteral("prezzo unitario");
+    case ValoreIllegibile::PercSconto: return QStringLiteral("sconto");
+    case ValoreIllegibile::PercIva: return QStringLiteral("aliquota IVA");
+  }
+  return QString();
+}
+
+QString MessaggioValoreIllegibile(const ValoreIllegibile &errore) {
+  return QString::fromUtf8("Attenzione: il valore \"%1\" del campo %2 nella linea %3 non è un numero valido.\n\r\n\r"
+                           "Correggere il valore prima di proseguire.")
+      .arg(Trim(errore.testo), NomeCampoRiga(errore.campo))
+      .arg(errore.linea);
+}
+
+std::optional<ValoreIllegibile> CalcolaTotaliDocumento(std::vector<RigaImporti> &righe, TotaliImporti &totali) {
+  const auto fail = [&totali](int linea, ValoreIllegibile::Campo campo, const QString &testo) {
+    totali = {kNonCalcolato, kNonCalcolato, kNonCalcolato};
+    return ValoreIllegibile{linea, campo, testo};
+  };
+
+  // Line stage.
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    RigaImporti &riga = righe[i];
+    const int linea = int(i) + 1;
+    if (Blank(riga.quant) && Blank(riga.prezzoUni)) {
+      riga.imponibile.clear();
+      riga.prezzoTot.clear();
+      continue;
+    }
+    if (Blank(riga.quant)) riga.quant = QStringLiteral("1,00");
+    if (Blank(riga.prezzoUni)) riga.prezzoUni = QStringLiteral("0,00");
+
+    const auto sconto = ValoreOZero(riga.percSconto);
+    if (!sconto) return fail(linea, ValoreIllegibile::PercSconto, riga.percSconto);
+    const auto prezzo = Valore(riga.prezzoUni);
+    if (!prezzo) return fail(linea, ValoreIllegibile::PrezzoUni, riga.prezzoUni);
+    const auto quant = Valore(riga.quant);
+    if (!quant) return fail(linea, ValoreIllegibile::Quant, riga.quant);
+
+    const double sc = double(*sconto);
+    const double lordo = double(*prezzo * *quant);
+    const double importoSconto = double((long double)lordo * sc / 100);
+    const double netto = double((long double)lordo - importoSconto);
+    riga.imponibile = TestoImporto(netto, 4);
+
+    const auto aliquota = ValoreOZero(riga.percIva);
+    if (!aliquota) return fail(linea, ValoreIllegibile::PercIva, riga.percIva);
+    const double iva = double(*aliquota);
+    const double imposta = double((long double)netto * iva / 100);
+    const double totale = double((long double)netto + imposta);
+    riga.prezzoTot = TestoImporto(totale, 4);
+  }
+
+  totali = *TotaliDaRighe(righe);  // every result text was just written, or emptied
+  return std::nullopt;
+}
+
+std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe) {
+  const auto read = [](const QString &text) { return Blank(text) ? std::optional<long double>(0.0L) : ParseNumber(text); };
+  double s = 0;
+  long double run = 0;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const auto totale = read(righe[i].prezzoTot);
+    if (!totale) return std::nullopt;
+    run += double(*totale);
+    if (i % 10 == 9 || i + 1 == righe.size()) {  // five runs of ten: a double between runs
+      s = double(run);
+      run = s;
+    }
+  }
+  double imponibile = 0;
+  for (const RigaImporti &riga : righe) {
+    const auto valore = read(riga.imponibile);
+    if (!valore) return std::nullopt;
+    imponibile = double(imponibile + *valore);
+  }
+  // The tax is the total as written less the taxable total, both unrounded.
+  const double imposta = double(*ParseNumber(FormatNumber(s)) - imponibile);
+  return TotaliImporti{TestoImporto(imponibile, 2), TestoImporto(imposta, 2), TestoImporto(s, 2)};
+}

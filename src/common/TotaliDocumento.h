@@ -1,0 +1,57 @@
+#pragma once
+// The amounts of a document of goods lines (the e-invoice, and every line document that
+// computes the same way): each line's taxable amount and total with VAT from its
+// quantity, unit price, discount and VAT rate, then the document's taxable total, tax
+// and total. Works on the texts the lines show and writes texts back, so a form copies
+// its line controls in, runs it and shows what it left.
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The texts of one line that the computation reads and writes.
+struct RigaImporti {
+  QString quant = {}, prezzoUni = {}, percSconto = {}, percIva = {};  // read; blank quantity/price get defaults
+  QString imponibile = {}, prezzoTot = {};  // written
+};
+
+// The three totals as texts (two decimals at least, "---" while not computed).
+struct TotaliImporti {
+  QString imponibile, imposta, totale;
+};
+
+// A line value that is not a number: the 1-based line, which field, and its text.
+struct ValoreIllegibile {
+  enum Campo { Quant, PrezzoUni, PercSconto, PercIva };
+  int linea = 0;
+  Campo campo = Quant;
+  QString testo;
+};
+
+// The Italian name of a line field in a warning ("quantità", "prezzo unitario", ...).
+QString NomeCampoRiga(ValoreIllegibile::Campo campo);
+// The warning for a value that is not a number, naming the line and the field.
+QString MessaggioValoreIllegibile(const ValoreIllegibile &errore);
+
+// Computes the lines in order and then the totals.
+// - A line whose quantity and unit price are both blank is skipped: its taxable amount
+//   and total are emptied and it adds nothing to the totals.
+// - Otherwise a blank quantity becomes "1,00" and then a blank price "0,00"; a blank
+//   discount or rate counts as 0 and stays blank; a lone comma reads as 0.
+// - gross = P x Q, discount = gross x Sc / 100, net = gross - discount, tax = net x Iva /
+//   100, total = net + tax: conversions and products in long double, each result stored
+//   as a double. A result is shown as its number text read back, rounded to 4 decimals
+//   and given two decimals at least; tax and total start from the unrounded net.
+// - Totals: the line totals summed in five runs of ten lines (long double inside a run,
+//   double between runs), the taxable amounts summed as doubles, the tax = the total as
+//   written less the taxable total; each of the three rounded to 2 decimals on its own.
+// A value that is not a number stops the run there: the lines before keep their new
+// results, the failing line its defaults; the totals become "---" (stale) and the
+// error is returned.
+std::optional<ValoreIllegibile> CalcolaTotaliDocumento(std::vector<RigaImporti> &righe, TotaliImporti &totali);
+
+// The totals stage alone, from the lines' result texts: blank texts add nothing;
+// nothing when a result text is not a number.
+std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe);
+
+// The text a result field shows for a computed value (read back, rounded, normalised).
+QString TestoImporto(double value, int decimals);

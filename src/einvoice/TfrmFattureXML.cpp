@@ -1,0 +1,721 @@
+#include "einvoice/TfrmFattureXML.h"
+
+#include <map>
+
+#include "app/Forms.h"
+#include "app/TfrmAvvio.h"
+#include "common/Clock.h"
+#include "common/Dates.h"
+#include "common/IniFile.h"
+#include "common/NumberFit.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "common/TotaliDocumento.h"
+#include "registries/BrowseEditor.h"
+#include "ui/FieldTable.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/Services.h"
+
+namespace {
+using F = FatturaCampi;
+
+const QString kFileImpostazioni = QStringLiteral("Zazaredadari_Vudazaruduz_U2V.ini");
+const QString kSezioneDitta = QStringLiteral("Ditta Emittente");
+const QString kNonCalcolato = QStringLiteral("---");
+const QColor kRosso(0xFFC62828);
+
+const QString kInizioNonValido = QString::fromUtf8(
+    "Attenzione: l'inizio della numerazione delle fatture indicato nelle impostazioni (\"%1\") non è un numero "
+    "intero.\n\r\n\rCorreggerlo con il pulsante della numerazione prima di creare una nuova fattura.");
+const QString kImpostazioniNonSalvate = QString::fromUtf8(
+    "Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle impostazioni "
+    "\"%1\".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+// The columns of a goods line, in record order: heading and place on the page.
+struct ColonnaLinea {
+  const char *heading;
+  int x, width;
+};
+const ColonnaLinea colonne[FatturaCampi::NumeroColonne] = {
+    {"Quant.", 40, 60},       {"Descrizione bene o servizio:", 104, 300}, {"Prezzo unitario:", 434, 110},
+    {"% Sc.", 548, 60},       {"Imponibile:", 612, 110},                  {"% IVA:", 726, 74},
+    {"Esenz.", 804, 50},      {"Prezzo totale:", 858, 70}};
+
+QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
+
+Edit *NuovoCampo(QWidget *parent, const QByteArray &name, const QRect &box, bool readOnly = false,
+                 Qt::Alignment align = Qt::AlignLeft) {
+  auto *edit = place(new Edit(parent), name.constData(), box);
+  edit->setReadOnly(readOnly);
+  edit->setAlignment(align | Qt::AlignVCenter);
+  return edit;
+}
+
+// A caption above its field.
+Edit *CampoConEtichetta(QWidget *parent, const char *name, const QString &label, QRect box, bool readOnly = false,
+                        Qt::Alignment align = Qt::AlignLeft) {
+  placeLabel(parent, "", label, QRect(box.x(), box.y() - 18, qMax(box.width(), 200), 16), designFont("Tahoma", 11));
+  return NuovoCampo(parent, name, box, readOnly, align);
+}
+
+// Radio buttons of a pair are set from code, both clear included.
+void Imposta(QAbstractButton *button, bool checked) {
+  const bool exclusive = button->autoExclusive();
+  button->setAutoExclusive(false);
+  button->setChecked(checked);
+  button->setAutoExclusive(exclusive);
+}
+
+QString TestoDi(const QWidget *control) { return BrowseEditor::testoDi(control); }
+}  // namespace
+
+const QStringList TfrmFattureXML::kSuffissiNature = {
+    "00N1", "0N21", "0N22", "0N31", "0N32", "0N33", "0N34", "0N35", "0N36", "00N4", "00N5",
+    "0N61", "0N62", "0N63", "0N64", "0N65", "0N66", "0N67", "0N68", "0N69", "00N7"};
+
+TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
+  setCaption(QStringLiteral(" Velmora - Gestione Fatture XML"));
+  setClientSize(1016, 713, false);
+  setPlacement(Placement::Maximised);
+  setGradient(QColor(0xFF427AA8), Qt::white);
+  auto *panContainer = place(new QWidget(this), "panContainer", QRect(10, 10, 995, 692));
+
+  creaBarra(panContainer);
+  creaTestata(panContainer);
+  creaSezioni(panContainer);
+
+  panInfo = placeLabel(panContainer, "panInfo", QStringLiteral("Pronto per archiviare una nuova fattura..."),
+                       QRect(22, 650, 860, 20), designFont("Tahoma", 12), Qt::white);
+  panInfo->setAutoFillBackground(true);
+  QPalette palette = panInfo->palette();
+  palette.setColor(QPalette::Window, QColor(0xFF3030DD));
+  panInfo->setPalette(palette);
+  setHintLine(panInfo);
+  chkSaldata = place(new QCheckBox(QStringLiteral("Saldata"), panContainer), "chkSaldata", QRect(900, 650, 90, 20));
+
+  lblInizio = stateLabel(panContainer, "lblInizio");
+  lblInizio->setText(QStringLiteral("1"));
+  const std::pair<QLabel **, const char *> allegati[] = {{&lblFile01, "lblFile01"}, {&lblFile02, "lblFile02"},
+                                                         {&lblFile03, "lblFile03"}, {&lblDesc01, "lblDesc01"},
+                                                         {&lblDesc02, "lblDesc02"}, {&lblDesc03, "lblDesc03"}};
+  for (const auto &[label, name] : allegati) *label = stateLabel(panContainer, name);
+
+  legaCampi();
+  disabilitaCreaXmlAlleModifiche();
+
+  connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
+  connect(cmdSalva, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
+  connect(cmdNumerazione, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
+  connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
+  connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
+  connect(btnAvanti, &QAbstractButton::clicked, this, [this] {
+    for (int p = 1; p < Pagine; ++p)
+      if (panLinee[std::size_t(p - 1)]->isVisible()) return mostraPaginaLinee(p + 1);
+  });
+  connect(btnIndietro, &QAbstractButton::clicked, this, [this] {
+    for (int p = 2; p <= Pagine; ++p)
+      if (panLinee[std::size_t(p - 1)]->isVisible()) return mostraPaginaLinee(p - 1);
+  });
+}
+
+// --- layout ----------------------------------------------------------------------------
+
+void TfrmFattureXML::creaBarra(QWidget *parent) {
+  const QSize size(37, 39);
+  const auto button = [&](const char *name, const char *symbol, int x, const QString &hint) {
+    auto *b = place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, size)), name,
+                    QRect(QPoint(x, 26), size));
+    setHint(b, hint);
+    return b;
+  };
+  cmdNuovo = button("cmdNuovo", "+", 20, QStringLiteral("Inserisci una nuova fattura."));
+  cmdSalva = button("cmdSalva", "S", 60, QStringLiteral("Salva la fattura corrente in archivio."));
+  lblPosizione = placeLabel(parent, "lblPosizione", QString(), QRect(420, 30, 56, 30), designFont("Verdana", 12, true));
+  lblPosizione->setAlignment(Qt::AlignCenter);
+  cmdNumerazione = button("cmdNumerazione", "#", 800, QStringLiteral("Imposta l'inizio della numerazione delle fatture."));
+  cmdEsci = button("cmdEsci", "X", 940, QStringLiteral("Esci dalla gestione delle fatture XML."));
+}
+
+void TfrmFattureXML::creaTestata(QWidget *parent) {
+  txtTipoDocumento = CampoConEtichetta(parent, "txtTipoDocumento", QStringLiteral("Tipo documento:"),
+                                       QRect(20, 100, 250, 24), true);
+  txtNumero = CampoConEtichetta(parent, "txtNumero", QStringLiteral("Numero documento:"), QRect(300, 100, 120, 24),
+                                false, Qt::AlignHCenter);
+  txtData = CampoConEtichetta(parent, "txtData", QStringLiteral("Data emissione:"), QRect(450, 100, 120, 24), true,
+                              Qt::AlignHCenter);
+  txtDivisa = CampoConEtichetta(parent, "txtDivisa", QStringLiteral("Divisa:"), QRect(600, 100, 200, 24), true);
+  txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
+  txtDivisa->setText(QStringLiteral("EUR - Euro"));
+}
+
+void TfrmFattureXML::creaSezioni(QWidget *parent) {
+  static const char *const titoli[Sezioni] = {"Ditta emittente", "Cliente", "Beni e servizi",
+                                              "Riepilogo IVA", "File XML", "Altri dati"};
+  static const int ordine[Sezioni] = {0, 1, 2, 4, 5, 3};  // place of each tab from the left: 01 02 03 06 04 05
+  for (int i = 0; i < Sezioni; ++i) {
+    const QSize size(i == 3 ? 154 : 150, 28);
+    const QPoint at(20 + ordine[i] * 156, 140);
+    const QString title = QString::fromLatin1(titoli[i]);
+    btnSezioneBlu[std::size_t(i)] = place(new PictureButton(parent, Pictures::caption(title, Pictures::kBlue, size)),
+                                          Nome("btnSezioneBlu_", i + 1).constData(), QRect(at, size));
+    btnSezioneBlu[std::size_t(i)]->setCursor(Qt::PointingHandCursor);
+    btnSezioneRed[std::size_t(i)] = place(new PictureButton(parent, Pictures::caption(title, kRosso, size)),
+                                          Nome("btnSezioneRed_", i + 1).constData(), QRect(at, size));
+    panSezione[std::size_t(i)] = place(new QWidget(parent), Nome("panSezione", i + 1).constData(), QRect(20, 170, 946, 426));
+    // Entering a section from its tab shows it (the sections' own entry work comes with the field entry).
+    connect(btnSezioneBlu[std::size_t(i)], &QAbstractButton::clicked, this, [this, i] {
+      mostraSezione(i + 1);
+      if (i == 2) {
+        RiempiAliquote();
+        mostraPaginaLinee(1);
+      }
+    });
+  }
+  creaDitta(panSezione[0]);
+  creaCliente(panSezione[1]);
+  creaLinee(panSezione[2]);
+  creaRiepilogo(panSezione[3]);
+  creaXml(panSezione[4]);
+  creaAltriDati(panSezione[5]);
+  mostraSezione(1);
+}
+
+void TfrmFattureXML::creaDitta(QWidget *p) {
+  const auto campo = [p](const char *name, const char *label, int x, int y, int w, bool readOnly = false) {
+    return CampoConEtichetta(p, name, QString::fromUtf8(label), QRect(x, y, w, 24), readOnly);
+  };
+  txtDenominazioneDitta = campo("txtDenominazioneDitta", "Denominazione Ditta emittente:", 10, 30, 440);
+  optDenominazioneDitta = place(new QRadioButton(QStringLiteral("Inserisci in XML"), p), "optDenominazioneDitta",
+                                QRect(10, 56, 200, 20));
+  txtCognomeDitta = campo("txtCognomeDitta", "Cognome:", 480, 30, 220);
+  txtNomeDitta = campo("txtNomeDitta", "Nome:", 710, 30, 220);
+  optCognomeDitta = place(new QRadioButton(QStringLiteral("Inserisci in XML"), p), "optCognomeDitta",
+                          QRect(480, 56, 200, 20));
+  txtIdCodiceDitta = campo("txtIdCodiceDitta", "Partita IVA:", 10, 100, 150);
+  txtCodFiscDitta = campo("txtCodFiscDitta", "Codice fiscale:", 190, 100, 200);
+  txtRegimeFiscaleDitta = campo("txtRegimeFiscaleDitta", "Regime Fiscale:", 420, 100, 510, true);
+  txtIndirizzoDitta = campo("txtIndirizzoDitta", "Indirizzo sede e numero civico:", 10, 160, 380);
+  txtComuneDitta = campo("txtComuneDitta", "Comune:", 420, 160, 260);
+  txtCapDitta = campo("txtCapDitta", "CAP:", 700, 160, 70);
+  txtProvDitta = campo("txtProvDitta", "Provincia:", 790, 160, 140, true);
+  txtTelefonoDitta = campo("txtTelefonoDitta", "Telefono:", 10, 220, 150);
+  txtEmailDitta = campo("txtEmailDitta", "Email:", 190, 220, 380);
+  txtUfficioDitta = campo("txtUfficioDitta", "Ufficio REA:", 600, 220, 330, true);
+  txtNumeroREADitta = campo("txtNumeroREADitta", "Numero REA:", 10, 280, 200);
+  txtCapitaleSociale = campo("txtCapitaleSociale", "Capitale sociale:", 240, 280, 150);
+  txtCapitaleSociale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtSocioUnico = campo("txtSocioUnico", "Socio unico:", 420, 280, 220, true);
+  txtStatoLiquidazioneDitta = campo("txtStatoLiquidazioneDitta", "Stato Liquidazione:", 660, 280, 270, true);
+  txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
+  configureFields({
+      {txtDenominazioneDitta, 80}, {txtCognomeDitta, 60}, {txtNomeDitta, 60}, {txtIdCodiceDitta, 11},
+      {txtCodFiscDitta, 16},       {txtIndirizzoDitta, 60}, {txtComuneDitta, 60}, {txtCapDitta, 5},
+      {txtTelefonoDitta, 12},      {txtEmailDitta, 200},  {txtNumeroREADitta, 20}, {txtCapitaleSociale, 0},
+  });
+  chiaviDitta_ = {
+      {"Denominazione Ditta", txtDenominazioneDitta}, {"Cognome Titolare", txtCognomeDitta},
+      {"Nome Titolare", txtNomeDitta},                {"Partita Iva", txtIdCodiceDitta},
+      {"Codice Fiscale", txtCodFiscDitta},            {"Regime Fiscale", txtRegimeFiscaleDitta},
+      {"Indirizzo Sede", txtIndirizzoDitta},          {"Comune Sede", txtComuneDitta},
+      {"Cap Sede", txtCapDitta},                      {"Provincia Sede", txtProvDitta},
+      {"Telefono Preferenziale", txtTelefonoDitta},   {"Email Preferenziale", txtEmailDitta},
+      {"Ufficio Rea", txtUfficioDitta},               {"Numero Rea", txtNumeroREADitta},
+      {"Capitale Sociale", txtCapitaleSociale},       {"Socio Unico", txtSocioUnico},
+      {"Stato Liquidazione", txtStatoLiquidazioneDitta},
+  };
+}
+
+void TfrmFattureXML::creaCliente(QWidget *p) {
+  const auto campo = [](QWidget *parent, const char *name, const char *label, int x, int y, int w, bool readOnly = false) {
+    return CampoConEtichetta(parent, name, QString::fromUtf8(label), QRect(x, y, w, 24), readOnly);
+  };
+  const auto casella = [p](const char *name, int x, int y) {
+    return place(new QCheckBox(QStringLiteral("Inserisci in XML"), p), name, QRect(x, y, 200, 20));
+  };
+  txtDenominazioneCliente = campo(p, "txtDenominazioneCliente", "Denominazione Ditta cliente:", 10, 30, 440);
+  chkDenominazioneCliente = casella("chkDenominazioneCliente", 10, 56);
+  txtCognomeCliente = campo(p, "txtCognomeCliente", "Cognome:", 480, 30, 220);
+  txtNomeCliente = campo(p, "txtNomeCliente", "Nome:", 710, 30, 220);
+  chkCognomeCliente = casella("chkCognomeCliente", 480, 56);
+  txtIdCodiceCliente = campo(p, "txtIdCodiceCliente", "Partita IVA italiana / ID fiscale estero:", 10, 100, 300);
+  txtCodFiscCliente = campo(p, "txtCodFiscCliente", "Codice fiscale:", 340, 100, 200);
+  txtPaeseCliente = campo(p, "txtPaeseCliente", "Paese:", 570, 100, 360, true);
+  auto *panCodiceDest = place(new QWidget(p), "panCodiceDest", QRect(0, 130, 946, 70));
+  txtCodiceDest = campo(panCodiceDest, "txtCodiceDest", "Codice Destinatario (attribuito da SdI):", 10, 30, 120);
+  txtCodiceDest->setAlignment(Qt::AlignCenter);
+  txtPecDest = campo(panCodiceDest, "txtPecDest", "Indirizzo PEC Destinatario:", 480, 30, 450);
+  chkCodiceDest = casella("chkCodiceDest", 140, 162);
+  chkPecDest = casella("chkPecDest", 480, 196);
+  txtIndirizzoCliente = campo(p, "txtIndirizzoCliente", "Indirizzo sede e numero civico:", 10, 250, 380);
+  txtComuneCliente = campo(p, "txtComuneCliente", "Comune:", 420, 250, 260);
+  txtCapCliente = campo(p, "txtCapCliente", "CAP:", 700, 250, 70);
+  txtProvCliente = campo(p, "txtProvCliente", "Sigla prov.", 790, 250, 60);
+  txtNazioneCliente = campo(p, "txtNazioneCliente", "Nazione:", 10, 310, 360, true);
+  txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
+  txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
+  chkDenominazioneCliente->setChecked(true);
+  chkPecDest->setChecked(true);
+  configureFields({
+      {txtDenominazioneCliente, 80}, {txtCognomeCliente, 60}, {txtNomeCliente, 60}, {txtIdCodiceCliente, 28},
+      {txtCodFiscCliente, 16},       {txtCodiceDest, 7},      {txtPecDest, 250},    {txtIndirizzoCliente, 60},
+      {txtComuneCliente, 60},        {txtCapCliente, 5},      {txtProvCliente, 2},
+  });
+}
+
+void TfrmFattureXML::creaLinee(QWidget *p) {
+  for (int page = 1; page <= Pagine; ++page) {
+    auto *panel = place(new QWidget(p), Nome("panLinee", page).constData(), QRect(8, 8, 930, 360));
+    panLinee[std::size_t(page - 1)] = panel;
+    for (const ColonnaLinea &c : colonne)
+      placeLabel(panel, "", QString::fromUtf8(c.heading), QRect(c.x, 0, c.width + 40, 16), designFont("Tahoma", 11));
+    for (int row = 0; row < LineePerPagina; ++row) {
+      const int n = (page - 1) * LineePerPagina + row + 1;
+      const int y = 22 + row * 32;
+      const auto box = [y](int column) { return QRect(colonne[column].x, y, colonne[column].width, 24); };
+      Linea l{};
+      l.lblRiga = placeLabel(panel, Nome("lblRiga", n).constData(), QStringLiteral("%1.").arg(n), QRect(4, y, 32, 24),
+                             designFont("Verdana", 12, true));
+      l.txtQuant = NuovoCampo(panel, Nome("txtQuant", n), box(0), false, Qt::AlignHCenter);
+      l.txtDescBene = NuovoCampo(panel, Nome("txtDescBene", n), box(1).adjusted(0, 0, -26, 0));
+      l.impLinea = place(new PictureButton(panel, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
+                         Nome("impLinea", n).constData(), QRect(box(1).right() - 23, y + 1, 22, 22));
+      l.txtPrezzoUni = NuovoCampo(panel, Nome("txtPrezzoUni", n), box(2), false, Qt::AlignRight);
+      l.txtPercSconto = NuovoCampo(panel, Nome("txtPercSconto", n), box(3), false, Qt::AlignHCenter);
+      l.txtImponibile = NuovoCampo(panel, Nome("txtImponibile", n), box(4), true, Qt::AlignRight);
+      l.txtPercIva = place(new ComboEdit(panel), Nome("txtPercIva", n).constData(), box(5));
+      l.txtEsenz = NuovoCampo(panel, Nome("txtEsenz", n), box(6), true, Qt::AlignHCenter);
+      l.txtPrezzoTot = NuovoCampo(panel, Nome("txtPrezzoTot", n), box(7), true, Qt::AlignRight);
+      configureFields({{l.txtQuant, 8}, {l.txtDescBene, 250}, {l.txtPrezzoUni, 15}, {l.txtPercSconto, 8}});
+      linee_.push_back(l);
+    }
+  }
+  btnIndietro = place(new Button(QStringLiteral("<< Indietro"), p), "btnIndietro", QRect(20, 380, 120, 30));
+  lblScorri = placeLabel(p, "lblScorri", QString(), QRect(150, 380, 240, 30), designFont("Verdana", 12, true));
+  lblScorri->setAlignment(Qt::AlignCenter);
+  btnAvanti = place(new Button(QStringLiteral("Avanti >>"), p), "btnAvanti", QRect(400, 380, 120, 30));
+  btnCalcolaTotFattura =
+      place(new Button(QStringLiteral("Calcola Totale Fattura >>"), p), "btnCalcolaTotFattura", QRect(560, 380, 220, 30));
+  lblTotFattura = placeLabel(p, "lblTotFattura", kNonCalcolato, QRect(790, 380, 140, 30), designFont("Verdana", 14, true));
+  lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblAllImponibile = stateLabel(p, "lblAllImponibile");
+  lblAllImposta = stateLabel(p, "lblAllImposta");
+  lblAllImponibile->setText(kNonCalcolato);
+  lblAllImposta->setText(kNonCalcolato);
+  memIva01 = stateLabel(p, "memIva01");
+  memIva02 = stateLabel(p, "memIva02");
+  memIva03 = stateLabel(p, "memIva03");
+  for (QLabel *rate : {memIva01, memIva02, memIva03}) rate->setText(QStringLiteral("0,00"));
+  mostraPaginaLinee(1);
+}
+
+void TfrmFattureXML::creaRiepilogo(QWidget *p) {
+  auto *panRiepilogo = place(new QWidget(p), "panRiepilogo", QRect(0, 0, 946, 370));
+  for (int r = 0; r < 3; ++r) {
+    const int y = 24 + r * 30;
+    const std::size_t i = std::size_t(r);
+    repIva[i] = NuovoCampo(panRiepilogo, Nome("repIva", r + 1), QRect(10, y, 80, 24), true, Qt::AlignHCenter);
+    repImponibileAliquota[i] = NuovoCampo(panRiepilogo, Nome("repImponibile", r + 1), QRect(96, y, 138, 24), true, Qt::AlignRight);
+    repImpostaAliquota[i] = NuovoCampo(panRiepilogo, Nome("repImposta", r + 1), QRect(240, y, 138, 24), true, Qt::AlignRight);
+    RepEsigibilita[i] = place(new ComboEdit(panRiepilogo), Nome("RepEsigibilita", r + 1).constData(), QRect(384, y, 232, 24));
+    RepEsigibilita[i]->setItems({QString::fromUtf8("D - Esigibilità differita"), QString::fromUtf8("I - Esigibilità immediata"),
+                                 QStringLiteral("S - Scissione dei pagamenti")});
+    RepEsigibilita[i]->setItemIndex(-1);
+    RepRifeAliquota[i] = NuovoCampo(panRiepilogo, Nome("RepRife", r + 1), QRect(622, y, 252, 24));
+    configureFields({{RepRifeAliquota[i], 100}});
+  }
+  for (int k = 0; k < 21; ++k) {
+    const int column = k / 7, row = k % 7;
+    const int x = 10 + column * 312, y = 130 + row * 32;
+    const QString code = kSuffissiNature[k];
+    placeLabel(panRiepilogo, ("ico" + code).toLatin1().constData(), code, QRect(x, y, 34, 24), designFont("Tahoma", 10, true));
+    repImponibileNatura[std::size_t(k)] =
+        NuovoCampo(panRiepilogo, ("repImponibile" + code).toLatin1(), QRect(x + 38, y, 89, 24), true, Qt::AlignRight);
+    RepRifeNatura[std::size_t(k)] = NuovoCampo(panRiepilogo, ("RepRife" + code).toLatin1(), QRect(x + 131, y, 150, 24));
+    configureFields({{RepRifeNatura[std::size_t(k)], 100}});
+  }
+  btnRiepilogo = place(new Button(QStringLiteral("CALCOLA  >>"), p), "btnRiepilogo", QRect(10, 380, 140, 30));
+  icoControlloDati = placeLabel(p, "icoControlloDati", QStringLiteral("!"), QRect(156, 380, 30, 30), designFont("Verdana", 14, true));
+  const auto totale = [p](const char *caption, const char *name, int x) {
+    placeLabel(p, "", QString::fromUtf8(caption), QRect(x, 386, 110, 20), designFont("Tahoma", 11));
+    return placeLabel(p, name, kNonCalcolato, QRect(x + 110, 386, 110, 20), designFont("Verdana", 12, true));
+  };
+  txtTotImponibile = totale("Tot. imponibile:", "txtTotImponibile", 250);
+  txtTotImposta = totale("Tot. imposta:", "txtTotImposta", 480);
+  txtTotDocumento = totale("Tot. fattura:", "txtTotDocumento", 710);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, [this] { icoControlloDati->setVisible(!icoControlloDati->isVisible()); });
+}
+
+void TfrmFattureXML::creaXml(QWidget *p) {
+  txtCodFiscTra = CampoConEtichetta(p, "txtCodFiscTra", QStringLiteral("Codice fiscale soggetto trasmittente:"),
+                                    QRect(10, 40, 200, 24));
+  txtProgressivo = CampoConEtichetta(p, "txtProgressivo", QStringLiteral("Progressivo invio:"), QRect(300, 40, 80, 24),
+                                     false, Qt::AlignHCenter);
+  configureFields({{txtCodFiscTra, 16}, {txtProgressivo, 5}});
+  btnControlloDati = place(new Button(QStringLiteral("Controlla dati inseriti"), p), "btnControlloDati", QRect(10, 100, 220, 32));
+  btnCreaXML = place(new Button(QStringLiteral("Crea file XML"), p), "btnCreaXML", QRect(250, 100, 220, 32));
+  btnCreaXML->setEnabled(false);
+  btnVisualizzaXML = place(new Button(QStringLiteral("Trasmetti Fattura Elettronica"), p), "btnVisualizzaXML",
+                           QRect(490, 100, 260, 32));
+  lblNumVoce = stateLabel(p, "lblNumVoce");
+  lblNumVoce->setText(QStringLiteral("1"));
+}
+
+void TfrmFattureXML::creaAltriDati(QWidget *p) {
+  const auto campo = [p](const char *name, const char *label, int x, int y, int w, bool readOnly = false) {
+    return CampoConEtichetta(p, name, QString::fromUtf8(label), QRect(x, y, w, 24), readOnly);
+  };
+  txtCausale = campo("txtCausale", "Causale fattura:", 10, 30, 700);
+  txtImportoBollo = campo("txtImportoBollo", "Importo bollo virtuale:", 740, 30, 150);
+  txtImportoBollo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtBeneficiario = campo("txtBeneficiario",
+                          "Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente):", 10, 100, 880);
+  txtCondizioniPagamento = campo("txtCondizioniPagamento", "Condizioni:", 10, 160, 300, true);
+  txtModalitaPagamento = campo("txtModalitaPagamento", "Modalità:", 330, 160, 360, true);
+  txtImportoPagamento = campo("txtImportoPagamento", "Importo:", 710, 160, 180);
+  txtImportoPagamento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtIBAN = campo("txtIBAN", "IBAN:", 10, 220, 320);
+  txtNumeroDDT = campo("txtNumeroDDT", "Numero DDT:", 10, 290, 200);
+  txtNumeroDDT->setAlignment(Qt::AlignCenter);
+  txtDataDDT = campo("txtDataDDT", "Data DDT:", 240, 290, 120, true);
+  txtDataDDT->setAlignment(Qt::AlignCenter);
+  txtAnnotazioni = campo("txtAnnotazioni", "Annotazioni personali (non appariranno in file XML):", 10, 350, 880);
+  configureFields({{txtCausale, 200}, {txtImportoBollo, 15}, {txtBeneficiario, 200}, {txtImportoPagamento, 15},
+                   {txtIBAN, 27}, {txtNumeroDDT, 20}, {txtAnnotazioni, 250}});
+  configureFields({{txtNumero, 10}});
+}
+
+// --- the field <-> control table --------------------------------------------------------
+
+void TfrmFattureXML::legaCampi() {
+  QWidget *const testata[F::PrimaLinea] = {
+      txtTipoDocumento, txtNumero, txtData, txtDivisa,
+      txtDenominazioneDitta, txtCognomeDitta, txtNomeDitta, txtIdCodiceDitta, txtCodFiscDitta, txtRegimeFiscaleDitta,
+      txtIndirizzoDitta, txtComuneDitta, txtCapDitta, txtProvDitta, txtTelefonoDitta, txtEmailDitta, txtUfficioDitta,
+      txtNumeroREADitta, txtCapitaleSociale, txtSocioUnico, txtStatoLiquidazioneDitta,
+      txtDenominazioneCliente, txtCognomeCliente, txtNomeCliente, txtIdCodiceCliente, txtCodFiscCliente, txtPaeseCliente,
+      txtCodiceDest, txtPecDest, txtIndirizzoCliente, txtComuneCliente, txtCapCliente, txtProvCliente, txtNazioneCliente,
+      txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento, txtImportoPagamento,
+      txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni};
+  for (int i = 0; i < F::PrimaLinea; ++i) campi_.push_back({F::Campo(i), testata[i]});
+
+  for (int c = 0; c < F::NumeroColonne; ++c)
+    for (int n = 1; n <= F::Linee; ++n) {
+      const Linea &l = linea(n);
+      QWidget *const colonne[F::NumeroColonne] = {l.txtQuant,      l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto,
+                                                  l.txtImponibile, l.txtPercIva,  l.txtEsenz,     l.txtPrezzoTot};
+      campi_.push_back({F::CampoLinea(F::Colonna(c), n), colonne[c]});
+    }
+
+  campi_.push_back({F::AllImponibile, lblAllImponibile});
+  campi_.push_back({F::AllImposta, lblAllImposta});
+  campi_.push_back({F::TotFattura, lblTotFattura});
+  for (int r = 0; r < 3; ++r) campi_.push_back({F::Campo(F::RepEsigibilita01 + r), RepEsigibilita[std::size_t(r)]});
+  for (int r = 0; r < 3; ++r) campi_.push_back({F::Campo(F::RepRife01 + r), RepRifeAliquota[std::size_t(r)]});
+  for (int k = 0; k < 21; ++k) campi_.push_back({F::Campo(F::RepRife00N1 + k), RepRifeNatura[std::size_t(k)]});
+  int i = F::File01;
+  for (QLabel *label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+    campi_.push_back({F::Campo(i++), label});
+  Q_ASSERT(campi_.size() == std::size_t(F::NumeroCampi - 7));
+
+  bandiere_ = {
+      {F::FlagDenominazioneDitta, F::FlagCognomeDitta, optDenominazioneDitta, optCognomeDitta},
+      {F::FlagDenominazioneCliente, F::FlagCognomeCliente, chkDenominazioneCliente, chkCognomeCliente},
+      {F::FlagCodiceDest, F::FlagPecDest, chkCodiceDest, chkPecDest},
+      {F::FlagSaldata, F::FlagSaldata, chkSaldata, nullptr},
+  };
+}
+
+void TfrmFattureXML::disabilitaCreaXmlAlleModifiche() {
+  const auto disable = [this] { btnCreaXML->setEnabled(false); };
+  const auto watch = [&](QWidget *control) {
+    if (auto *combo = qobject_cast<ComboEdit *>(control)) control = combo->edit();
+    if (auto *edit = qobject_cast<Edit *>(control)) connect(edit, &QLineEdit::textChanged, this, disable);
+  };
+  for (const Legame &campo : campi_) watch(campo.control);
+  for (const Bandiera &bandiera : bandiere_)
+    for (QAbstractButton *button : {bandiera.source, bandiera.partner})
+      if (button) connect(button, &QAbstractButton::toggled, this, disable);
+  watch(txtCodFiscTra);
+  watch(txtProgressivo);
+}
+
+void TfrmFattureXML::RiempiRecord(TFattura &record) const {
+  for (const Legame &campo : campi_) record.ScriviCampo(campo.campo, TestoDi(campo.control));
+  for (const Bandiera &bandiera : bandiere_) {
+    const bool checked = bandiera.source->isChecked();
+    if (bandiera.partner) record.ScriviCampo(bandiera.opposto, SiNo(!checked));
+    record.ScriviCampo(bandiera.si, SiNo(checked));
+  }
+}
+
+void TfrmFattureXML::CaricaRecord(const TFattura &record) {
+  scheda_ = record;
+  for (const Legame &campo : campi_) BrowseEditor::scriviIn(campo.control, record.LeggiCampo(campo.campo));
+  // "Sì" chooses the first control of a pair, "No" its partner; any other text clears both.
+  for (const Bandiera &bandiera : bandiere_) {
+    const QString stored = record.LeggiCampo(bandiera.si);
+    Imposta(bandiera.source, stored == SiNo(true));
+    if (bandiera.partner) Imposta(bandiera.partner, stored == SiNo(false));
+  }
+  btnCreaXML->setEnabled(false);
+}
+
+// --- sections and pages -----------------------------------------------------------------
+
+void TfrmFattureXML::mostraSezione(int n) {
+  for (int i = 0; i < Sezioni; ++i) btnSezioneRed[std::size_t(i)]->setVisible(i + 1 == n);
+  for (int i = 0; i < Sezioni; ++i) btnSezioneBlu[std::size_t(i)]->setVisible(i + 1 != n);
+  for (int i = 0; i < Sezioni; ++i) panSezione[std::size_t(i)]->setVisible(i + 1 == n);
+}
+
+void TfrmFattureXML::mostraPaginaLinee(int p) {
+  for (int i = 0; i < Pagine; ++i) panLinee[std::size_t(i)]->setVisible(i + 1 == p);
+  btnIndietro->setEnabled(p > 1);
+  btnAvanti->setEnabled(p < Pagine);
+  const int first = (p - 1) * LineePerPagina + 1;
+  lblScorri->setText(QStringLiteral("-----  Linee da %1 a %2  -----").arg(first).arg(first + LineePerPagina - 1));
+}
+
+void TfrmFattureXML::mostraCampoLinea(int n, QWidget *field) {
+  mostraSezione(3);
+  mostraPaginaLinee((n - 1) / LineePerPagina + 1);
+  field->setFocus();
+}
+
+// --- blank invoice and rates -----------------------------------------------------------
+
+void TfrmFattureXML::RiempiAliquote() {
+  for (const Linea &l : linee_)
+    l.txtPercIva->setItems({Trim(memIva01->text()), Trim(memIva02->text()), Trim(memIva03->text())});
+}
+
+void TfrmFattureXML::AzzeraScheda() {
+  txtTipoDocumento->setText(QStringLiteral("TD01 - Fattura"));
+  txtDivisa->setText(QStringLiteral("EUR - Euro"));
+  txtNumero->setText(QString());
+  txtData->setText(QString());
+  chkSaldata->setChecked(false);
+  if (Trim(txtRegimeFiscaleDitta->text()).isEmpty()) txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
+
+  // Customer, other data, lines, stored summary parts and attachments: every stored
+  // field after the issuer's is emptied, but for the defaults below.
+  for (const Legame &campo : campi_)
+    if (campo.campo >= F::DenominazioneCliente) BrowseEditor::scriviIn(campo.control, QString());
+  txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
+  txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
+  chkDenominazioneCliente->setChecked(true);
+  chkCognomeCliente->setChecked(false);
+  chkPecDest->setChecked(true);
+  chkCodiceDest->setChecked(false);
+  for (QLabel *total : {lblAllImponibile, lblAllImposta, lblTotFattura}) total->setText(kNonCalcolato);
+
+  lblPosizione->setText(QString());
+  mostraSezione(1);
+  Timer1->stop();
+  btnCreaXML->setEnabled(false);
+  txtDenominazioneDitta->setFocus();
+}
+
+// --- settings --------------------------------------------------------------------------
+
+void TfrmFattureXML::FormShow() {
+  IniFile ini(ProgramFolder::file(kFileImpostazioni));
+  for (const Chiave &chiave : chiaviDitta_)
+    chiave.control->setText(ini.ReadString(kSezioneDitta, QString::fromLatin1(chiave.key), QString()));
+  const bool perDenominazione =
+      Trim(ini.ReadString(kSezioneDitta, QStringLiteral("Inserimento Xml"), QString())) == QLatin1String("Affermativo");
+  Imposta(optDenominazioneDitta, perDenominazione);
+  Imposta(optCognomeDitta, !perDenominazione);
+  const struct {
+    QLabel *label;
+    const char *key, *fallback;
+  } aliquote[] = {{memIva01, "Aliquota 1", "22,00"}, {memIva02, "Aliquota 2", "10,00"}, {memIva03, "Aliquota 3", "5,00"}};
+  for (const auto &aliquota : aliquote) {
+    const QString value = ini.ReadString(QStringLiteral("Aliquote IVA"), QString::fromLatin1(aliquota.key), QString());
+    const bool vuota = Trim(value).isEmpty() || value == QLatin1String("0,00");
+    aliquota.label->setText(vuota ? QString::fromLatin1(aliquota.fallback) : value);
+  }
+  RiempiAliquote();
+  AzzeraScheda();
+}
+
+void TfrmFattureXML::FormClose() {
+  IniFile ini(ProgramFolder::file(kFileImpostazioni));
+  bool written = true;
+  for (const Chiave &chiave : chiaviDitta_)
+    written = written && ini.WriteString(kSezioneDitta, QString::fromLatin1(chiave.key), Trim(chiave.control->text()));
+  written = written && ini.WriteString(kSezioneDitta, QStringLiteral("Inserimento Xml"),
+                                       optDenominazioneDitta->isChecked() ? QStringLiteral("Affermativo")
+                                                                          : QStringLiteral("Negativo"));
+  if (!written) msg::warning(kImpostazioniNonSalvate.arg(kFileImpostazioni));
+  forms().frmAvvio->show();
+}
+
+// --- totals, checks, save, new -----------------------------------------------------------
+
+bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
+  std::vector<RigaImporti> righe;
+  for (const Linea &l : linee_)
+    righe.push_back({l.txtQuant->text(), l.txtPrezzoUni->text(), l.txtPercSconto->text(), l.txtPercIva->text(),
+                     l.txtImponibile->text(), l.txtPrezzoTot->text()});
+  TotaliImporti totali{lblAllImponibile->text(), lblAllImposta->text(), lblTotFattura->text()};
+  const std::optional<ValoreIllegibile> errore = CalcolaTotaliDocumento(righe, totali);
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const Linea &l = linee_[i];
+    l.txtQuant->setText(righe[i].quant);
+    l.txtPrezzoUni->setText(righe[i].prezzoUni);
+    l.txtImponibile->setText(righe[i].imponibile);
+    l.txtPrezzoTot->setText(righe[i].prezzoTot);
+  }
+  lblAllImponibile->setText(totali.imponibile);
+  lblAllImposta->setText(totali.imposta);
+  lblTotFattura->setText(totali.totale);
+  if (!errore) return true;
+
+  msg::warning(MessaggioValoreIllegibile(*errore));
+  const Linea &l = linea(errore->linea);
+  QWidget *const campi[] = {l.txtQuant, l.txtPrezzoUni, l.txtPercSconto, l.txtPercIva};
+  mostraCampoLinea(errore->linea, campi[errore->campo]);
+  return false;
+}
+
+bool TfrmFattureXML::controllaObbligatori() {
+  struct Obbligatorio {
+    Edit *control;
+    const char *warning;
+    int sezione;  // 0: a header field, always shown
+  };
+  const Obbligatorio obbligatori[] = {
+      {txtTipoDocumento, "Attenzione: è obbligatorio indicare la tipologia di documento.", 0},
+      {txtNumero, "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento.", 0},
+      {txtData, "Attenzione: è obbligatorio indicare la data di emissione del documento.", 0},
+      {txtDenominazioneDitta,
+       "Attenzione: è obbligatorio indicare la denominazione della Ditta emittente.\n\r\n\rSe tale denominazione non "
+       "esiste, ripetere il cognome e nome del titolare nello stesso campo.",
+       1},
+      {txtDenominazioneCliente,
+       "Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente.\n\r\n\rSe tale denominazione non "
+       "esiste, ripetere il cognome e nome del cliente nello stesso campo.",
+       2},
+      {linea(1).txtQuant,
+       "Attenzione: è obbligatorio compilare il campo della quantità nella prima linea relativa ai beni e servizi "
+       "forniti.",
+       3},
+      {linea(1).txtDescBene,
+       "Attenzione: è obbligatorio compilare il campo della descrizione nella prima linea relativa ai beni e servizi "
+       "forniti.",
+       3},
+      {linea(1).txtPrezzoUni,
+       "Attenzione: è obbligatorio compilare il campo del prezzo unitario nella prima linea relativa ai beni e servizi "
+       "forniti.",
+       3},
+  };
+  for (const Obbligatorio &campo : obbligatori) {
+    if (!Trim(campo.control->text()).isEmpty()) continue;
+    msg::warning(QString::fromUtf8(campo.warning));
+    if (campo.sezione == 3)
+      mostraCampoLinea(1, campo.control);
+    else {
+      if (campo.sezione) mostraSezione(campo.sezione);
+      campo.control->setFocus();
+    }
+    return false;
+  }
+  return true;
+}
+
+// A number the record cannot hold whole is never cut: the save stops naming the field
+// (for a line, its column and line) and shows it.
+bool TfrmFattureXML::numeriEntranoNeiCampi() {
+  struct Dove {
+    int sezione, linea;  // linea 0: a field outside the lines
+    QWidget *control;
+  };
+  const std::map<F::Campo, std::pair<const char *, int>> fuoriLinee = {
+      {F::CapitaleSociale, {"Capitale sociale", 1}}, {F::ImportoBollo, {"Importo bollo virtuale", 6}},
+      {F::ImportoPagamento, {"Importo", 6}},         {F::AllImponibile, {"Totale imponibile", 3}},
+      {F::AllImposta, {"Totale imposta", 3}},        {F::TotFattura, {"Totale fattura", 3}}};
+  QList<NumeroDaSalvare> numeri;
+  std::vector<Dove> dove;
+  for (const Legame &campo : campi_) {
+    const Field field = FatturaFields::Layout[campo.campo];
+    if (field.kind != FieldKind::Numero) continue;
+    if (const auto it = fuoriLinee.find(campo.campo); it != fuoriLinee.end()) {
+      numeri.push_back({field, TestoDi(campo.control), QString::fromUtf8(it->second.first)});
+      dove.push_back({it->second.second, 0, campo.control});
+      continue;
+    }
+    const int colonna = (campo.campo - F::PrimaLinea) / F::Linee, n = (campo.campo - F::PrimaLinea) % F::Linee + 1;
+    const QString caption = QString::fromUtf8(colonne[colonna].heading).remove(u':').trimmed();
+    numeri.push_back({field, TestoDi(campo.control), QStringLiteral("%1 della linea %2").arg(caption).arg(n)});
+    dove.push_back({3, n, campo.control});
+  }
+  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
+  if (!troppoLungo) return true;
+  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
+  for (qsizetype i = 0; i < numeri.size(); ++i) {
+    if (numeri[i].caption != *troppoLungo) continue;
+    const Dove &d = dove[std::size_t(i)];
+    if (d.linea) {
+      mostraCampoLinea(d.linea, d.control);
+    } else {
+      mostraSezione(d.sezione);
+      d.control->setFocus();
+    }
+    break;
+  }
+  return false;
+}
+
+void TfrmFattureXML::cmdSalvaClick() {
+  commitFocusedField();
+  if (!controllaObbligatori()) return;
+  if (!btnCalcolaTotFatturaClick()) return;
+  if (!numeriEntranoNeiCampi()) return;
+
+  const auto erroreArchivio = [] { msg::error(ArchiveFailureMessage); };
+  const QString shown = Trim(lblPosizione->text());
+  bool ok = true;
+  const int posizione = shown.isEmpty() ? 0 : shown.toInt(&ok);
+  if (!ok || posizione < 0) return erroreArchivio();
+  TArchivio archivio(QString::fromLatin1(ArchivioFatture), TFattura::Size);
+  if (!archivio.ApriArchivio()) return erroreArchivio();
+  TFattura record = scheda_;  // built aside: a failed write leaves the editor's record as it was
+  RiempiRecord(record);
+  const int scritta = posizione > 0 ? (archivio.RiscriviScheda(posizione, record) ? posizione : 0)
+                                    : archivio.AccodaScheda(record);
+  if (scritta == 0) return erroreArchivio();
+  archivio.ChiudiArchivio();
+  scheda_ = record;
+  lblPosizione->setText(QString::number(scritta));
+  msg::information(posizione > 0 ? BrowseEditor::kModificheSalvate : BrowseEditor::kSchedaInserita);
+}
+
+void TfrmFattureXML::cmdNuovoClick() {
+  IniFile ini(ProgramFolder::file(kFileImpostazioni));
+  lblInizio->setText(ini.ReadString(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QString()));
+  if (Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
+  // The start is checked before anything is blanked.
+  const QString inizio = Trim(lblInizio->text());
+  if (!SoloCifre(inizio) || inizio.size() > 9) return msg::warning(kInizioNonValido.arg(inizio));
+
+  TArchivio archivio(QString::fromLatin1(ArchivioFatture), TFattura::Size);
+  if (!archivio.ApriArchivio()) return msg::error(ArchiveFailureMessage);
+  const int count = archivio.NumeroSchede();
+  archivio.ChiudiArchivio();
+  if (count < 0) return msg::error(ArchiveFailureMessage);
+
+  AzzeraScheda();
+  txtNumero->setText(UltimiCaratteri(QStringLiteral("00000") + QString::number(inizio.toLongLong() + count), 5));
+  txtData->setText(FormatDate(Clock::today()));
+  txtDenominazioneDitta->setFocus();
+}
+
+void TfrmFattureXML::cmdNumerazioneClick() {
+  // TODO: wire with TfrmNumerazioneXML: open it with the tag "fatture" when it lands.
+}

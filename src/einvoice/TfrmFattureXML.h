@@ -1,0 +1,150 @@
+#pragma once
+// The e-invoice editor: one invoice at a time in a header and six sections (issuer,
+// customer, fifty goods lines on five pages, VAT summary, XML file, other data), kept
+// in Archivio_Fatture.sdi as TFattura records. It is not a registry editor: its record
+// is filled from one field <-> control table (RiempiRecord, CaricaRecord), its save
+// checks eight fields and recomputes the amounts first, and the issuer's data and the
+// VAT rates live in the settings file.
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <array>
+#include <vector>
+
+#include "common/FatturaRecord.h"
+#include "ui/ComboEdit.h"
+#include "ui/Controls.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+
+class TfrmFattureXML : public Form {
+  Q_OBJECT
+public:
+  explicit TfrmFattureXML(QWidget *owner = nullptr);
+
+  static constexpr int Sezioni = 6, Pagine = 5, LineePerPagina = 10;
+
+  // The controls of one goods line.
+  struct Linea {
+    QLabel *lblRiga;
+    Edit *txtQuant, *txtDescBene, *txtPrezzoUni, *txtPercSconto, *txtImponibile;
+    ComboEdit *txtPercIva;
+    Edit *txtEsenz, *txtPrezzoTot;
+    PictureButton *impLinea;
+  };
+  // Line n, 1 to 50.
+  const Linea &linea(int n) const { return linee_.at(std::size_t(n - 1)); }
+
+  // --- top bar -----------------------------------------------------------------------
+  PictureButton *cmdNuovo, *cmdSalva, *cmdNumerazione, *cmdEsci;
+  QLabel *lblPosizione;
+  // --- header --------------------------------------------------------------------------
+  Edit *txtTipoDocumento, *txtNumero, *txtData, *txtDivisa;
+  QCheckBox *chkSaldata;
+  // --- sections --------------------------------------------------------------------------
+  std::array<PictureButton *, Sezioni> btnSezioneBlu{}, btnSezioneRed{};
+  std::array<QWidget *, Sezioni> panSezione{};
+  // 01 issuer
+  Edit *txtDenominazioneDitta, *txtCognomeDitta, *txtNomeDitta, *txtIdCodiceDitta, *txtCodFiscDitta,
+      *txtRegimeFiscaleDitta, *txtIndirizzoDitta, *txtComuneDitta, *txtCapDitta, *txtProvDitta, *txtTelefonoDitta,
+      *txtEmailDitta, *txtUfficioDitta, *txtNumeroREADitta, *txtCapitaleSociale, *txtSocioUnico,
+      *txtStatoLiquidazioneDitta;
+  QRadioButton *optDenominazioneDitta, *optCognomeDitta;
+  // 02 customer
+  Edit *txtDenominazioneCliente, *txtCognomeCliente, *txtNomeCliente, *txtIdCodiceCliente, *txtCodFiscCliente,
+      *txtPaeseCliente, *txtCodiceDest, *txtPecDest, *txtIndirizzoCliente, *txtComuneCliente, *txtCapCliente,
+      *txtProvCliente, *txtNazioneCliente;
+  QCheckBox *chkDenominazioneCliente, *chkCognomeCliente, *chkCodiceDest, *chkPecDest;
+  // 03 goods and services
+  std::array<QWidget *, Pagine> panLinee{};
+  Button *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
+  QLabel *lblScorri, *lblTotFattura, *lblAllImponibile, *lblAllImposta;
+  QLabel *memIva01, *memIva02, *memIva03;
+  // 04 VAT summary: three rate rows and the 21 nature rows (in code order)
+  std::array<Edit *, 3> repIva{}, repImpostaAliquota{}, repImponibileAliquota{};
+  std::array<ComboEdit *, 3> RepEsigibilita{};
+  std::array<Edit *, 3> RepRifeAliquota{};
+  std::array<Edit *, 21> repImponibileNatura{}, RepRifeNatura{};
+  Button *btnRiepilogo;
+  QLabel *icoControlloDati, *txtTotImponibile, *txtTotImposta, *txtTotDocumento;
+  QTimer *Timer1;
+  // 05 XML file
+  Edit *txtCodFiscTra, *txtProgressivo;
+  Button *btnControlloDati, *btnCreaXML, *btnVisualizzaXML;
+  QLabel *lblNumVoce;
+  // 06 other data
+  Edit *txtCausale, *txtImportoBollo, *txtBeneficiario, *txtCondizioniPagamento, *txtModalitaPagamento,
+      *txtImportoPagamento, *txtIBAN, *txtNumeroDDT, *txtDataDDT, *txtAnnotazioni;
+  // hidden state
+  QLabel *lblInizio, *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+  QLabel *panInfo;
+
+  // The suffixes of the 21 nature rows, in code order ("00N1" is N1, "0N21" is N2.1).
+  static const QStringList kSuffissiNature;
+
+  // --- commands ------------------------------------------------------------------------
+  void cmdNuovoClick();
+  void cmdSalvaClick();
+  void cmdNumerazioneClick();
+  // The line amounts and the three totals (shared with print, VAT summary and data
+  // check); false after a value that is not a number, which it reported and showed.
+  bool btnCalcolaTotFatturaClick();
+
+  // --- routines the other parts of the invoice use --------------------------------------
+  void AzzeraScheda();
+  void RiempiAliquote();
+  // Shows section n (1 to 6): only the tabs' and panels' visibility changes.
+  void mostraSezione(int n);
+  // Shows line page p (1 to 5) of section 03, its arrows and the text of lblScorri.
+  void mostraPaginaLinee(int p);
+  // Shows section 03 at the page of line n and gives the focus to `field` of that line.
+  void mostraCampoLinea(int n, QWidget *field);
+  // The eight required fields in order; on the first empty one: warning, its section or
+  // page, its focus, and false (save and print).
+  bool controllaObbligatori();
+  // The form into the record (trimmed, cut to capacity) and a stored record back into
+  // every control, in record order (rates before natures before totals).
+  void RiempiRecord(TFattura &record) const;
+  void CaricaRecord(const TFattura &record);
+
+protected:
+  void FormShow() override;
+  void FormClose() override;
+
+private:
+  struct Legame {
+    FatturaCampi::Campo campo;
+    QWidget *control;
+  };
+  // A yes/no pair stored from one control; the second field holds the opposite
+  // (no second field for FlagSaldata).
+  struct Bandiera {
+    FatturaCampi::Campo si, opposto;
+    QAbstractButton *source, *partner;
+  };
+  struct Chiave {
+    const char *key;
+    Edit *control;
+  };
+
+  void creaBarra(QWidget *parent);
+  void creaTestata(QWidget *parent);
+  void creaSezioni(QWidget *parent);
+  void creaDitta(QWidget *panel);
+  void creaCliente(QWidget *panel);
+  void creaLinee(QWidget *panel);
+  void creaRiepilogo(QWidget *panel);
+  void creaXml(QWidget *panel);
+  void creaAltriDati(QWidget *panel);
+  void legaCampi();
+  // Every change of a control the data check reads disables "Crea file XML".
+  void disabilitaCreaXmlAlleModifiche();
+  bool numeriEntranoNeiCampi();
+
+  std::vector<Linea> linee_;
+  std::vector<Legame> campi_;
+  std::vector<Bandiera> bandiere_;
+  std::vector<Chiave> chiaviDitta_;
+  TFattura scheda_;  // the editor's record: every save fills it whole and writes it
+};
