@@ -11,6 +11,7 @@
 #include "registries/TfrmFornitori.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmRiepilogo.h"
+#include "worksheets/TfrmMenuLavoro.h"
 #include "ui/Application.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
@@ -33,6 +34,7 @@ Form *flotta() { return forms().frmFlotta; }
 Form *fornitori() { return forms().frmFornitori; }
 Form *magazzino() { return forms().frmMagazzino; }
 Form *inventario() { return forms().frmMenuRiepilogo; }
+Form *lavoro() { return forms().frmMenuLavoro; }
 
 const Applicazione kApplicazioni[] = {
     {"imgClienti", "btnClienti", "CLIENTI", "C", clienti},
@@ -40,7 +42,7 @@ const Applicazione kApplicazioni[] = {
     {"imgFornitori", "btnFornitori", "FORNITORI", "F", fornitori},
     {"imgAutoricambi", "btnAutoricambi", "AUTORICAMBI", "R", magazzino},
     {"imgInventario", "btnInventario", "INVENTARIO", "I", inventario},
-    {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", notYetAvailable},
+    {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", lavoro},
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", notYetAvailable},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", notYetAvailable},
     {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", notYetAvailable},
