@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Maker.h"
+#include "app/UserGuide.h"
 #include "common/ProgramFolder.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
@@ -87,11 +88,11 @@ QLabel *framed(QLabel *picture) {
 }  // namespace
 
 TfrmGuida::TfrmGuida(QWidget *owner) : Form(owner) {
-  setCaption(" Guida all'utilizzo del software");
+  setCaption(' ' + GuidaUtente::kTitolo);
   setClientSize(670, 572);
   hideTitleButtons();
   setGradient(Qt::white, QColor(0xFFBFD8EF));
-  imgLogo = headerPicture(this, "?", "Guida all'utilizzo del software", {22, 14, 625, 60});
+  imgLogo = headerPicture(this, "?", GuidaUtente::kTitolo, {22, 14, 625, 60});
   lblTitolo = placeLabel(this, "lblTitolo", "Argomento della guida.", {22, 88, 625, 28},
                          designFont("Arial", 16, true), QColor("crimson"));
   txtGuida = place(new QPlainTextEdit(this), "txtGuida", {22, 124, 625, 350});
@@ -105,7 +106,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : Form(owner) {
 
 void TfrmGuida::FormShow() { setFixedSize(676, 598); }
 
-void TfrmGuida::lnkWebClick() { TMisc::Open('"' + ProgramFolder::file("Guida.pdf") + '"'); }
+void TfrmGuida::lnkWebClick() { TMisc::Open('"' + ProgramFolder::file(GuidaUtente::kFile) + '"'); }
 
 TfrmInfo::TfrmInfo(QWidget *owner) : Form(owner) {
   setCaption(" Informazioni su Velmora");

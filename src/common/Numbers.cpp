@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -35,6 +36,58 @@ QString WithComma(const QString &whole, const QString &fraction) {
   return fraction.isEmpty() ? whole : whole + u',' + fraction;
 }
 
+// A finite, non-zero value at 15 significant digits: digits[0] stands for
+// 10^exponent, digits[i] for 10^(exponent - i).
+struct FifteenDigits {
+  bool negative;
+  char digits[kSignificantDigits];
+  int exponent;
+};
+
+FifteenDigits AtFifteenDigits(long double value) {
+  // to_chars gives "-d.dddddddddddddde+XX", correctly rounded from the binary value.
+  char buffer[64];
+  const char *const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                        kSignificantDigits - 1).ptr;
+  FifteenDigits decimal{};
+  const char *at = buffer;
+  decimal.negative = *at == '-';
+  if (decimal.negative)
+    ++at;
+  decimal.digits[0] = *at;
+  std::copy_n(at + 2, kSignificantDigits - 1, decimal.digits + 1);  // past the point
+  at += 2 + kSignificantDigits - 1 + 1;                             // past the 'e'
+  if (*at == '+')
+    ++at;
+  std::from_chars(at, end, decimal.exponent);
+  return decimal;
+}
+
+// The long double nearest to the decimal sign * digits * 10^exponent, the digits first
+// raised by one unit of the last when roundUp. from_chars reads the decimal text
+// correctly rounded; the text lives on the stack, since every rounding comes here.
+long double FromDecimal(bool negative, const char *digits, int count, bool roundUp, int exponent) {
+  char text[64];
+  char *out = text;
+  if (negative)
+    *out++ = '-';
+  *out++ = '0';  // room for a carry: 999 + 1 = 1000
+  char *const first = out;
+  out = std::copy_n(digits, count, out);
+  for (char *at = out; roundUp; ) {
+    --at;
+    roundUp = *at == '9';
+    *at = roundUp ? '0' : char(*at + 1);
+  }
+  if (std::all_of(first - 1, out, [](char c) { return c == '0'; }))
+    return 0;  // never -0
+  *out++ = 'e';
+  out = std::to_chars(out, text + sizeof text, exponent).ptr;
+  long double value = 0;
+  std::from_chars(text, out, value);
+  return value;
+}
+
 }  // namespace
 
 std::optional<long double> ParseNumber(const QString &text) {
@@ -65,7 +118,9 @@ std::optional<long double> ParseNumber(const QString &text) {
   long double value = 0;
   const auto [end, error] = std::from_chars(c.data(), c.data() + c.size(), value);
   if (error != std::errc() || end != c.data() + c.size())
-    return std::nullopt;  // out of range too
+    return std::nullopt;  // beyond even a long double
+  if (std::fabs(value) > std::numeric_limits<double>::max())
+    return std::nullopt;  // beyond a double: a value no other reader of the files could hold
   return value;
 }
 
@@ -77,18 +132,11 @@ QString FormatNumber(long double value) {
   if (value == 0)
     return QStringLiteral("0");  // -0 too
 
-  // to_chars gives "-d.dddddddddddddde+XX", already rounded to 15 significant digits.
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string s(buffer, written.ptr);
-  const bool negative = s[0] == '-';
-  const std::size_t first = negative ? 1 : 0;
-  const std::size_t e = s.find('e');
-  QString digits = QString::fromLatin1(s.substr(first, 1) + s.substr(first + 2, e - first - 2));
+  const FifteenDigits decimal = AtFifteenDigits(value);
+  QString digits = QString::fromLatin1(decimal.digits, kSignificantDigits);
   while (digits.size() > 1 && digits.endsWith(u'0'))
     digits.chop(1);
-  const int exponent = std::stoi(s.substr(e + 1));
+  const int exponent = decimal.exponent;
 
   QString text;
   if (exponent > kLargestPlainExponent || exponent < kSmallestPlainExponent) {
@@ -99,15 +147,23 @@ QString FormatNumber(long double value) {
   } else {
     text = QStringLiteral("0,") + QString(-exponent - 1, u'0') + digits;
   }
-  return negative ? u'-' + text : text;
+  return decimal.negative ? u'-' + text : text;
 }
 
 long double Arrotonda(long double value, int decimals) {
-  long double factor = 1;
-  for (int i = 0; i < decimals; ++i)
-    factor *= 10;
-  const long double magnitude = std::trunc(std::fabs(value) * factor + 0.5L) / factor;
-  return std::signbit(value) ? -magnitude : magnitude;
+  if (value == 0 || !std::isfinite(value))
+    return value;
+  // Rounding works on the decimal digits, so that no binary representation error
+  // (0,585 is stored a little below the half) decides which way a half goes.
+  const FifteenDigits decimal = AtFifteenDigits(value);
+  const int kept = decimal.exponent + 1 + decimals;  // the digits down to 10^-decimals
+  if (kept >= kSignificantDigits)
+    return FromDecimal(decimal.negative, decimal.digits, kSignificantDigits, false,
+                       decimal.exponent + 1 - kSignificantDigits);
+  if (kept < 0)
+    return 0;  // below a tenth of the last kept place
+  // A half and more goes away from zero.
+  return FromDecimal(decimal.negative, decimal.digits, kept, decimal.digits[kept] >= '5', -decimals);
 }
 
 QString NormalizzaImporto(const QString &text) {

@@ -11,7 +11,8 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Reads blanks, an optional sign, digits with at most one decimal comma, an optional
 // exponent (E or e, optional sign, digits), blanks. Nothing when the text is anything
-// else, empty or a lone comma included.
+// else, empty or a lone comma included, and nothing for a value beyond the range of a
+// double ("1E999", "-1E400"), though a long double could hold it.
 std::optional<long double> ParseNumber(const QString &text);
 
 // At most 15 significant digits, decimal comma, no trailing zeros, no comma for whole
@@ -19,8 +20,13 @@ std::optional<long double> ParseNumber(const QString &text);
 // ("1E15", "1,5E-6"). Never "-0".
 QString FormatNumber(long double value);
 
-// Rounds half away from zero to `decimals` (0 or more) places: sign(x) * trunc(|x| * f + 0.5) / f
-// with f = 10^decimals. Whole numbers, negative ones included, stay unchanged.
+// Rounds the decimal number the value stands for: the value is taken at its 15
+// significant digits (the digits FormatNumber writes), then rounded on those decimal
+// digits to `decimals` (0 or more) places, half away from zero, negatives too:
+// 1,005 -> 1,01; 2,675 -> 2,68; -2,675 -> -2,68; a computed 1,15 * 0,5 -> 0,58.
+// No binary representation error decides a half. The result is the long double
+// nearest to the rounded decimal. Callers pass the value as computed: narrowing it to
+// double first would add a binary error of its own, so keep long double until here.
 long double Arrotonda(long double value, int decimals);
 
 // Text fix-ups of amounts, quantities and whole numbers, each applied exactly in its
@@ -33,7 +39,8 @@ QString NormalizzaNumero(const QString &text, const QString &loneCommaValue);
 // A lone, leading or trailing comma makes the whole text defaultText.
 QString NormalizzaIntero(const QString &text, const QString &defaultText);
 
-// What a numeric field shows after it loses the focus.
+// What a numeric field shows after it loses the focus; the rounding is Arrotonda's,
+// and a text beyond the range of a double is not a number.
 // Amounts: blank -> emptyDefault; not a number -> errorDefault; otherwise rounded to
 // `decimals` places and given at least two decimals ("12" -> "12,00").
 QString FixImportoOnExit(const QString &text, int decimals, const QString &emptyDefault,

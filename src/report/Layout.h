@@ -87,6 +87,9 @@ struct Band {
   double height = 0;
   bool allowSplit = false;
   std::vector<ReportObject> objects;
+  // The band's texts grow to hold all their lines once wrapped, and the band grows to
+  // hold its objects (a text whose length is not known when the layout is made).
+  bool grow = false;
 
   void setHeight(double millimetres) { height = millimetres; }
 };

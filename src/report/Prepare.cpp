@@ -255,8 +255,14 @@ PreparedReport prepare(const Report &layout) {
   for (ReportObject &object : finished.objects)
     Finish(object, printTime);
   for (Band &band : finished.bands)
-    for (ReportObject &object : band.objects)
+    for (ReportObject &object : band.objects) {
       Finish(object, printTime);
+      if (!band.grow)
+        continue;
+      if (object.kind == ObjectKind::Text)
+        object.box.setHeight(std::max(object.box.height(), object.lines.size() * object.lineHeight));
+      band.height = std::max(band.height, object.box.bottom());
+    }
 
   PreparedReport prepared;
   prepared.name = layout.name;

@@ -15,6 +15,23 @@ bool isTransientFocusChange(Qt::FocusReason reason) {
   return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
          QApplication::activePopupWidget() != nullptr;
 }
+
+// What an edit put into the text: the part of `after` between the start and the end
+// it shares with `before` (a typed character, a pasted text).
+QString insertedBy(const QString &before, const QString &after) {
+  const qsizetype shortest = qMin(before.size(), after.size());
+  qsizetype start = 0;
+  while (start < shortest && before.at(start) == after.at(start)) ++start;
+  qsizetype end = 0;
+  while (end < shortest - start && before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end)) ++end;
+  return after.mid(start, after.size() - start - end);
+}
+
+bool filterAccepts(KeyFilter filter, const QString &text) {
+  for (QChar c : text)
+    if (!FiltroAccetta(filter, c.unicode())) return false;
+  return true;
+}
 }  // namespace
 
 Edit::Edit(QWidget *parent) : QLineEdit(parent) {
@@ -71,8 +88,10 @@ void Edit::textEditedByUser(const QString &text) {
   // The signals that report an edit may come in either order: the text before the
   // edit is whichever of the last two shown texts is not the new one.
   const QString before = (shown_ == text) ? shownBefore_ : shown_;
-  if (capacity_ > 0 && text.size() > capacity_ && text.size() > before.size()) {
-    // Typing or pasting past the capacity is refused whole.
+  const bool tooLong = capacity_ > 0 && text.size() > capacity_ && text.size() > before.size();
+  if (tooLong || !filterAccepts(filter_, insertedBy(before, text))) {
+    // Typing or pasting past the capacity is refused whole, and so is a paste holding
+    // a character the key filter would not let be typed.
     const int caret = cursorPosition() - int(text.size() - before.size());
     setTextQuietly(before);
     setCursorPosition(qMax(0, caret));

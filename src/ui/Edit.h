@@ -23,6 +23,7 @@ public:
   // Longest text the user may type or paste (0: no limit). Text set by code is never cut.
   void setCapacity(int capacity) { capacity_ = capacity; }
   int capacity() const { return capacity_; }
+  // The characters that may be typed; a paste holding any other is refused whole.
   void setKeyFilter(KeyFilter filter) { filter_ = filter; }
   KeyFilter keyFilter() const { return filter_; }
   void setCaseRule(CaseRule rule, CaseTiming timing, bool alsoOnExit = false);

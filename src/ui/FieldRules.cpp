@@ -47,6 +47,24 @@ bool CaratteriVietati(char16_t ch, KeyFilter variant) {
   return false;
 }
 
+bool FiltroAccetta(KeyFilter filter, char16_t ch) {
+  switch (filter) {
+    case KeyFilter::Free:
+      return true;
+    case KeyFilter::SelezionePicker:
+    case KeyFilter::SelezioneLista:
+      return false;
+    case KeyFilter::Vietati:
+    case KeyFilter::VietatiSenzaGradi:
+    case KeyFilter::VietatiSenzaE:
+      // Only characters of the set are refused; characters above U+00FF (the euro
+      // sign among them) pass.
+      return !(inRange(ch, 0x0020, 0x00FF) && CaratteriVietati(ch, filter));
+    default:
+      return passesCharacterFilter(filter, ch);
+  }
+}
+
 void ApplicaFiltro(KeyFilter filter, KeyEvent &event) {
   switch (filter) {
     case KeyFilter::Free:
@@ -56,13 +74,11 @@ void ApplicaFiltro(KeyFilter filter, KeyEvent &event) {
     case KeyFilter::Vietati:
     case KeyFilter::VietatiSenzaGradi:
     case KeyFilter::VietatiSenzaE:
-      // Only characters of the set are refused; keys without a character and
-      // characters above U+00FF (the euro sign among them) pass.
-      if (inRange(event.ch, 0x0020, 0x00FF) && CaratteriVietati(event.ch, filter)) event.discard();
+      if (event.ch != 0 && !FiltroAccetta(filter, event.ch)) event.discard();  // keys without a character pass
       return;
     default:
       if (isEditingKey(event.key)) return;
-      if (event.ch != 0 && passesCharacterFilter(filter, event.ch)) return;
+      if (event.ch != 0 && FiltroAccetta(filter, event.ch)) return;
       event.discard();  // every other character and every other key without one
       return;
   }

@@ -31,6 +31,10 @@ bool CaratteriVietati(char16_t ch, KeyFilter variant = KeyFilter::Vietati);
 // chain is not part of this and runs before it. Free and the selection filters pass.
 void ApplicaFiltro(KeyFilter filter, KeyEvent &event);
 
+// True when the filter lets the character be typed into its field. The selection
+// filters let none: their value is chosen, never typed.
+bool FiltroAccetta(KeyFilter filter, char16_t ch);
+
 // The text a case rule turns `text` into.
 QString ApplicaMaiuscole(CaseRule rule, const QString &text);
 

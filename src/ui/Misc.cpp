@@ -18,4 +18,4 @@ QUrl TMisc::UrlFor(const QString &sCommand) {
   return QUrl::fromLocalFile(target);
 }
 
-void TMisc::Open(const QString &sCommand) { services().shell->open(UrlFor(sCommand)); }
+bool TMisc::Open(const QString &sCommand) { return services().shell->open(UrlFor(sCommand)); }

@@ -91,7 +91,7 @@ public:
 
 class RealShell : public ShellService {
 public:
-  void open(const QUrl &url) override { QDesktopServices::openUrl(url); }
+  bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
 };
 
 Services &current() {

@@ -45,8 +45,9 @@ public:
 class ShellService {
 public:
   virtual ~ShellService() = default;
-  // Opens the address with whatever the desktop associates with it; never reports a failure.
-  virtual void open(const QUrl &url) = 0;
+  // Opens the address with whatever the desktop associates with it; false when the
+  // desktop could not.
+  virtual bool open(const QUrl &url) = 0;
 };
 
 struct Services {

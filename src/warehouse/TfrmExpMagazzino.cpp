@@ -1,24 +1,11 @@
 #include "warehouse/TfrmExpMagazzino.h"
 
-#include "app/HelpTexts.h"
 #include "common/ArticoloRecord.h"
+#include "warehouse/WarehouseHelpTexts.h"
 
 namespace {
 
 constexpr bool Modificabile = true;
-
-QString Guida() {
-  return QStringList{
-      QStringLiteral("Il pulsante di esportazione scrive tutte le schede del magazzino autoricambi in un foglio di "
-                     "lavoro che si apre con qualsiasi programma in grado di gestire i file in formato XLS."),
-      QStringLiteral(
-          "Una volta aperta la finestra con la griglia dei dati, un clic sull'icona del foglio di calcolo crea "
-          "subito il file XLS con le schede dell'archivio; rispondendo sì alla domanda che segue il file viene "
-          "aperto."),
-      QStringLiteral("A questo punto il file si può salvare sul disco con il nome che si preferisce."),
-  }
-      .join(HelpTexts::kParagraphBreak);
-}
 
 ExportConfig Magazzino() {
   using A = ArticoloFields;
@@ -52,8 +39,8 @@ ExportConfig Magazzino() {
               {"colOnde", "Onde nere pneumatici", {A::Onde}, 200, 200, Modificabile},
               {"colNote", "Note", {A::Note}, 350, 400},
           },
-          QStringLiteral("Esportazione archivio magazzino in Microsoft Excel."),
-          Guida()};
+          GuidaMagazzino::kTitoloEsportazione,
+          GuidaMagazzino::Esportazione()};
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QUrl>
-#include <exception>
 
 #include "common/ArticoloRecord.h"
 #include "common/Numbers.h"
@@ -17,6 +16,7 @@
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmSottoscorta.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
+#include "warehouse/WarehouseHelpTexts.h"
 
 namespace {
 using F = ArticoloFields;
@@ -45,34 +45,6 @@ ExitFixUp Intero() { return FixUpIntero(QStringLiteral("0")); }
 
 // A stock or threshold (blank or a number) as the save stores it: rounded to a whole number.
 QString InteroDaSalvare(const QString &text) { return FormatNumber(Arrotonda(ParseNumber(text).value_or(0), 0)); }
-
-QString Guida() {
-  return QString::fromUtf8(
-      "Il magazzino autoricambi raccoglie gli articoli e i servizi che si richiamano durante la compilazione "
-      "di preventivi, documenti di trasporto, fatture e schede di lavoro. Permette inoltre di consultare "
-      "l'elenco della merce in esaurimento e di eseguire un inventario parziale o totale con il valore "
-      "complessivo della merce in giacenza.\r\n\r\n"
-      "Ogni scheda registra il codice dell'articolo, la tipologia, la marca e il modello, la descrizione da "
-      "usare in fattura, gli accessori, la collocazione in magazzino, il fornitore con i suoi recapiti, la data "
-      "e il documento di acquisto e, per gli pneumatici, la classe di consumo, l'aderenza sul bagnato e la "
-      "rumorosità esterna di rotolamento.\r\n\r\n"
-      "Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva. Per modificare una "
-      "scheda cercarla con Trova o scorrere l'archivio con le frecce, apportare le modifiche e premere Salva. "
-      "Con Stampa e Crea PDF si ottiene la scheda su carta o in formato PDF.\r\n\r\n"
-      "Il campo Giacenza indica i pezzi disponibili: i pulsanti \"+\" e \"-\" aggiungono o sottraggono una "
-      "quantità. La giacenza si aggiorna anche dai documenti che importano gli articoli dal magazzino.\r\n\r\n"
-      "Il pulsante Calcola ricava il prezzo IVA inclusa dal prezzo e dall'aliquota; Calcola valore moltiplica "
-      "il costo per la giacenza; Scorpora ricava il prezzo senza IVA dal prezzo IVA inclusa.\r\n\r\n"
-      "Il preavviso sottoscorta è il numero di pezzi sotto il quale l'articolo compare nell'elenco "
-      "Sottoscorta.\r\n\r\n"
-      "La Tipologia è la chiave degli inventari parziali: indicare lo stesso valore su tutte le schede della "
-      "stessa categoria di merce.\r\n\r\n"
-      "Nelle Note si annotano informazioni libere, che la ricerca permette di ritrovare.\r\n\r\n"
-      "Le ricerche si fanno per chiave parziale su uno o più campi e i risultati si possono stampare.\r\n\r\n"
-      "Cerca sul Web cerca informazioni sull'articolo in base alla marca e al modello.\r\n\r\n"
-      "A ogni scheda si possono allegare fino a tre file.\r\n\r\n"
-      "Esporta archivio trasferisce tutte le schede in un foglio di calcolo.");
-}
 }  // namespace
 
 const QString TfrmMagazzino::kRicercaWeb = QStringLiteral("https://www.google.com/search?q=");
@@ -235,7 +207,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
                 {"Note:", {txtNote}},
             },
             "Articolo.pdf");
-  setGuida(QStringLiteral("Applicazione Magazzino Autoricambi."), Guida());
+  setGuida(GuidaMagazzino::kTitoloMagazzino, GuidaMagazzino::Magazzino());
 }
 
 // Every opening starts from the current VAT rates and a new, blank article.
@@ -331,12 +303,9 @@ void TfrmMagazzino::cmdWebClick() {
     return;
   }
   const QString query = marca + QLatin1Char(' ') + Trim(txtModello->text());
-  try {
-    TMisc::Open(QLatin1Char('"') + kRicercaWeb + QString::fromLatin1(QUrl::toPercentEncoding(query)) +
-                QLatin1Char('"'));
-  } catch (const std::exception &) {
+  if (!TMisc::Open(QLatin1Char('"') + kRicercaWeb + QString::fromLatin1(QUrl::toPercentEncoding(query)) +
+                   QLatin1Char('"')))
     msg::warning(kRicercaFallita);
-  }
 }
 
 void TfrmMagazzino::btnAggiungiClick() { apriGiacenza(TfrmGiacenza::kAggiungere); }

@@ -12,34 +12,15 @@
 #include "ui/Pictures.h"
 #include "ui/Services.h"
 #include "warehouse/Inventario.h"
+#include "warehouse/WarehouseHelpTexts.h"
 
 const QString TfrmRiepilogo::kTutti = QStringLiteral("Tutti gli articoli in magazzino.");
 
 namespace {
-const QString kTitoloGuida = QStringLiteral("Visualizzazione inventario merce.");
-
-QString Guida() {
-  return QStringList{
-      QString::fromUtf8(
-          "Per ottenere l'inventario si preme il pulsante Inventario del menu principale, si indica nel campo "
-          "della finestra successiva una tipologia di articoli e si preme il pulsante Visualizza. Senza alcuna "
-          "tipologia l'inventario comprende tutti gli articoli in magazzino."),
-      QString::fromUtf8(
-          "Per ogni articolo l'inventario mostra il codice, la marca e il modello, il costo, la giacenza e il "
-          "valore ottenuto moltiplicando il costo per la giacenza; in fondo compare il capitale totale presente "
-          "in magazzino, cioè la somma dei valori di tutti gli articoli elencati."),
-      QString::fromUtf8(
-          "Il campo Tipologia della scheda articolo assegna l'articolo a una categoria: per ottenere un "
-          "inventario parziale occorre indicare lo stesso valore in tutte le schede della stessa categoria."),
-      QString::fromUtf8("Il pulsante Stampa inventario stampa l'elenco visualizzato con il valore totale in fondo."),
-  }
-      .join(QStringLiteral("\r\n\r\n"));
-}
-
 void ApriGuida(QWidget *owner) {
   TfrmGuida guida(owner);
-  guida.lblTitolo->setText(kTitoloGuida);
-  guida.txtGuida->setPlainText(Guida());
+  guida.lblTitolo->setText(GuidaMagazzino::kTitoloInventario);
+  guida.txtGuida->setPlainText(GuidaMagazzino::Inventario());
   showModal(guida);
 }
 

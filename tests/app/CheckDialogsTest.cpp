@@ -169,10 +169,11 @@ TEST_F(CheckDialogsTest, ChiudiClosesWithoutChecking) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(CheckDialogsTest, PastedVatNumberWithALetterIsWrong) {
+TEST_F(CheckDialogsTest, VatNumberWithALetterCannotBePastedAndIsWrong) {
   auto dialog = apri(Dialogo::PartitaIva);
   drive::paste(dialog->valueField(), "0074311015A");
-  EXPECT_EQ(dialog->valueField()->text(), "0074311015A");
+  EXPECT_EQ(dialog->valueField()->text(), "") << "digits only: a paste holding a letter is refused";
+  dialog->valueField()->setText("0074311015A");  // as an editor's field may hand it over
   drive::click(dialog->btnControlla);
   expectBox(MessageKind::Warning, kPartitaIvaErrata);
 }

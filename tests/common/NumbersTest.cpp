@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(NumberText, ReadsNumbersWithDecimalComma) {
@@ -30,6 +32,21 @@ TEST(NumberText, RefusesWhatIsNotANumber) {
   for (const char *text : cases)
     EXPECT_FALSE(ParseNumber(QString::fromUtf8(text)).has_value()) << '"' << text << '"';
   EXPECT_FALSE(ParseNumber(QStringLiteral("\u0661")).has_value());  // a digit, but not 0-9
+}
+
+// Beyond the range of a double a text is not a number for the reader or any fix-up,
+// though a long double could hold it.
+TEST(NumberText, RefusesValuesBeyondADouble) {
+  for (const char *text : {"1E999", "-1E400", "1E309", "1,8E308", "-179769313486232000000E288"}) {
+    const QString t = QString::fromUtf8(text);
+    EXPECT_FALSE(ParseNumber(t).has_value()) << text;
+    EXPECT_EQ(FixImportoOnExit(t, 2, "vuoto", "errore"), "errore") << text;
+    EXPECT_EQ(FixNumeroOnExit(t, "errore"), "errore") << text;
+    EXPECT_EQ(FixInteroOnExit(t, "errore"), "errore") << text;
+  }
+  EXPECT_EQ(ParseNumber("1,7E308"), 1.7e308L);
+  EXPECT_EQ(ParseNumber("-1,7E308"), -1.7e308L);
+  EXPECT_EQ(FixInteroOnExit("1,7E308", "errore"), "1,7E308");
 }
 
 TEST(NumberText, WritesFifteenDigitsWithDecimalComma) {
@@ -66,21 +83,81 @@ TEST(NumberText, WritesFifteenDigitsWithDecimalComma) {
     EXPECT_EQ(FormatNumber(c.value), QString::fromUtf8(c.text)) << c.text;
 }
 
-TEST(Arrotonda, RoundsHalfAwayFromZero) {
-  struct Case {
-    long double value;
+// Each case is read as typed, rounded, and must be the decimal written in the table:
+// as text, and as the very number that text reads as.
+struct Rounding {
+  const char *text;
+  int decimals;
+  const char *rounded;
+};
+
+void ExpectRoundsTo(long double value, int decimals, const char *rounded, const char *what) {
+  const long double result = Arrotonda(value, decimals);
+  EXPECT_EQ(FormatNumber(result), QString::fromUtf8(rounded)) << what << " to " << decimals;
+  EXPECT_EQ(result, *ParseNumber(QString::fromUtf8(rounded))) << what << " to " << decimals;
+  EXPECT_FALSE(result == 0 && std::signbit(result)) << what << ": never -0";
+}
+
+TEST(Arrotonda, RoundsTheDecimalNumberHalfAwayFromZero) {
+  const Rounding cases[] = {
+      // Halves that the binary form stores a little below or above the half.
+      {"1,005", 2, "1,01"},    {"2,675", 2, "2,68"},     {"8,325", 2, "8,33"},
+      {"0,145", 2, "0,15"},    {"0,585", 2, "0,59"},     {"2,00005", 4, "2,0001"},
+      {",00035", 4, "0,0004"}, {"-2,675", 2, "-2,68"},   {"-1,005", 2, "-1,01"},
+      // Exact halves and plain cases.
+      {"2,5", 0, "3"},         {"-2,5", 0, "-3"},        {"0,5", 0, "1"},
+      {"0,125", 2, "0,13"},    {"-0,125", 2, "-0,13"},   {"7,123456", 4, "7,1235"},
+      {"-3", 0, "-3"},         {"-3", 2, "-3"},          {"-2,4", 0, "-2"},
+      {"2,4", 0, "2"},         {"1,99999", 4, "2"},      {"999,995", 2, "1000"},
+      {"0,00004", 4, "0"},     {"-0,4", 0, "0"},         {"0,005", 2, "0,01"},
+      {"0,0049", 2, "0"},      {"0,0005", 2, "0"},       {"1E18", 0, "1E18"},
+      // The value is taken at its 15 significant digits first.
+      {"0,1234567890123456789", 20, "0,123456789012346"},
+      {"123456789012345678", 0, "1,23456789012346E17"},
+      {"1,00000000000000049", 15, "1"},
+  };
+  for (const Rounding &c : cases)
+    ExpectRoundsTo(*ParseNumber(QString::fromUtf8(c.text)), c.decimals, c.rounded, c.text);
+}
+
+// Products, sums and VAT shares round as a person computing them by hand would.
+TEST(Arrotonda, RoundsComputedValuesAsByHand) {
+  const auto n = [](const char *text) { return *ParseNumber(QString::fromUtf8(text)); };
+  ExpectRoundsTo(n("1,15") * n("0,5"), 2, "0,58", "1,15 x 0,5");
+  ExpectRoundsTo(n("0,1") + n("0,2"), 2, "0,3", "0,1 + 0,2");
+  ExpectRoundsTo(n("19,99") * 22 / 100, 2, "4,4", "19,99 x 22 / 100");
+  ExpectRoundsTo(n("12,35") * n("0,5"), 1, "6,2", "12,35 x 0,5");
+  ExpectRoundsTo(n("-1,15") * n("0,5"), 2, "-0,58", "-1,15 x 0,5");
+  ExpectRoundsTo(n("4,35") * 100, 0, "435", "4,35 x 100");
+  // A value the caller computed in double rounds by its decimal digits too.
+  ExpectRoundsTo(0.585, 2, "0,59", "0,585 in double");
+  ExpectRoundsTo(1.15 * 0.5, 2, "0,58", "1,15 x 0,5 in double");
+}
+
+// Every x,xx5 below 2000 at two decimals and every x,xxxx5 below 20 at four decimals
+// goes up in magnitude, and so does every tenth of them negated. Exact integer
+// divisions give the same number as reading the text.
+TEST(Arrotonda, EveryHalfGoesAwayFromZero) {
+  struct Range {
     int decimals;
-    long double rounded;
+    long double unit;  // 10^decimals units make one
   };
-  const Case cases[] = {
-      {2.5L, 0, 3},         {2.4L, 0, 2},         {0.125L, 2, 13.0L / 100},
-      {7.123456L, 4, 71235.0L / 10000},           {0.00004L, 4, 0},
-      {-2.4L, 0, -2},       {-2.5L, 0, -3},       {-0.125L, 2, -13.0L / 100},
-      {1.99999L, 4, 2},     {1e18L, 0, 1e18L},
-  };
-  for (const Case &c : cases)
-    EXPECT_EQ(Arrotonda(c.value, c.decimals), c.rounded)
-        << double(c.value) << " to " << c.decimals;
+  for (const Range range : {Range{2, 100}, Range{4, 10000}}) {
+    int wrong = 0;
+    for (int units = 0; units < 200000; ++units) {
+      const long double half = (units * 10 + 5) / (range.unit * 10);  // units and a half
+      const long double up = (units + 1) / range.unit;
+      const bool negated = units % 10 == 3;
+      if (Arrotonda(half, range.decimals) != up || (negated && Arrotonda(-half, range.decimals) != -up)) {
+        if (wrong++ == 0)
+          ADD_FAILURE() << FormatNumber(half).toStdString() << " rounds to "
+                        << FormatNumber(Arrotonda(half, range.decimals)).toStdString();
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "at " << range.decimals << " decimals";
+  }
+  EXPECT_EQ(*ParseNumber("1234,565"), 1234565 / 1000.0L);
+  EXPECT_EQ(*ParseNumber("12,34565"), 1234565 / 100000.0L);
 }
 
 TEST(Arrotonda, LeavesWholeNumbersAlone) {
@@ -115,6 +192,11 @@ TEST(ExitFixUp, Importo) {
       {",", 4, "empty", "error", "error"},
       {" ", 2, "", "0,00", ""},  // document lines: blank stays blank
       {"2,345", 2, "", "", "2,35"},
+      {"0,585", 2, "", "", "0,59"},
+      {"1,005", 2, "", "", "1,01"},
+      {"-2,675", 2, "", "", "-2,68"},
+      {",00035", 4, "", "", "0,0004"},
+      {"2,00005", 4, "", "", "2,0001"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(FixImportoOnExit(QString::fromUtf8(c.text), c.decimals, QString::fromUtf8(c.emptyDefault),
@@ -131,6 +213,7 @@ TEST(ExitFixUp, Numero) {
       {"", "", ""},          {"  ", "0", "  "},  // blank stays as it is
       {"3", "", "3"},        {"2,50", "", "2,5"},   {"5,5", "", "5,5"},
       {"1,23456", "", "1,2346"}, {",5", "", "0,5"}, {"x", "", ""},
+      {"2,00005", "", "2,0001"}, {",00035", "", "0,0004"}, {"-8,32505", "", "-8,3251"},
       {"x", "0", "0"},       {",", "", ""},         {",", "0", "0"},
   };
   for (const Case &c : cases)
@@ -147,7 +230,7 @@ TEST(ExitFixUp, Intero) {
       {"", "0", "0"},     {" ", "1", "1"},      {"7,6", "0", "8"},   {"7,5", "0", "8"},
       {"7,4", "0", "7"},  {"-2,4", "0", "-2"},  {"-2,5", "0", "-3"}, {"-3", "0", "-3"},
       {"-0,4", "0", "0"}, {" 12 ", "0", "12"},  {"abc", "1", "1"},   {",", "1", "1"},
-      {"1E20", "0", "1E20"},
+      {"1E20", "0", "1E20"}, {"0,5", "0", "1"},  {"-0,5", "0", "-1"},  {"2,4999999", "0", "2"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(FixInteroOnExit(QString::fromUtf8(c.text), QString::fromUtf8(c.defaultText)),

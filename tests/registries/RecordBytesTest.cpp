@@ -130,9 +130,9 @@ TEST_F(RecordBytesTest, SupplierAndVehicleFlagsAndFieldsLandAtTheirOffsets) {
   EXPECT_EQ(FileBytes(programFile(ArchivioFlotta)).size(), 2 * 3635);
 }
 
-// Showing a stored card: every field trimmed into its control, the flag by its answer,
-// any other flag value showing the box clear, the attachments into the hidden labels.
-TEST_F(RecordBytesTest, AStoredCardIsShownTrimmedAndOnlyYesTicksTheFlag) {
+// Showing a stored card: every field trimmed into its control, the flag ticked only by
+// "Sì", the attachments into the hidden labels.
+TEST_F(RecordBytesTest, AStoredCardIsShownTrimmedAndOnlySiTicksTheFlag) {
   AccodaSchede<TAutomezzo>(ArchivioFlotta, {
                                                {{A::Veicolo, " Camper "},
                                                 {A::Alimentazione, "Diesel"},
@@ -155,9 +155,30 @@ TEST_F(RecordBytesTest, AStoredCardIsShownTrimmedAndOnlyYesTicksTheFlag) {
   EXPECT_TRUE(editor.chkDisponibile->isChecked());
   drive::click(editor.cmdAvanti);
   EXPECT_EQ(editor.txtVeicolo->text(), "Furgone");
-  EXPECT_FALSE(editor.chkDisponibile->isChecked()) << "neither yes nor no: the box shows clear";
-  drive::click(editor.cmdAvanti);
+  EXPECT_FALSE(editor.chkDisponibile->isChecked()) << "neither Sì nor No: shown clear";
+  drive::click(editor.cmdIndietro);
+  drive::click(editor.cmdUltimo);
   EXPECT_FALSE(editor.chkDisponibile->isChecked());
+}
+
+// A flag stored as another text ("si") shows the box clear, even right after a card
+// with the box ticked, and the next save stores "No".
+TEST_F(RecordBytesTest, AFlagStoredAsAnotherTextIsShownClearAndSavedAsNo) {
+  AccodaSchede<TCliente>(ArchivioClienti, {
+                                              {{C::Cognome, "Rossi"}, {C::Nome, "Anna"}, {C::Ricontatta, SiNo(true)}},
+                                              {{C::Cognome, "Bianchi"}, {C::Nome, "Luca"}, {C::Ricontatta, "si"}},
+                                          });
+  TfrmClienti &editor = *forms().frmClienti;
+  drive::activate(&editor);
+  drive::click(editor.cmdPrimo);
+  ASSERT_TRUE(editor.chkRicontatta->isChecked());
+  drive::click(editor.cmdAvanti);
+  EXPECT_EQ(editor.txtCognome->text(), "Bianchi");
+  EXPECT_FALSE(editor.chkRicontatta->isChecked());
+  EXPECT_EQ(at(ArchivioClienti, 3011, 2, 1502, 3), Memorizzato("si", 2));
+  drive::click(editor.cmdSalva);
+  EXPECT_EQ(at(ArchivioClienti, 3011, 2, 1502, 3), kNo);
+  EXPECT_EQ(at(ArchivioClienti, 3011, 1, 1502, 3), kSi);
 }
 
 // The hidden attachment labels hold their design texts until the editor is first cleared.

@@ -170,6 +170,8 @@ TEST_F(FieldsTest, KmPerLitreBecomesZeroWhenItHoldsMoreThanDigits) {
   drive::activate(&editor);
   drive::focus(editor.txtLitro);
   drive::paste(editor.txtLitro, "12,5");
+  EXPECT_EQ(editor.txtLitro->text(), "") << "digits only: a paste holding a comma is refused";
+  editor.txtLitro->setText("12,5");  // as a stored card may hold it
   drive::focus(editor.txtUso);
   EXPECT_EQ(editor.txtLitro->text(), "0");
 

@@ -101,6 +101,37 @@ TEST_F(EngineTest, BandsFollowEachOtherAndOneThatCannotSplitStartsANewPage) {
   EXPECT_NE(prepared.pages[1].find(QStringLiteral("txtPiede")), nullptr);
 }
 
+// A band whose text is only known when it is filled: the band grows to the wrapped text,
+// the text runs over the pages it needs, and the next band follows its last line.
+TEST_F(EngineTest, GrowingBandHoldsItsWrappedTextOverAsManyPagesAsItNeeds) {
+  const QString text = QStringLiteral("parola ").repeated(120).trimmed();
+  Report layout = memoReport(0);
+  Band growing{BandKind::Data, QStringLiteral("Crescente"), 0, true, {}, true};
+  ReportObject note = TextObject(QStringLiteral("txtNota"), QRectF(0, 2, 40, 0), text,
+                                 FontSpec::pt(QStringLiteral("Arial"), 10));
+  note.wordWrap = true;
+  note.lineHeight = 10;
+  growing.objects.push_back(note);
+  Band after{BandKind::Data, QStringLiteral("Breve"), 10, false, {}};
+  after.objects.push_back(TextObject(QStringLiteral("txtBreve"), QRectF(0, 0, 85, 10), QStringLiteral("breve"),
+                                     FontSpec::pt(QStringLiteral("Arial"), 10)));
+  layout.bands.insert(layout.bands.begin() + 2, growing);
+  layout.bands.insert(layout.bands.begin() + 3, after);
+
+  const PreparedReport prepared = prepare(layout);
+  ASSERT_GT(prepared.pageCount(), 2);
+  QStringList printed;
+  for (const PreparedPage &page : prepared.pages)
+    if (const ReportObject *piece = page.find(QStringLiteral("txtNota")))
+      printed << piece->lines;
+  EXPECT_EQ(printed.join(QLatin1Char(' ')).simplified(), text);
+  const PreparedPage &last = prepared.pages.back();
+  const ReportObject *breve = last.find(QStringLiteral("txtBreve"));
+  ASSERT_NE(breve, nullptr);
+  const ReportObject *end = last.find(QStringLiteral("txtNota"));
+  EXPECT_DOUBLE_EQ(breve->box.top(), end ? end->box.top() + end->lines.size() * 10 : 0);
+}
+
 TEST_F(EngineTest, EmptySpaceLeftAtTheEndOfABandStartsNoPage) {
   // 11 lines end exactly at the footer; only the band's empty 5 mm are left over.
   EXPECT_EQ(prepare(memoReport(11)).pageCount(), 1);
@@ -147,7 +178,8 @@ TEST_F(EngineTest, WordWrapBreaksAtTheBoxWidthOnlyWhenItIsOn) {
                                      FontSpec::pt(QStringLiteral("Arial"), 10));
     object.wordWrap = wrap;
     layout.objects.push_back(object);
-    const ReportObject *printed = prepare(layout).pages.at(0).find(QStringLiteral("txtNota"));
+    const PreparedReport prepared = prepare(layout);
+    const ReportObject *printed = prepared.pages.at(0).find(QStringLiteral("txtNota"));
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(printed->lines.join(QLatin1Char(' ')).simplified(), text) << wrap;
     EXPECT_EQ(printed->lines.size() > 1, wrap);

@@ -63,8 +63,12 @@ public:
 
 class RecordingShell : public ShellService {
 public:
-  void open(const QUrl &url) override { opened.push_back(url); }
-  std::vector<QUrl> opened;
+  bool open(const QUrl &url) override {
+    opened.push_back(url);
+    return !fails;
+  }
+  std::vector<QUrl> opened;  // every address handed over, failed ones included
+  bool fails = false;        // true: the desktop cannot open anything
 };
 
 // A test with its own program folder and scripted services.

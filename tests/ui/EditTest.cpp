@@ -147,6 +147,53 @@ TEST_F(EditTest, PasteIsTakenWholeOrRefusedWhole) {
   EXPECT_EQ(form.txtCodice->text(), "wxyz") << "replaces the selection within the capacity";
 }
 
+struct Paste {
+  KeyFilter filter;
+  const char *start;  // text set by code, the caret at its end
+  const char *pasted;
+  const char *shown;
+};
+
+TEST_F(EditTest, PasteHoldingACharacterTheFilterRefusesIsRefusedWhole) {
+  const Paste cases[] = {
+      {KeyFilter::Cifre, "", "12a", ""},
+      {KeyFilter::Cifre, "9", "12a", "9"},
+      {KeyFilter::Cifre, "9", "12", "912"},
+      {KeyFilter::Cifre, "", " 12", ""},
+      {KeyFilter::Importi, "", "1,50", "1,50"},
+      {KeyFilter::Importi, "", "1.50", ""},
+      {KeyFilter::Codici, "A-1", "2", "A-12"},  // what code set stays; only the paste is judged
+      {KeyFilter::Date, "", "01/02/2024", "01/02/2024"},
+      {KeyFilter::Vietati, "", "Ab/", ""},
+      {KeyFilter::Vietati, "", "Ab€", "Ab€"},
+      {KeyFilter::Free, "", "a/è<", "a/è<"},
+      {KeyFilter::SelezionePicker, "MI", "TO", "MI"},
+      {KeyFilter::SelezioneLista, "", "TO", ""},
+  };
+  form.watch(form.txtCodice, log);
+  for (const Paste &c : cases) {
+    form.txtCodice->setKeyFilter(c.filter);
+    form.txtCodice->setText(QString::fromUtf8(c.start));
+    drive::focus(form.txtCodice);
+    form.txtCodice->end(false);
+    log.clear();
+    drive::paste(form.txtCodice, QString::fromUtf8(c.pasted));
+    EXPECT_EQ(form.txtCodice->text(), QString::fromUtf8(c.shown)) << c.pasted;
+    const bool taken = QString::fromUtf8(c.shown) != QString::fromUtf8(c.start);
+    EXPECT_EQ(log.size(), taken ? 1 : 0) << c.pasted << ": a refused paste is no typed change";
+  }
+
+  // Over a selection, and together with the capacity.
+  form.txtCodice->setKeyFilter(KeyFilter::Cifre);
+  form.txtCodice->setCapacity(4);
+  form.txtCodice->setText("ab");
+  for (const char *pasted : {"1x", "12345", "1234"}) {
+    form.txtCodice->selectAll();
+    drive::paste(form.txtCodice, pasted);
+  }
+  EXPECT_EQ(form.txtCodice->text(), "1234") << "only the last paste is digits within the capacity";
+}
+
 TEST_F(EditTest, TextSetByCodeIsNeverCut) {
   form.txtCodice->setCapacity(3);
   form.txtCodice->setText("abcdef");
@@ -279,6 +326,30 @@ TEST_F(EditTest, NumericFieldsAreFixedUpWhenTheyLoseTheFocus) {
     play(form.txtImporto, c.typed);
     drive::press(form.txtImporto, Qt::Key_Tab);
     EXPECT_EQ(form.txtImporto->text(), c.shown) << c.name << " '" << c.typed << "'";
+  }
+}
+
+// Typed halves round half away from zero on their decimal digits, in a field of two
+// decimals and in one of four, whatever binary form the typed number has.
+TEST_F(EditTest, AmountFieldsRoundTypedHalvesAwayFromZero) {
+  struct Half {
+    int decimals;
+    const char *typed, *shown;
+  };
+  const Half cases[] = {
+      {2, "1,005", "1,01"},     {2, "2,675", "2,68"},    {2, "8,325", "8,33"},
+      {2, "0,145", "0,15"},     {2, "0,585", "0,59"},    {2, "-2,675", "-2,68"},
+      {2, "1,004999", "1,00"},  {4, "2,00005", "2,0001"}, {4, ",00035", "0,0004"},
+      {4, "0,00004", "0,00"},   {4, "1,23455", "1,2346"}, {4, "-3", "-3,00"},
+      {2, "1E999", "0,00"},
+  };
+  for (const Half &c : cases) {
+    form.txtImporto->setExitFixUp(FixUpImporto(c.decimals, "", "0,00"));
+    form.txtImporto->setTextQuietly(QString());
+    drive::focus(form.txtImporto);
+    play(form.txtImporto, c.typed);
+    drive::press(form.txtImporto, Qt::Key_Tab);
+    EXPECT_EQ(form.txtImporto->text(), c.shown) << c.typed << " at " << c.decimals;
   }
 }
 

@@ -56,10 +56,13 @@ TEST(MessageBoxLook, LineBreaksAreNormalisedForDisplayOnly) {
   for (const auto &c : cases) EXPECT_EQ(messageDisplayText(c.text), c.shown) << c.text;
 }
 
-TEST_F(ServicesTest, OpenHandsTheShellOneAddress) {
-  TMisc::Open("\"/tmp/Velmora dati/Fattura n 12.pdf\"");
+TEST_F(ServicesTest, OpenHandsTheShellOneAddressAndTellsWhetherItOpened) {
+  EXPECT_TRUE(TMisc::Open("\"/tmp/Velmora dati/Fattura n 12.pdf\""));
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile("/tmp/Velmora dati/Fattura n 12.pdf"));
+  shell.fails = true;
+  EXPECT_FALSE(TMisc::Open("https://www.example.it"));
+  EXPECT_EQ(shell.opened.size(), 2u);
 }
 
 TEST(UrlFor, PathsMailAndWebLinks) {

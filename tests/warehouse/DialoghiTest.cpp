@@ -52,6 +52,8 @@ TEST_F(DialoghiTest, StockDialogFieldsAndCancel) {
     EXPECT_EQ(d.txtTotale->text(), "0");
     drive::focus(d.txtAggiunta);
     drive::paste(d.txtAggiunta, "12,7");
+    EXPECT_EQ(d.txtAggiunta->text(), "0") << "digits only: a paste holding a comma is refused";
+    d.txtAggiunta->setText("12,7");  // a fractional quantity only comes from code
     drive::focus(d.txtGiacenza);
     EXPECT_EQ(d.txtAggiunta->text(), "13");
     d.txtAggiunta->setText("1234567890123456");

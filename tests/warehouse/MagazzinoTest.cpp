@@ -259,6 +259,18 @@ TEST_F(MagazzinoTest, WebSearchSendsBrandAndModelEncoded) {
   EXPECT_EQ(shell.opened[0].toString(QUrl::FullyEncoded), TfrmMagazzino::kRicercaWeb + "Gomme%20%26%20Co%20");
   EXPECT_EQ(shell.opened[1].toString(QUrl::FullyEncoded),
             TfrmMagazzino::kRicercaWeb + "Gomme%20%26%20Co%20P%20Zero%20225%2F45");
+  EXPECT_EQ(messages.shown.size(), 1u) << "an opened search shows nothing";
+}
+
+TEST_F(MagazzinoTest, WebSearchThatTheDesktopCannotOpenIsReported) {
+  shell.fails = true;
+  f.txtMarca->setText("Pirelli");
+  drive::click(f.cmdWeb);
+  ASSERT_EQ(shell.opened.size(), 1u);
+  ASSERT_EQ(shownTexts(), std::vector<QString>{QStringLiteral(
+                              "Attenzione: il sistema non permette di collegarsi al motore di ricerca di Google.\n\r\n\r"
+                              "Accertarsi che la propria connessione a Internet funzioni correttamente.")});
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
 }
 
 }  // namespace
