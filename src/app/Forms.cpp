@@ -32,6 +32,9 @@
 #include "warehouse/TfrmRiepilogo.h"
 #include "warehouse/TfrmSottoscorta.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
+#include "worksheets/TfrmImportaMagazzinoDoc.h"
+#include "worksheets/TfrmLavoro.h"
+#include "worksheets/TfrmMenuLavoro.h"
 
 namespace {
 Forms *current = nullptr;

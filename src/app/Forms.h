@@ -36,6 +36,9 @@
   X(TfrmFlotta, frmFlotta)                  \
   X(TfrmDisponibili, frmDisponibili)        \
   X(TfrmExpFlotta, frmExpFlotta)            \
+  X(TfrmMenuLavoro, frmMenuLavoro)          \
+  X(TfrmLavoro, frmLavoro)                  \
+  X(TfrmImportaMagazzinoDoc, frmImportaMagazzinoDoc) \
   X(TfrmCalendario, frmCalendario)          \
   X(TfrmIstruzioni, frmIstruzioni)          \
   X(TfrmScadenzario, frmScadenzario)        \

@@ -13,6 +13,7 @@
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmRiepilogo.h"
+#include "worksheets/TfrmMenuLavoro.h"
 #include "ui/Application.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
@@ -35,6 +36,7 @@ Form *flotta() { return forms().frmFlotta; }
 Form *fornitori() { return forms().frmFornitori; }
 Form *magazzino() { return forms().frmMagazzino; }
 Form *inventario() { return forms().frmMenuRiepilogo; }
+Form *lavoro() { return forms().frmMenuLavoro; }
 Form *scadenzario() { return forms().frmScadenzario; }
 // Until the e-invoice menu lands, its button opens the invoice editor.
 Form *fattureXml() { return forms().frmFattureXML; }
@@ -45,7 +47,7 @@ const Applicazione kApplicazioni[] = {
     {"imgFornitori", "btnFornitori", "FORNITORI", "F", fornitori},
     {"imgAutoricambi", "btnAutoricambi", "AUTORICAMBI", "R", magazzino},
     {"imgInventario", "btnInventario", "INVENTARIO", "I", inventario},
-    {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", notYetAvailable},
+    {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", lavoro},
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", notYetAvailable},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", scadenzario},
     {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", notYetAvailable},

@@ -6,6 +6,7 @@
 #include "report/Prepare.h"
 #include "schedule/GuidaScadenzario.h"
 #include "warehouse/WarehouseHelpTexts.h"
+#include "worksheets/GuidaLavoro.h"
 
 namespace GuidaUtente {
 
@@ -24,6 +25,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaMagazzino::kTitoloMagazzino, GuidaMagazzino::Magazzino},
       {GuidaMagazzino::kTitoloEsportazione, GuidaMagazzino::Esportazione},
       {GuidaMagazzino::kTitoloInventario, GuidaMagazzino::Inventario},
+      {GuidaLavoro::kTitolo, GuidaLavoro::Testo},
       {GuidaScadenzario::kTitoloEditor, GuidaScadenzario::Editor},
       {GuidaScadenzario::kTitoloViste, GuidaScadenzario::Viste},
       {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},

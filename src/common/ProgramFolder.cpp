@@ -1,5 +1,7 @@
 #include "common/ProgramFolder.h"
 
+#include "common/Text.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -20,3 +22,9 @@ QString ProgramFolder::path() {
 QString ProgramFolder::file(const QString &fileName) { return path() + u'/' + fileName; }
 
 void ProgramFolder::setForTests(const QString &folder) { FolderForTests() = folder; }
+
+bool AnnoValido(const QString &text) { return text.size() == 4 && SoloCifre(text); }
+
+QString ArchivioAnno(const QString &anno, const QString &estensione) {
+  return ProgramFolder::file(anno + estensione);
+}

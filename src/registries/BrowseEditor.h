@@ -54,7 +54,7 @@ public:
   void riempiScheda(RecordBuffer &record) const;
   // The text a control gives its record field: a check box reads "Sì" or "No".
   static QString testoDi(const QWidget *control);
-  // Shows a stored text: a check box moves only for "Sì" or "No".
+  // Shows a stored text: a check box is ticked by "Sì" only.
   static void scriviIn(QWidget *control, const QString &text);
 
   // The archive as it is named now: its path in the label set with setArchivioDa, or the

@@ -17,6 +17,7 @@
 #include "ui/Misc.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
+#include "worksheets/TfrmLavoro.h"
 
 const QString TfrmAllegaCartella::kTitoloScelta = QStringLiteral("Selezionare il file da allegare:");
 const QString TfrmAllegaCartella::kFiltroScelta = QStringLiteral("Tutti i file (*.*)|*.*");
@@ -34,7 +35,7 @@ const std::vector<Caller> kChiamanti = {
     {"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta; }},
     {"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }},
     {"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori; }},
-    {"lavoro", "frmLavoro", nullptr},            // TODO: wire with TfrmLavoro
+    {"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
     {"depositopne", "frmDepositoPne", nullptr},  // TODO: wire with TfrmDepositoPne
     {"fattureXML", "frmFattureXML", nullptr},    // TODO: wire with TfrmFattureXML
 };

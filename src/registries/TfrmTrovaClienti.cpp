@@ -4,6 +4,7 @@
 #include "common/ClienteRecord.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
+#include "worksheets/TfrmLavoro.h"
 
 namespace {
 using C = ClienteFields;
@@ -38,7 +39,7 @@ const std::vector<FindTarget> kChiamanti = {
      {{"txtConducente", Joined(C::Cognome, C::Nome)}, {"txtCodFisc", {C::CodFisc}}, {"txtRecapito", {C::Recapito}}}},
     {{"depositopne", "frmDepositoPne", nullptr},  // TODO: wire with TfrmDepositoPne
      {{"txtProprietario", Joined(C::Cognome, C::Nome)}, {"txtCodFisc", {C::CodFisc}}, {"txtRecapito", {C::Recapito}}}},
-    {{"lavoro", "frmLavoro", nullptr},  // TODO: wire with TfrmLavoro
+    {{"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
      {{"txtCliente", Joined(C::Cognome, C::Nome)},
       {"txtIndirizzoRes", Joined(C::IndirizzoRes, C::ComuneRes)},
       {"txtRecapito", {C::Recapito}},

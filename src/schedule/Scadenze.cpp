@@ -26,10 +26,8 @@ QString NomeMese(const QString &numero) {
   return ok && numero.size() == 2 && n >= 1 && n <= 12 ? LowerAscii(Mesi()[n - 1]) : QString();
 }
 
-bool AnnoValido(const QString &anno) { return anno.size() == 4 && SoloCifre(anno); }
-
 QString ArchivioAnno(const QString &anno) {
-  return ProgramFolder::file(anno + QLatin1String(EstensioneScadenzario));
+  return ::ArchivioAnno(anno, QLatin1String(EstensioneScadenzario));
 }
 
 ArchiveType Archivio(const QString &percorso) { return ArchiveType::Of<TScadenza>(percorso); }

@@ -18,9 +18,6 @@ QString NumeroMese(const QString &nome);
 // "gennaio" to "dicembre" for "01" to "12"; empty otherwise.
 QString NomeMese(const QString &numero);
 
-// A typed year opens an archive only when it is exactly four digits, so no text can
-// name a file outside the program folder.
-bool AnnoValido(const QString &anno);
 // The full path of a year's archive: program folder + year + ".sca".
 QString ArchivioAnno(const QString &anno);
 // The archive type of a year's archive (the path as given, e.g. the editor's lblFile).

@@ -282,7 +282,7 @@ void TfrmScadenzario::FormClose() {
 
 void TfrmScadenzario::btnApriClick() {
   const QString anno = Trim(txtAnno->text());
-  if (!Scadenze::AnnoValido(txtAnno->text())) {
+  if (!AnnoValido(txtAnno->text())) {
     msg::warning(kAnnoNonValido);
     txtAnno->setFocus();
     return;

@@ -52,8 +52,8 @@ TEST(ScadenzeTest, MonthsAndYears) {
   EXPECT_EQ(Scadenze::NumeroMese("Marzolino"), "");
   EXPECT_EQ(Scadenze::NomeMese("01"), "gennaio");
   EXPECT_EQ(Scadenze::NomeMese("13"), "");
-  EXPECT_TRUE(Scadenze::AnnoValido("2025"));
-  for (const char *bad : {"202", "20255", "../x", "20a5", " 202"}) EXPECT_FALSE(Scadenze::AnnoValido(bad)) << bad;
+  EXPECT_TRUE(AnnoValido("2025"));
+  for (const char *bad : {"202", "20255", "../x", "20a5", " 202"}) EXPECT_FALSE(AnnoValido(bad)) << bad;
   TScadenza scheda;
   for (const auto &[field, value] : Scadenza("02/11/2025", "09:05", "1")) scheda.ScriviCampo(field, value);
   EXPECT_EQ(Scadenze::Chiave(scheda), "11020905");

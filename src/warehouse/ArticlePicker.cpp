@@ -1,0 +1,147 @@
+#include "warehouse/ArticlePicker.h"
+
+#include "common/ArticoloRecord.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "ui/FieldTable.h"
+#include "ui/Layout.h"
+#include "ui/Services.h"
+#include "warehouse/Prezzi.h"
+#include "warehouse/RigaArticolo.h"
+
+const QString ArticlePicker::kNessunaSelezione = QStringLiteral(
+    "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
+const QString ArticlePicker::kQuantitaSuperiore = QString::fromUtf8(
+    "Attenzione: la quantità da scaricare non può essere superiore alla giacenza in magazzino.\n\r\n\r"
+    "Indicare una quantità inferiore oppure utilizzare il pulsante per importare l'articolo senza aggiornare "
+    "la giacenza.");
+const QString ArticlePicker::kQuantitaNonValida =
+    QString::fromUtf8("Attenzione: indicare la quantità da scaricare con un numero valido.");
+const QString ArticlePicker::kGiacenzaNonValida = QString::fromUtf8(
+    "Attenzione: la giacenza o il costo dell'articolo in magazzino non sono numeri validi.\n\r\n\r"
+    "Correggere la scheda dell'articolo oppure importarlo senza aggiornare la giacenza.");
+
+const QString ArticlePicker::kGiacenzaTroppoLunga = QString::fromUtf8(
+    "Attenzione: la nuova giacenza o il nuovo valore dell'articolo non entrano nei campi dell'archivio.\n\r\n\r"
+    "Indicare una quantità diversa oppure importare l'articolo senza aggiornare la giacenza.");
+
+namespace {
+using A = ArticoloFields;
+
+ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
+  const ArchiveType archive = ArchiveType::Of<TArticolo>(ArchivioMagazzino);
+  return {config.caption,
+          archive,
+          {{A::Codice, 30}, "  ", {A::Descrizione, 45}, "  Prezzo: ", {A::Prezzo, 15}, "  Giacenza: ", A::Giacenza},
+          FiltriArticolo("Descrizione:"),
+          {},
+          "Il presente elenco contiene ",
+          "Riepilogo articoli in magazzino",
+          {}};
+}
+}  // namespace
+
+ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
+    : ListDialog(Configurazione(config), owner),
+      importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)) {
+  // A click chooses; a double-click does nothing more.
+  disconnect(lstRecords, &RowList::doubleClickedAnywhere, this, nullptr);
+  connect(lstRecords, &QListWidget::itemClicked, this, &ArticlePicker::lstRecordsClick);
+
+  lblRigo03->setText("Richiamare i dati di una scheda selezionandola con un clic.");
+  lblRigo03->setGeometry(16, 168, 801, 20);
+  lstRecords->setGeometry(16, 190, 801, 160);
+
+  const QFont titolo = designFont("Verdana", 10, true), valore = designFont("Verdana", 10);
+  const auto dettaglio = [&](const char *titleName, const char *title, const char *name, int y, QLabel *&titleLabel,
+                             QLabel *&label) {
+    titleLabel = placeLabel(panContainer, titleName, QString::fromUtf8(title), {16, y, 150, 20}, titolo);
+    label = placeLabel(panContainer, name, QString(), {170, y, 380, 20}, valore);
+  };
+  dettaglio("titCodice", "Codice articolo:", "lblCodice", 356, titCodice, lblCodice);
+  dettaglio("titDescrizione", "Descrizione:", "lblDescrizione", 378, titDescrizione, lblDescrizione);
+  dettaglio("titGiacenza", "Giacenza attuale:", "lblGiacenza", 400, titGiacenza, lblGiacenza);
+  titQuant = placeLabel(panContainer, "titQuant", QString::fromUtf8("Quantità da scaricare:"), {580, 356, 237, 20},
+                        titolo);
+  txtQuant = place(new Edit(panContainer), "txtQuant", {580, 380, 120, 30});
+  txtQuant->setFont(designFont("Verdana", 12, true));
+  txtQuant->setText("0");
+  btnNonAggiornare = place(new Button("Importa articolo senza aggiornare giacenza", panContainer),
+                           "btnNonAggiornare", {16, 426, 395, 40});
+  btnAggiorna =
+      place(new Button("Importa articolo e aggiorna giacenza", panContainer), "btnAggiorna", {422, 426, 395, 40});
+  configureFields({{.field = txtQuant,
+                    .capacity = 6,
+                    .filter = KeyFilter::Importi,
+                    .successor = btnAggiorna,
+                    .fixUp = FixUpNumero("0")}});
+
+  lblCosto = stateLabel(this, "lblCosto");
+  lblValore = stateLabel(this, "lblValore");
+  lblPosizione = stateLabel(this, "lblPosizione");
+  for (QLabel *label : {lblCosto, lblValore, lblPosizione}) label->setText("0");
+
+  connect(btnAggiorna, &QAbstractButton::clicked, this, &ArticlePicker::btnAggiornaClick);
+  connect(btnNonAggiornare, &QAbstractButton::clicked, this, &ArticlePicker::btnNonAggiornareClick);
+}
+
+std::optional<TArticolo> ArticlePicker::leggiArticolo(int position) {
+  TArchivio archivio(QString::fromLatin1(ArchivioMagazzino), TArticolo::Size);
+  TArticolo articolo;
+  const bool read = archivio.ApriArchivio() && archivio.LeggiScheda(position, articolo);
+  archivio.ChiudiArchivio();
+  if (!read) return std::nullopt;
+  return articolo;
+}
+
+// The clicked row's own record; a failed read changes nothing.
+void ArticlePicker::lstRecordsClick() {
+  const int row = lstRecords->selectedRow();
+  if (row < 0) return;
+  const int position = lstRecords->position(row);
+  const std::optional<TArticolo> articolo = leggiArticolo(position);
+  if (!articolo) return;
+  lblCodice->setText(articolo->LeggiCampo(A::Codice));
+  lblDescrizione->setText(articolo->LeggiCampo(A::Descrizione));
+  lblGiacenza->setText(articolo->LeggiCampo(A::Giacenza));
+  lblCosto->setText(articolo->LeggiCampo(A::Costo));
+  lblValore->setText(articolo->LeggiCampo(A::Valore));
+  lblPosizione->setText(QString::number(position));
+}
+
+void ArticlePicker::importa(const TArticolo &articolo, int position) {
+  importa_(articolo, position, Trim(lblMemory->text()));
+  close();
+}
+
+// Every failure warns and keeps the dialog open, with nothing written anywhere.
+void ArticlePicker::btnAggiornaClick() {
+  commitFocusedField();
+  const int row = lstRecords->selectedRow();
+  // The selected row must be the chosen (clicked) article.
+  if (row < 0 || QString::number(lstRecords->position(row)) != Trim(lblPosizione->text()))
+    return msg::warning(kNessunaSelezione);
+  const int position = lstRecords->position(row);
+  const std::optional<long double> quantita = ParseNumber(Trim(txtQuant->text()));
+  if (!quantita) return msg::warning(kQuantitaNonValida);
+  const std::optional<TArticolo> articolo = leggiArticolo(position);
+  if (!articolo) return msg::warning(ArchiveFailureMessage);
+  const std::optional<long double> giacenza = ParseNumber(articolo->LeggiCampo(A::Giacenza));
+  if (!giacenza) return msg::warning(kGiacenzaNonValida);
+  if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
+  switch (ScaricaGiacenza(position, *quantita)) {
+    case EsitoScarico::Eseguito: return importa(*articolo, position);
+    case EsitoScarico::ErroreArchivio: return msg::warning(ArchiveFailureMessage);
+    case EsitoScarico::NumeriNonValidi: return msg::warning(kGiacenzaNonValida);
+    case EsitoScarico::NumeroTroppoLungo: return msg::warning(kGiacenzaTroppoLunga);
+  }
+}
+
+void ArticlePicker::btnNonAggiornareClick() {
+  const int row = lstRecords->selectedRow();
+  if (row < 0) return msg::warning(kNessunaSelezione);
+  const int position = lstRecords->position(row);
+  const std::optional<TArticolo> articolo = leggiArticolo(position);
+  if (!articolo) return msg::warning(ArchiveFailureMessage);
+  importa(*articolo, position);
+}

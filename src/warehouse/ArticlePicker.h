@@ -1,0 +1,44 @@
+#pragma once
+// The base of every article picker of the documents: a find dialog over Magazzino.pro
+// whose clicked row chooses an article; "Importa articolo senza aggiornare giacenza"
+// copies it into the caller's line, "Importa articolo e aggiorna giacenza" first takes
+// the quantity out of its stock (ScaricaGiacenza, by record position) and then copies it.
+// A concrete picker is its caption and its targets: for each caller tag, the controls of
+// the line that receive the article's fields.
+#include <optional>
+
+#include "common/ArticoloRecord.h"
+#include "lists/ListDialog.h"
+#include "registries/CallerTags.h"
+
+struct ArticlePickerConfig {
+  QString caption;
+  std::vector<FindTarget> targets;  // e.g. "lav_art_07" -> txtCodice07 := Codice, ...
+};
+
+class ArticlePicker : public ListDialog {
+  Q_OBJECT
+public:
+  ArticlePicker(const ArticlePickerConfig &config, QWidget *owner = nullptr);
+
+  // The chosen article (the last clicked row): shown, and kept for the discharge.
+  QLabel *titCodice, *titDescrizione, *titGiacenza, *titQuant;
+  QLabel *lblCodice, *lblDescrizione, *lblGiacenza;
+  QLabel *lblCosto, *lblValore, *lblPosizione;  // hidden
+  Edit *txtQuant;
+  Button *btnNonAggiornare, *btnAggiorna;
+
+  static const QString kNessunaSelezione, kQuantitaSuperiore, kQuantitaNonValida, kGiacenzaNonValida,
+      kGiacenzaTroppoLunga;
+
+  void lstRecordsClick();
+  void btnAggiornaClick();
+  void btnNonAggiornareClick();
+
+private:
+  // The selected row's article, read whole; nothing (and the archive message) on a failure.
+  std::optional<TArticolo> leggiArticolo(int position);
+  void importa(const TArticolo &articolo, int position);
+
+  RecordLoader importa_;
+};

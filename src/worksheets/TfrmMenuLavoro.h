@@ -1,0 +1,22 @@
+#pragma once
+// The work-sheet menu: a year opens the editor on that year's archive, or (with the
+// summaries) the summary menu of that year.
+#include "app/SubMenu.h"
+#include "ui/Controls.h"
+
+class TfrmMenuLavoro : public SubMenu {
+  Q_OBJECT
+public:
+  explicit TfrmMenuLavoro(QWidget *owner = nullptr);
+
+  QLabel *lblInformazioni, *intAnnoLavoro, *titAnnoLavoro, *intAnnoRiepLavoro, *titAnnoRiepLavoro;
+  Edit *txtAnnoLavoro, *txtAnnoRiepLavoro;
+  Button *btnApriLavoro, *btnApriRiepLavoro;
+  PictureButton *imgGuida, *imgEsci;
+
+  void btnApriLavoroClick();
+  void btnApriRiepLavoroClick();
+
+protected:
+  void FormShow() override;
+};
