@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/TfrmAvvio.h"
+#include "common/ProgramFolder.h"
 
 #include "ScheduleFixtures.h"
 

@@ -5,7 +5,7 @@
 
 AppTest::AppTest() {
   // The files of dist/ and those the build makes (the alarm sound).
-  for (const QDir shipped : {QDir(QStringLiteral(VELMORA_SOURCE_DIR "/dist")), QDir(QStringLiteral(VELMORA_GENERATED_DIR))})
+  for (const QDir &shipped : {QDir(QStringLiteral(VELMORA_SOURCE_DIR "/dist")), QDir(QStringLiteral(VELMORA_GENERATED_DIR))})
     for (const QString &name : shipped.entryList(QDir::Files))
       QFile::copy(shipped.filePath(name), programFile(name));
   globalInstances = std::make_unique<Forms>();
