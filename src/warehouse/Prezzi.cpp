@@ -22,12 +22,10 @@ std::optional<double> valore(const QString &text) {
   return double(*value);
 }
 
-// A result written as number text, then read back, rounded to 2 decimals and padded.
+// A result rounded to 2 decimals (Arrotonda rounds the number text's own digits) and padded.
 std::optional<QString> importo(double value) {
   if (!std::isfinite(value)) return std::nullopt;
-  const std::optional<long double> shown = ParseNumber(FormatNumber(value));
-  if (!shown) return std::nullopt;
-  return NormalizzaImporto(FormatNumber(Arrotonda(*shown, 2)));
+  return NormalizzaImporto(FormatNumber(Arrotonda(value, 2)));
 }
 
 }  // namespace
