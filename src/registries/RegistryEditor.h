@@ -106,7 +106,8 @@ public:
   QLabel *lblFile01 = nullptr, *lblFile02 = nullptr, *lblFile03 = nullptr;
   QLabel *lblDesc01 = nullptr, *lblDesc02 = nullptr, *lblDesc03 = nullptr;
 
-  void cmdDuplicaClick();
+  // A copy of the shown card as a new one; an editor with more to reset extends it.
+  virtual void cmdDuplicaClick();
   void cmdEsciClick();
   void cmdAnteprimaClick();
   void cmdStampaClick();

@@ -143,7 +143,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Arch
 
   addComandi({
       comune(Comune::Nuovo),
-      {&cmdDuplica, "cmdDuplica", "Duplica", kHintDuplica, [this] { cmdDuplicaClick(); }},
+      comune(Comune::Duplica),
       {&cmdImporta, "cmdImporta", "Importa dati", "Importa i dati dal parco automezzi.",
        [this] { cmdImportaClick(); }},
       comune(Comune::Salva),

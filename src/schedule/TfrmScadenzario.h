@@ -34,7 +34,7 @@ public:
 
   void btnApriClick();
   void AzzeraScheda();
-  void cmdDuplicaClick();
+  void cmdDuplicaClick() override;
   void cmdImportaClick();
   void cmdTrovaClick();
   void cmdEsportaClick();
