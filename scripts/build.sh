@@ -11,4 +11,5 @@ cmake -S . -B "$build_dir" -G Ninja -DVELMORA_BUILD_TESTS="${VELMORA_BUILD_TESTS
 # VELMORA_BUILD_TARGETS: a blank-separated list of targets to build instead of all.
 targets=()
 for target in ${VELMORA_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
-cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
+# VELMORA_JOBS: how many compilers run at once (default: one per core).
+cmake --build "$build_dir" -j "${VELMORA_JOBS:-$(nproc)}" "${targets[@]}"
