@@ -35,6 +35,7 @@
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
 #include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
+#include "worksheets/TfrmNumerazioneDoc.h"
 
 namespace {
 Forms *current = nullptr;

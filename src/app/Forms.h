@@ -39,6 +39,7 @@
   X(TfrmMenuLavoro, frmMenuLavoro)          \
   X(TfrmLavoro, frmLavoro)                  \
   X(TfrmImportaMagazzinoDoc, frmImportaMagazzinoDoc) \
+  X(TfrmNumerazioneDoc, frmNumerazioneDoc)  \
   X(TfrmCalendario, frmCalendario)          \
   X(TfrmIstruzioni, frmIstruzioni)          \
   X(TfrmScadenzario, frmScadenzario)        \
