@@ -12,6 +12,7 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "ui/Layout.h"
 #include "worksheets/GuidaLavoro.h"
+#include "worksheets/StampaLavoro.h"
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
 #include "worksheets/TfrmNumerazioneDoc.h"
 
@@ -174,8 +175,8 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   panDettagli->hide();
 
   // Commands in column order; those marked hide the detail panel before they act.
-  // The find, list, print, PDF and export dialogs come with the work-sheet output: for
-  // now their buttons only hide the panel.
+  // The find, list and export dialogs come with the work-sheet output: for now their
+  // buttons only hide the panel.
   struct ComandoLavoro {
     PictureButton **member;
     const char *name;
@@ -191,10 +192,13 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
       {&cmdSalva, "cmdSalva", "Salva", "Salva o aggiorna la Scheda di Lavoro corrente.", false,
        [this] { cmdSalvaClick(); }},
       {&cmdTrova, "cmdTrova", "Trova", "Trova una Scheda di Lavoro in archivio.", true, nessuno},
-      {&cmdStampa, "cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente.", true, nessuno},
+      {&cmdStampa, "cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente.", true,
+       [this] { apriDialogo<TfrmStampaLav>(); }},
       {&cmdAnteprima, "cmdAnteprima", "Anteprima",
-       "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente.", true, nessuno},
-      {&cmdPDF, "cmdPDF", "Crea PDF", "Esporta la Scheda di Lavoro corrente in formato PDF.", true, nessuno},
+       "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente.", true,
+       [this] { apriDialogo<TfrmAnteprimaLav>(); }},
+      {&cmdPDF, "cmdPDF", "Crea PDF", "Esporta la Scheda di Lavoro corrente in formato PDF.", true,
+       [this] { apriDialogo<TfrmCrea_PDF_Lav>(); }},
       {&cmdEsporta, "cmdEsporta", "Esporta archivio",
        "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel.", true, nessuno},
       {&cmdNumerazione, "cmdNumerazione", "Numerazione",
@@ -253,7 +257,7 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   setHint(btnStampa, "Stampa la Scheda di Lavoro con l'elenco dettagliato dei prodotti e servizi forniti.");
   connect(btnDettagli, &QAbstractButton::clicked, this, &TfrmLavoro::btnDettagliClick);
   connect(btnChiudi, &QAbstractButton::clicked, this, &TfrmLavoro::btnChiudiClick);
-  // TODO: wire btnStampa with the detailed print of the work-sheet output.
+  connect(btnStampa, &QAbstractButton::clicked, this, [this] { apriDialogo<TfrmStampaDet>(); });
 
   const QString dataValida = QString::fromUtf8(
       "Attenzione: la data indicata non esiste.\n\r\n\r"
