@@ -32,9 +32,11 @@
 #include "warehouse/TfrmRiepilogo.h"
 #include "warehouse/TfrmSottoscorta.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
+#include "worksheets/StampaLavoro.h"
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
 #include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
+#include "worksheets/TfrmNumerazioneDoc.h"
 
 namespace {
 Forms *current = nullptr;

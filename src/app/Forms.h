@@ -39,6 +39,11 @@
   X(TfrmMenuLavoro, frmMenuLavoro)          \
   X(TfrmLavoro, frmLavoro)                  \
   X(TfrmImportaMagazzinoDoc, frmImportaMagazzinoDoc) \
+  X(TfrmNumerazioneDoc, frmNumerazioneDoc)  \
+  X(TfrmStampaLav, frmStampaLav)            \
+  X(TfrmAnteprimaLav, frmAnteprimaLav)      \
+  X(TfrmCrea_PDF_Lav, frmCrea_PDF_Lav)      \
+  X(TfrmStampaDet, frmStampaDet)            \
   X(TfrmCalendario, frmCalendario)          \
   X(TfrmIstruzioni, frmIstruzioni)          \
   X(TfrmScadenzario, frmScadenzario)        \

@@ -61,7 +61,8 @@ struct ReportObject {
   // Line objects and rectangle outlines.
   double penWidth = 0.3;
 
-  // Picture objects: drawn scaled into the box, keeping its proportions.
+  // Picture objects: drawn scaled into the box, keeping its proportions, where the
+  // alignment puts them.
   QImage picture;
 
   // The lines joined by '\n'.
@@ -127,7 +128,11 @@ ReportObject TextObject(const QString &name, const QRectF &box, const QString &t
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 // A horizontal rule.
 ReportObject LineObject(const QString &name, const QPointF &from, double length, double penWidth = 0.3);
-ReportObject PictureObject(const QString &name, const QRectF &box, const QImage &picture);
+// A line between two points (a vertical divider of a box).
+ReportObject LineObject(const QString &name, const QPointF &from, const QPointF &to, double penWidth = 0.3);
+// Centred in its box unless the alignment says otherwise.
+ReportObject PictureObject(const QString &name, const QRectF &box, const QImage &picture,
+                           Qt::Alignment alignment = Qt::AlignCenter);
 // A box or bar: filled with `fill`, outlined in `outline` (Qt::transparent: no outline).
 ReportObject RectangleObject(const QString &name, const QRectF &box, const QColor &fill = Qt::transparent,
                              const QColor &outline = Qt::black, double penWidth = 0.3);

@@ -64,8 +64,17 @@ void PaintPicture(QPainter &painter, const ReportObject &object, double scale) {
   const QRectF box = Scaled(object.box, scale);
   QSizeF size = object.picture.size();
   size.scale(box.size(), Qt::KeepAspectRatio);
-  const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
-                      size.width(), size.height());
+  double left = box.left() + (box.width() - size.width()) / 2;
+  double top = box.top() + (box.height() - size.height()) / 2;
+  if (object.alignment & Qt::AlignLeft)
+    left = box.left();
+  else if (object.alignment & Qt::AlignRight)
+    left = box.right() - size.width();
+  if (object.alignment & Qt::AlignTop)
+    top = box.top();
+  else if (object.alignment & Qt::AlignBottom)
+    top = box.bottom() - size.height();
+  const QRectF target(QPointF(left, top), size);
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, object.picture);

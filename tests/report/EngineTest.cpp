@@ -257,6 +257,33 @@ TEST_F(EngineTest, RectanglesAreFilledAndOutlinedAsTheLayoutSays) {
   EXPECT_GT(InkIn(sheet, QRectF(13, 22, 18, 2), kDotsPerMm), 0) << "filled black in the band";
 }
 
+// A picture keeps its proportions inside its box, centred unless aligned; a line may run
+// between any two points (the dividers of a box).
+TEST_F(EngineTest, PicturesFitTheirBoxWhereAlignedAndLinesJoinTwoPoints) {
+  constexpr double kDotsPerMm = 8;
+  QImage wide(400, 100, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  Report layout = memoReport(0);
+  layout.objects.push_back(PictureObject(QStringLiteral("imgCentro"), QRectF(0, 20, 40, 20), wide));
+  layout.objects.push_back(
+      PictureObject(QStringLiteral("imgAlto"), QRectF(45, 20, 40, 20), wide, Qt::AlignLeft | Qt::AlignTop));
+  layout.objects.push_back(LineObject(QStringLiteral("linVerticale"), QPointF(20, 50), QPointF(20, 70), 0.5));
+  const PreparedReport prepared = prepare(layout);
+  EXPECT_EQ(prepared.pages.at(0).find(QStringLiteral("linVerticale"))->box, QRectF(20, 50, 0, 20));
+
+  // On the sheet (margins 10 mm) each picture is 40 × 10 mm: the centred one from 25 to
+  // 35 mm down, the aligned one from 20 to 30.
+  const QImage sheet = pageImage(prepared, 0, kDotsPerMm);
+  const auto at = [&](double x, double y) { return sheet.pixelColor(int(x * kDotsPerMm), int(y * kDotsPerMm)); };
+  EXPECT_EQ(at(30, 31), QColor(Qt::white));
+  EXPECT_EQ(at(30, 40), QColor(Qt::red));
+  EXPECT_EQ(at(30, 46), QColor(Qt::white));
+  EXPECT_EQ(at(56, 31), QColor(Qt::red));
+  EXPECT_EQ(at(56, 41), QColor(Qt::white));
+  EXPECT_GT(InkIn(sheet, QRectF(29.7, 62, 0.6, 16), kDotsPerMm), 0);
+  EXPECT_EQ(InkIn(sheet, QRectF(31, 62, 10, 16), kDotsPerMm), 0);
+}
+
 // --- PDF -----------------------------------------------------------------------------
 
 TEST_F(EngineTest, PdfHoldsTheTextsOfEveryPageAndTheDocumentInformation) {
