@@ -289,8 +289,7 @@ void TfrmFattureXML::creaDitta(QWidget *p) {
   configureFieldRules({
       {txtDenominazioneDitta, 80}, {txtCognomeDitta, 60}, {txtNomeDitta, 60}, {txtIdCodiceDitta, 11},
       {txtCodFiscDitta, 16},       {txtIndirizzoDitta, 60}, {txtComuneDitta, 60}, {txtCapDitta, 5},
-      {txtTelefonoDitta, 12},      {txtEmailDitta, 200},  {txtNumeroREADitta, 20},
-      {txtCapitaleSociale, 0},
+      {txtTelefonoDitta, 12},      {txtEmailDitta, 200},  {txtNumeroREADitta, 20}, {txtCapitaleSociale, 0},
   });
   chiaviDitta_ = {
       {"Denominazione Ditta", txtDenominazioneDitta}, {"Cognome Titolare", txtCognomeDitta},
@@ -462,7 +461,7 @@ void TfrmFattureXML::creaAltriDati(QWidget *p) {
   txtDataDDT->setAlignment(Qt::AlignCenter);
   txtAnnotazioni = campo("txtAnnotazioni", "Annotazioni personali (non appariranno in file XML):", 10, 350, 880);
   configureFieldRules({{txtCausale, 200}, {txtImportoBollo, 15}, {txtBeneficiario, 200}, {txtImportoPagamento, 15},
-                   {txtIBAN, 27}, {txtNumeroDDT, 20}, {txtAnnotazioni, 250}});
+                       {txtIBAN, 27}, {txtNumeroDDT, 20}, {txtAnnotazioni, 250}});
   configureFieldRules({{txtNumero, 10}});
 }
 

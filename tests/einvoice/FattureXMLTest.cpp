@@ -324,6 +324,10 @@ TEST_F(FattureXMLTest, TheTopBarKeepsItsGroupsAndTheHintBarItsPlace) {
   f.resize(1200, 800);
   QApplication::processEvents();
   EXPECT_EQ(f.findChild<QWidget *>("panContainer")->geometry(), QRect(102, 54, 995, 692));
+  drive::hover(f.cmdNumerazione);
+  EXPECT_EQ(f.panInfo->text(), "Imposta il numero iniziale per la numerazione automatica delle fatture.");
+  drive::hover(f.cmdSalva);
+  EXPECT_EQ(f.panInfo->text(), "Salva in archivio la fattura corrente.");
 }
 
 // --- save --------------------------------------------------------------------------------
