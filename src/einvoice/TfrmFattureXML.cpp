@@ -1,5 +1,6 @@
 #include "einvoice/TfrmFattureXML.h"
 
+#include <QApplication>
 #include <map>
 
 #include "app/Forms.h"
@@ -14,8 +15,11 @@
 #include "registries/BrowseEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/Misc.h"
 #include "ui/Pictures.h"
+#include "ui/RegoleLinea.h"
 #include "ui/Services.h"
+#include "ui/SfondoCampo.h"
 
 namespace {
 using F = FatturaCampi;
@@ -24,6 +28,9 @@ const QString kFileImpostazioni = QStringLiteral("Zazaredadari_Vudazaruduz_U2V.i
 const QString kSezioneDitta = QStringLiteral("Ditta Emittente");
 const QString kNonCalcolato = QStringLiteral("---");
 const QColor kRosso(0xFFC62828);
+// The tax authority's portal where the invoice file is transmitted.
+const QString kPortaleFatture = QStringLiteral("https://ivaservizi.agenziaentrate.gov.it/portale/");
+
 
 const QString kInizioNonValido = QString::fromUtf8(
     "Attenzione: l'inizio della numerazione delle fatture indicato nelle impostazioni (\"%1\") non è un numero "
@@ -60,12 +67,42 @@ Edit *CampoConEtichetta(QWidget *parent, const char *name, const QString &label,
   return NuovoCampo(parent, name, box, readOnly, align);
 }
 
+// Two option buttons that make one choice, each a Tab stop of its own (Qt gives the Tab
+// of an exclusive group to one button only). A click never clears the clicked one.
+void UnaScelta(QRadioButton *first, QRadioButton *second) {
+  for (auto [self, other] : {std::pair{first, second}, std::pair{second, first}}) {
+    self->setAutoExclusive(false);
+    QObject::connect(self, &QAbstractButton::toggled, other, [other = other](bool on) {
+      if (on) other->setChecked(false);
+    });
+    QObject::connect(self, &QAbstractButton::clicked, self, [self = self] { self->setChecked(true); });
+  }
+}
+
 // Radio buttons of a pair are set from code, both clear included.
 void Imposta(QAbstractButton *button, bool checked) {
   const bool exclusive = button->autoExclusive();
   button->setAutoExclusive(false);
   button->setChecked(checked);
   button->setAutoExclusive(exclusive);
+}
+
+// A plain filled rectangle (the white groups of the top bar, the hint bar's band).
+void Riquadro(QWidget *parent, const char *name, const QRect &box, const QColor &colour) {
+  auto *shape = place(new QWidget(parent), name, box);
+  QPalette palette = shape->palette();
+  palette.setColor(QPalette::Window, colour);
+  shape->setPalette(palette);
+  shape->setAutoFillBackground(true);
+}
+
+// The field that has the focus inside a panel about to be hidden completes first, its
+// exit rules included, as when the person leaves it.
+template <std::size_t N>
+void LasciaCampoNascosto(Form &form, const std::array<QWidget *, N> &panels, const QWidget *shown) {
+  const QWidget *focused = QApplication::focusWidget();
+  for (const QWidget *panel : panels)
+    if (panel != shown && focused && panel->isAncestorOf(focused)) return form.commitFocusedField();
 }
 
 QString TestoDi(const QWidget *control) { return BrowseEditor::testoDi(control); }
@@ -80,20 +117,17 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
   setClientSize(1016, 713, false);
   setPlacement(Placement::Maximised);
   setGradient(QColor(0xFF427AA8), Qt::white);
-  auto *panContainer = place(new QWidget(this), "panContainer", QRect(10, 10, 995, 692));
+  auto *panContainer = panContainer_ = place(new QWidget(this), "panContainer", QRect(10, 10, 995, 692));
 
   creaBarra(panContainer);
   creaTestata(panContainer);
   creaSezioni(panContainer);
 
+  Riquadro(panContainer, "shpInfo", QRect(16, 642, 873, 32), QColor(0xFF3030DD));
   panInfo = placeLabel(panContainer, "panInfo", QStringLiteral("Pronto per archiviare una nuova fattura..."),
-                       QRect(22, 650, 860, 20), designFont("Tahoma", 12), Qt::white);
-  panInfo->setAutoFillBackground(true);
-  QPalette palette = panInfo->palette();
-  palette.setColor(QPalette::Window, QColor(0xFF3030DD));
-  panInfo->setPalette(palette);
+                       QRect(22, 650, 760, 20), designFont("Tahoma", 12), Qt::white);
   setHintLine(panInfo);
-  chkSaldata = place(new QCheckBox(QStringLiteral("Saldata"), panContainer), "chkSaldata", QRect(900, 650, 90, 20));
+  chkSaldata = place(new QCheckBox(QStringLiteral("Saldata"), panContainer), "chkSaldata", QRect(800, 648, 84, 20));
 
   lblInizio = stateLabel(panContainer, "lblInizio");
   lblInizio->setText(QStringLiteral("1"));
@@ -103,6 +137,8 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
   for (const auto &[label, name] : allegati) *label = stateLabel(panContainer, name);
 
   legaCampi();
+  impostaRegole();
+  ordinaTabulazione();
   disabilitaCreaXmlAlleModifiche();
 
   connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
@@ -110,32 +146,80 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
-  connect(btnAvanti, &QAbstractButton::clicked, this, [this] {
-    for (int p = 1; p < Pagine; ++p)
-      if (panLinee[std::size_t(p - 1)]->isVisible()) return mostraPaginaLinee(p + 1);
-  });
-  connect(btnIndietro, &QAbstractButton::clicked, this, [this] {
-    for (int p = 2; p <= Pagine; ++p)
-      if (panLinee[std::size_t(p - 1)]->isVisible()) return mostraPaginaLinee(p - 1);
-  });
+  connect(btnAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
+  connect(btnIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
+  connect(btnVisualizzaXML, &QAbstractButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
+  void (TfrmFattureXML::*const schede[Sezioni])() = {
+      &TfrmFattureXML::btnSezioneBlu_01Click, &TfrmFattureXML::btnSezioneBlu_02Click,
+      &TfrmFattureXML::btnSezioneBlu_03Click, &TfrmFattureXML::btnSezioneBlu_04Click,
+      &TfrmFattureXML::btnSezioneBlu_05Click, &TfrmFattureXML::btnSezioneBlu_06Click};
+  for (std::size_t i = 0; i < Sezioni; ++i) connect(btnSezioneBlu[i], &QAbstractButton::clicked, this, schede[i]);
+  connect(Timer1, &QTimer::timeout, this, &TfrmFattureXML::Timer1Timer);
 }
 
 // --- layout ----------------------------------------------------------------------------
 
+void TfrmFattureXML::resizeEvent(QResizeEvent *event) {
+  Form::resizeEvent(event);
+  // Everything stays centred in the maximised window.
+  panContainer_->move(qMax(0, (width() - panContainer_->width()) / 2), qMax(0, (height() - panContainer_->height()) / 2));
+}
+
+// The order Tab follows: the document strip, then each section in its own order (hidden
+// sections are skipped). Read-only fields, check boxes and option buttons are stops too.
+void TfrmFattureXML::ordinaTabulazione() {
+  std::vector<QWidget *> ordine = {
+      txtTipoDocumento, txtNumero, txtData, txtDivisa, chkSaldata,
+      txtDenominazioneDitta, optDenominazioneDitta, txtCognomeDitta, txtNomeDitta, optCognomeDitta,
+      txtIdCodiceDitta, txtCodFiscDitta, txtRegimeFiscaleDitta, txtIndirizzoDitta, txtComuneDitta, txtCapDitta,
+      txtProvDitta, txtTelefonoDitta, txtEmailDitta, txtUfficioDitta, txtNumeroREADitta, txtCapitaleSociale,
+      txtSocioUnico, txtStatoLiquidazioneDitta,
+      txtDenominazioneCliente, chkDenominazioneCliente, txtCognomeCliente, txtNomeCliente, chkCognomeCliente,
+      txtIdCodiceCliente, txtCodFiscCliente, txtPaeseCliente, txtCodiceDest, chkCodiceDest, txtPecDest, chkPecDest,
+      txtIndirizzoCliente, txtComuneCliente, txtCapCliente, txtProvCliente, txtNazioneCliente};
+  for (const Linea &l : linee_)
+    ordine.insert(ordine.end(), {l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto, l.txtImponibile,
+                                 l.txtPercIva, l.txtEsenz, l.txtPrezzoTot});
+  ordine.insert(ordine.end(), {btnIndietro, btnAvanti, btnCalcolaTotFattura});
+  for (std::size_t r = 0; r < 3; ++r)
+    ordine.insert(ordine.end(), {repIva[r], repImponibileAliquota[r], repImpostaAliquota[r], RepEsigibilita[r],
+                                 RepRifeAliquota[r]});
+  for (std::size_t k = 0; k < 21; ++k) ordine.insert(ordine.end(), {repImponibileNatura[k], RepRifeNatura[k]});
+  ordine.insert(ordine.end(), {btnRiepilogo, txtCodFiscTra, txtProgressivo, btnControlloDati, btnCreaXML,
+                               btnVisualizzaXML, txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento,
+                               txtModalitaPagamento, txtImportoPagamento, txtIBAN, txtNumeroDDT, txtDataDDT,
+                               txtAnnotazioni});
+  for (std::size_t i = 1; i < ordine.size(); ++i) setTabOrder(ordine[i - 1], ordine[i]);
+}
+
 void TfrmFattureXML::creaBarra(QWidget *parent) {
+  // White group rectangles along the top edge, the buttons inside them at fixed slots
+  // 41 units apart (the slots of the commands still to come stay free).
+  struct Gruppo {
+    const char *name;
+    int left, width;
+  };
+  const Gruppo gruppi[] = {{"shpPulsanti01", 16, 210}, {"shpPulsanti02", 231, 50}, {"shpPulsanti07", 286, 50},
+                           {"shpPulsanti03", 341, 162}, {"shpPulsanti04", 508, 280}, {"shpPulsanti05", 793, 90},
+                           {"shpPulsanti06", 888, 90}};
+  for (const Gruppo &g : gruppi) Riquadro(parent, g.name, QRect(g.left, 16, g.width, 57), Qt::white);
   const QSize size(37, 39);
-  const auto button = [&](const char *name, const char *symbol, int x, const QString &hint) {
+  const auto slot = [](int groupLeft, int index) { return groupLeft + 4 + 41 * index; };
+  const auto button = [&](const char *name, const char *symbol, int x, const char *hint) {
     auto *b = place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, size)), name,
                     QRect(QPoint(x, 26), size));
-    setHint(b, hint);
+    setHint(b, QString::fromUtf8(hint));
     return b;
   };
-  cmdNuovo = button("cmdNuovo", "+", 20, QStringLiteral("Inserisci una nuova fattura."));
-  cmdSalva = button("cmdSalva", "S", 60, QStringLiteral("Salva la fattura corrente in archivio."));
-  lblPosizione = placeLabel(parent, "lblPosizione", QString(), QRect(420, 30, 56, 30), designFont("Verdana", 12, true));
+  cmdNuovo = button("cmdNuovo", "+", slot(16, 0), "Prepara la schermata per l'emissione di una nuova fattura.");
+  cmdSalva = button("cmdSalva", "S", slot(16, 1), "Salva in archivio la fattura corrente.");
+  // Between the previous and the next record buttons of the browsing group.
+  lblPosizione = placeLabel(parent, "lblPosizione", QString(), QRect(slot(508, 2), 30, 112, 30),
+                            designFont("Verdana", 12, true));
   lblPosizione->setAlignment(Qt::AlignCenter);
-  cmdNumerazione = button("cmdNumerazione", "#", 800, QStringLiteral("Imposta l'inizio della numerazione delle fatture."));
-  cmdEsci = button("cmdEsci", "X", 940, QStringLiteral("Esci dalla gestione delle fatture XML."));
+  cmdNumerazione = button("cmdNumerazione", "N.", slot(793, 1),
+                          "Imposta il numero iniziale per la numerazione automatica delle fatture.");
+  cmdEsci = button("cmdEsci", "X", slot(888, 1), "Esci da questa schermata di lavoro.");
 }
 
 void TfrmFattureXML::creaTestata(QWidget *parent) {
@@ -164,14 +248,6 @@ void TfrmFattureXML::creaSezioni(QWidget *parent) {
     btnSezioneRed[std::size_t(i)] = place(new PictureButton(parent, Pictures::caption(title, kRosso, size)),
                                           Nome("btnSezioneRed_", i + 1).constData(), QRect(at, size));
     panSezione[std::size_t(i)] = place(new QWidget(parent), Nome("panSezione", i + 1).constData(), QRect(20, 170, 946, 426));
-    // Entering a section from its tab shows it (the sections' own entry work comes with the field entry).
-    connect(btnSezioneBlu[std::size_t(i)], &QAbstractButton::clicked, this, [this, i] {
-      mostraSezione(i + 1);
-      if (i == 2) {
-        RiempiAliquote();
-        mostraPaginaLinee(1);
-      }
-    });
   }
   creaDitta(panSezione[0]);
   creaCliente(panSezione[1]);
@@ -193,6 +269,7 @@ void TfrmFattureXML::creaDitta(QWidget *p) {
   txtNomeDitta = campo("txtNomeDitta", "Nome:", 710, 30, 220);
   optCognomeDitta = place(new QRadioButton(QStringLiteral("Inserisci in XML"), p), "optCognomeDitta",
                           QRect(480, 56, 200, 20));
+  UnaScelta(optDenominazioneDitta, optCognomeDitta);
   txtIdCodiceDitta = campo("txtIdCodiceDitta", "Partita IVA:", 10, 100, 150);
   txtCodFiscDitta = campo("txtCodFiscDitta", "Codice fiscale:", 190, 100, 200);
   txtRegimeFiscaleDitta = campo("txtRegimeFiscaleDitta", "Regime Fiscale:", 420, 100, 510, true);
@@ -209,7 +286,7 @@ void TfrmFattureXML::creaDitta(QWidget *p) {
   txtSocioUnico = campo("txtSocioUnico", "Socio unico:", 420, 280, 220, true);
   txtStatoLiquidazioneDitta = campo("txtStatoLiquidazioneDitta", "Stato Liquidazione:", 660, 280, 270, true);
   txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
-  configureFields({
+  configureFieldRules({
       {txtDenominazioneDitta, 80}, {txtCognomeDitta, 60}, {txtNomeDitta, 60}, {txtIdCodiceDitta, 11},
       {txtCodFiscDitta, 16},       {txtIndirizzoDitta, 60}, {txtComuneDitta, 60}, {txtCapDitta, 5},
       {txtTelefonoDitta, 12},      {txtEmailDitta, 200},  {txtNumeroREADitta, 20}, {txtCapitaleSociale, 0},
@@ -257,7 +334,7 @@ void TfrmFattureXML::creaCliente(QWidget *p) {
   txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
   chkDenominazioneCliente->setChecked(true);
   chkPecDest->setChecked(true);
-  configureFields({
+  configureFieldRules({
       {txtDenominazioneCliente, 80}, {txtCognomeCliente, 60}, {txtNomeCliente, 60}, {txtIdCodiceCliente, 28},
       {txtCodFiscCliente, 16},       {txtCodiceDest, 7},      {txtPecDest, 250},    {txtIndirizzoCliente, 60},
       {txtComuneCliente, 60},        {txtCapCliente, 5},      {txtProvCliente, 2},
@@ -287,7 +364,6 @@ void TfrmFattureXML::creaLinee(QWidget *p) {
       l.txtPercIva = place(new ComboEdit(panel), Nome("txtPercIva", n).constData(), box(5));
       l.txtEsenz = NuovoCampo(panel, Nome("txtEsenz", n), box(6), true, Qt::AlignHCenter);
       l.txtPrezzoTot = NuovoCampo(panel, Nome("txtPrezzoTot", n), box(7), true, Qt::AlignRight);
-      configureFields({{l.txtQuant, 8}, {l.txtDescBene, 250}, {l.txtPrezzoUni, 15}, {l.txtPercSconto, 8}});
       linee_.push_back(l);
     }
   }
@@ -323,7 +399,8 @@ void TfrmFattureXML::creaRiepilogo(QWidget *p) {
                                  QStringLiteral("S - Scissione dei pagamenti")});
     RepEsigibilita[i]->setItemIndex(-1);
     RepRifeAliquota[i] = NuovoCampo(panRiepilogo, Nome("RepRife", r + 1), QRect(622, y, 252, 24));
-    configureFields({{RepRifeAliquota[i], 100}});
+    configureFieldRules({{RepRifeAliquota[i], 100, KeyFilter::Vietati}});
+    ImpostaListaSoloScelta(RepEsigibilita[i]);
   }
   for (int k = 0; k < 21; ++k) {
     const int column = k / 7, row = k % 7;
@@ -333,7 +410,7 @@ void TfrmFattureXML::creaRiepilogo(QWidget *p) {
     repImponibileNatura[std::size_t(k)] =
         NuovoCampo(panRiepilogo, ("repImponibile" + code).toLatin1(), QRect(x + 38, y, 89, 24), true, Qt::AlignRight);
     RepRifeNatura[std::size_t(k)] = NuovoCampo(panRiepilogo, ("RepRife" + code).toLatin1(), QRect(x + 131, y, 150, 24));
-    configureFields({{RepRifeNatura[std::size_t(k)], 100}});
+    configureFieldRules({{RepRifeNatura[std::size_t(k)], 100, KeyFilter::Vietati}});
   }
   btnRiepilogo = place(new Button(QStringLiteral("CALCOLA  >>"), p), "btnRiepilogo", QRect(10, 380, 140, 30));
   icoControlloDati = placeLabel(p, "icoControlloDati", QStringLiteral("!"), QRect(156, 380, 30, 30), designFont("Verdana", 14, true));
@@ -347,7 +424,6 @@ void TfrmFattureXML::creaRiepilogo(QWidget *p) {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(500);
-  connect(Timer1, &QTimer::timeout, this, [this] { icoControlloDati->setVisible(!icoControlloDati->isVisible()); });
 }
 
 void TfrmFattureXML::creaXml(QWidget *p) {
@@ -355,7 +431,7 @@ void TfrmFattureXML::creaXml(QWidget *p) {
                                     QRect(10, 40, 200, 24));
   txtProgressivo = CampoConEtichetta(p, "txtProgressivo", QStringLiteral("Progressivo invio:"), QRect(300, 40, 80, 24),
                                      false, Qt::AlignHCenter);
-  configureFields({{txtCodFiscTra, 16}, {txtProgressivo, 5}});
+  configureFieldRules({{txtCodFiscTra, 16}, {txtProgressivo, 5}});
   btnControlloDati = place(new Button(QStringLiteral("Controlla dati inseriti"), p), "btnControlloDati", QRect(10, 100, 220, 32));
   btnCreaXML = place(new Button(QStringLiteral("Crea file XML"), p), "btnCreaXML", QRect(250, 100, 220, 32));
   btnCreaXML->setEnabled(false);
@@ -384,9 +460,51 @@ void TfrmFattureXML::creaAltriDati(QWidget *p) {
   txtDataDDT = campo("txtDataDDT", "Data DDT:", 240, 290, 120, true);
   txtDataDDT->setAlignment(Qt::AlignCenter);
   txtAnnotazioni = campo("txtAnnotazioni", "Annotazioni personali (non appariranno in file XML):", 10, 350, 880);
-  configureFields({{txtCausale, 200}, {txtImportoBollo, 15}, {txtBeneficiario, 200}, {txtImportoPagamento, 15},
-                   {txtIBAN, 27}, {txtNumeroDDT, 20}, {txtAnnotazioni, 250}});
-  configureFields({{txtNumero, 10}});
+  configureFieldRules({{txtCausale, 200}, {txtImportoBollo, 15}, {txtBeneficiario, 200}, {txtImportoPagamento, 15},
+                       {txtIBAN, 27}, {txtNumeroDDT, 20}, {txtAnnotazioni, 250}});
+  configureFieldRules({{txtNumero, 10}});
+}
+
+// --- entry rules ---------------------------------------------------------------------------
+
+void TfrmFattureXML::impostaRegole() {
+  // The header fields (the first of the table, up to the lines) wear the highlight.
+  for (int i = 0; i < F::PrimaLinea; ++i) EvidenziaSfondo(static_cast<Edit *>(campi_[std::size_t(i)].control));
+  // The three header amounts: digits and commas typed; on leaving, blank stays blank,
+  // two decimals, not a number "0,00".
+  for (Edit *importo : {txtCapitaleSociale, txtImportoBollo, txtImportoPagamento}) {
+    importo->setKeyFilter(KeyFilter::Importi);
+    importo->setExitFixUp(FixUpImporto(2, QString(), QStringLiteral("0,00")));
+  }
+  for (int n = 1; n <= F::Linee; ++n) {
+    const Linea &l = linea(n);
+    const QString tag = QStringLiteral("esenz") + DueCifre(n);
+    ImpostaRegoleLinea({l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto, l.txtImponibile, l.txtPercIva,
+                        l.txtEsenz, l.txtPrezzoTot},
+                       lblTotFattura, [this, tag] { apriDialogo(tag); });
+  }
+}
+
+// The dialogs the editor opens, each with the caller tag it writes back by. A dialog that
+// is not built yet keeps its row without an opener.
+void TfrmFattureXML::apriDialogo(const QString &tag) {
+  struct Apertura {
+    const char *tag;  // the tag, or the start of the line tags ("esenz" + the line number)
+    void (*apri)(TfrmFattureXML &owner, const QString &tag);
+  };
+  static const Apertura aperture[] = {
+      // TODO: wire with TfrmNumerazioneXML: OpenWithTag<TfrmNumerazioneXML>(&owner, tag).
+      {"fatture", nullptr},
+      // TODO: wire with TfrmImpEsenzioneIva: OpenWithTag<TfrmImpEsenzioneIva>(&owner, tag) (it writes
+      // txtEsenzNN, then empties txtPercIvaNN).
+      {"esenz", nullptr},
+  };
+  emit aperturaDialogo(tag);
+  for (const Apertura &apertura : aperture)
+    if (tag.startsWith(QLatin1String(apertura.tag))) {
+      if (apertura.apri) apertura.apri(*this, tag);
+      return;
+    }
 }
 
 // --- the field <-> control table --------------------------------------------------------
@@ -468,12 +586,14 @@ void TfrmFattureXML::CaricaRecord(const TFattura &record) {
 // --- sections and pages -----------------------------------------------------------------
 
 void TfrmFattureXML::mostraSezione(int n) {
+  LasciaCampoNascosto(*this, panSezione, panSezione[std::size_t(n - 1)]);
   for (int i = 0; i < Sezioni; ++i) btnSezioneRed[std::size_t(i)]->setVisible(i + 1 == n);
   for (int i = 0; i < Sezioni; ++i) btnSezioneBlu[std::size_t(i)]->setVisible(i + 1 != n);
   for (int i = 0; i < Sezioni; ++i) panSezione[std::size_t(i)]->setVisible(i + 1 == n);
 }
 
 void TfrmFattureXML::mostraPaginaLinee(int p) {
+  LasciaCampoNascosto(*this, panLinee, panLinee[std::size_t(p - 1)]);
   for (int i = 0; i < Pagine; ++i) panLinee[std::size_t(i)]->setVisible(i + 1 == p);
   btnIndietro->setEnabled(p > 1);
   btnAvanti->setEnabled(p < Pagine);
@@ -486,6 +606,64 @@ void TfrmFattureXML::mostraCampoLinea(int n, QWidget *field) {
   mostraPaginaLinee((n - 1) / LineePerPagina + 1);
   field->setFocus();
 }
+
+void TfrmFattureXML::svuotaRiepilogo() {
+  for (QLabel *total : {txtTotImponibile, txtTotImposta, txtTotDocumento}) total->setText(kNonCalcolato);
+  for (std::size_t r = 0; r < 3; ++r)
+    for (Edit *amount : {repIva[r], repImponibileAliquota[r], repImpostaAliquota[r]}) amount->setText(QString());
+  for (Edit *amount : repImponibileNatura) amount->setText(QString());
+}
+
+// Entering a section from its tab: what the section prepares, then the focus. Only the
+// summary keeps the check icon blinking.
+void TfrmFattureXML::entraSezione(int n) {
+  if (n == 4) {
+    svuotaRiepilogo();
+    mostraSezione(4);
+    Timer1->start();
+    btnRiepilogo->setFocus();
+    return;
+  }
+  mostraSezione(n);
+  switch (n) {
+    case 1: txtDenominazioneDitta->setFocus(); break;
+    case 2: txtDenominazioneCliente->setFocus(); break;
+    case 3:
+      RiempiAliquote();
+      mostraPaginaLinee(1);
+      linea(1).txtQuant->setFocus();
+      break;
+    case 5:
+      txtCodFiscTra->setText(Trim(txtCodFiscDitta->text()));
+      txtProgressivo->setText(UltimiCaratteri(Trim(txtNumero->text()), 5));
+      btnCreaXML->setEnabled(false);
+      btnControlloDati->setFocus();
+      break;
+    case 6: txtCausale->setFocus(); break;
+  }
+  Timer1->stop();
+}
+
+void TfrmFattureXML::Timer1Timer() { icoControlloDati->setVisible(!icoControlloDati->isVisible()); }
+
+void TfrmFattureXML::btnAvantiClick() {
+  for (int p = 1; p < Pagine; ++p)
+    if (panLinee[std::size_t(p - 1)]->isVisible()) return mostraPrimaLineaDi(p + 1);
+}
+
+void TfrmFattureXML::btnIndietroClick() {
+  for (int p = 2; p <= Pagine; ++p)
+    if (panLinee[std::size_t(p - 1)]->isVisible()) return mostraPrimaLineaDi(p - 1);
+}
+
+void TfrmFattureXML::mostraPrimaLineaDi(int p) {
+  mostraPaginaLinee(p);
+  linea((p - 1) * LineePerPagina + 1).txtQuant->setFocus();
+}
+
+void TfrmFattureXML::btnVisualizzaXMLClick() { TMisc::Open(kPortaleFatture); }
+
+void TfrmFattureXML::btnFocusClick() { txtNumero->setText(Trim(txtNumero->text())); }
 
 // --- blank invoice and rates -----------------------------------------------------------
 
@@ -674,6 +852,7 @@ bool TfrmFattureXML::numeriEntranoNeiCampi() {
 
 void TfrmFattureXML::cmdSalvaClick() {
   commitFocusedField();
+  btnFocusClick();
   if (!controllaObbligatori()) return;
   if (!btnCalcolaTotFatturaClick()) return;
   if (!numeriEntranoNeiCampi()) return;
@@ -716,6 +895,4 @@ void TfrmFattureXML::cmdNuovoClick() {
   txtDenominazioneDitta->setFocus();
 }
 
-void TfrmFattureXML::cmdNumerazioneClick() {
-  // TODO: wire with TfrmNumerazioneXML: open it with the tag "fatture" when it lands.
-}
+void TfrmFattureXML::cmdNumerazioneClick() { apriDialogo(QStringLiteral("fatture")); }

@@ -87,6 +87,21 @@ public:
   void cmdNuovoClick();
   void cmdSalvaClick();
   void cmdNumerazioneClick();
+  // The section tabs (the tab stands for its section: 4 is the summary, 6 the other data).
+  void btnSezioneBlu_01Click() { entraSezione(1); }
+  void btnSezioneBlu_02Click() { entraSezione(2); }
+  void btnSezioneBlu_03Click() { entraSezione(3); }
+  void btnSezioneBlu_04Click() { entraSezione(4); }
+  void btnSezioneBlu_05Click() { entraSezione(5); }
+  void btnSezioneBlu_06Click() { entraSezione(6); }
+  void Timer1Timer();
+  // The next and previous line page, focus on its first quantity.
+  void btnAvantiClick();
+  void btnIndietroClick();
+  // Opens the tax authority's portal where the invoice file is transmitted.
+  void btnVisualizzaXMLClick();
+  // Trims the invoice number (the save runs it once the focused field is completed).
+  void btnFocusClick();
   // The line amounts and the three totals (shared with print, VAT summary and data
   // check); false after a value that is not a number, which it reported and showed.
   bool btnCalcolaTotFatturaClick();
@@ -100,6 +115,11 @@ public:
   void mostraPaginaLinee(int p);
   // Shows section 03 at the page of line n and gives the focus to `field` of that line.
   void mostraCampoLinea(int n, QWidget *field);
+  // Discards a computed VAT summary: the three totals "---", the 30 amounts emptied.
+  void svuotaRiepilogo();
+  // Opens the dialog of a caller tag ("fatture", "esenzNN") from the editor's one table
+  // of openers.
+  void apriDialogo(const QString &tag);
   // The eight required fields in order; on the first empty one: warning, its section or
   // page, its focus, and false (save and print).
   bool controllaObbligatori();
@@ -108,9 +128,14 @@ public:
   void RiempiRecord(TFattura &record) const;
   void CaricaRecord(const TFattura &record);
 
+signals:
+  // Every opener announces the caller tag it opens its dialog with.
+  void aperturaDialogo(const QString &tag);
+
 protected:
   void FormShow() override;
   void FormClose() override;
+  void resizeEvent(QResizeEvent *event) override;
 
 private:
   struct Legame {
@@ -138,10 +163,15 @@ private:
   void creaXml(QWidget *panel);
   void creaAltriDati(QWidget *panel);
   void legaCampi();
+  void impostaRegole();
+  void entraSezione(int n);
+  void mostraPrimaLineaDi(int page);
+  void ordinaTabulazione();
   // Every change of a control the data check reads disables "Crea file XML".
   void disabilitaCreaXmlAlleModifiche();
   bool numeriEntranoNeiCampi();
 
+  QWidget *panContainer_;
   std::vector<Linea> linee_;
   std::vector<Legame> campi_;
   std::vector<Bandiera> bandiere_;

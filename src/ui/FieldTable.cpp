@@ -16,7 +16,7 @@ FocusRect *EvidenziaCampo(Edit *field) {
   return rect;
 }
 
-void configureFields(std::initializer_list<FieldRow> rows) {
+void configureFieldRules(std::initializer_list<FieldRow> rows) {
   for (const FieldRow &row : rows) {
     Edit *field = row.field;
     field->setCapacity(row.capacity);
@@ -24,6 +24,10 @@ void configureFields(std::initializer_list<FieldRow> rows) {
     field->setCaseRule(row.caseRule, row.caseTiming, row.caseAlsoOnExit);
     field->setSuccessor(row.successor);
     field->setExitFixUp(row.fixUp);
-    EvidenziaCampo(field);
   }
+}
+
+void configureFields(std::initializer_list<FieldRow> rows) {
+  configureFieldRules(rows);
+  for (const FieldRow &row : rows) EvidenziaCampo(row.field);
 }

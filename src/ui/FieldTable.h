@@ -1,6 +1,7 @@
 #pragma once
 // A form declares its fields as a table, one row per field with its entry rules;
-// configureFields applies the rows. Every field with a row gets its focus rectangle.
+// configureFields applies the rows and gives every field its focus rectangle;
+// configureFieldRules applies the rules alone (forms with a look of their own).
 #include <initializer_list>
 
 #include "ui/Edit.h"
@@ -17,6 +18,7 @@ struct FieldRow {
 };
 
 void configureFields(std::initializer_list<FieldRow> rows);
+void configureFieldRules(std::initializer_list<FieldRow> rows);
 
 // The focus rectangle of a field, named "eff" + the field's name without "txt".
 FocusRect *EvidenziaCampo(Edit *field);

@@ -7,12 +7,12 @@
 
 #include "app/TfrmAvvio.h"
 #include "common/Clock.h"
+#include "common/CommonFixtures.h"
 #include "common/FatturaRecord.h"
 #include "common/IniFile.h"
 #include "common/NumberFit.h"
-#include "einvoice/TfrmFattureXML.h"
+#include "einvoice/FattureXMLFixture.h"
 #include "registries/RegistryFixtures.h"
-#include "support/AppTest.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ const QString kInserita = QString::fromUtf8("La scheda corrente è stata inserit
 const QString kSalvata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 constexpr int kSize = 23390;
 
-class FattureXMLTest : public AppTest {
+class FattureXMLTest : public FattureXMLFixture {
 protected:
-  FattureXMLTest() : f(*forms().frmFattureXML) {
+  FattureXMLTest() {
     Clock::setForTests([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
   }
   void imposta(const char *section, const char *key, const QString &value) {
@@ -35,17 +35,6 @@ protected:
     return IniFile(programFile(kIni)).ReadString(QString::fromUtf8(section), QString::fromUtf8(key), "<none>");
   }
   void apri() { drive::activate(&f); }
-  // The eight required fields filled.
-  void compila() {
-    f.txtNumero->setText("00001");
-    f.txtData->setText("04/05/2026");
-    f.txtDenominazioneDitta->setText("Officina Rossi");
-    f.txtDenominazioneCliente->setText("Bianchi Srl");
-    f.linea(1).txtQuant->setText("2");
-    f.linea(1).txtDescBene->setText("Olio motore");
-    f.linea(1).txtPrezzoUni->setText("10");
-    f.linea(1).txtPercIva->setText("22,00");
-  }
   QString archivio() const { return programFile(ArchivioFatture); }
   QByteArray bytes() const { return FileBytes(archivio()); }
   void fatture(int count) {
@@ -58,23 +47,11 @@ protected:
     }
     file.ChiudiArchivio();
   }
-  bool sezioneMostrata(int n) const {
-    for (int i = 1; i <= TfrmFattureXML::Sezioni; ++i) {
-      const std::size_t k = std::size_t(i - 1);
-      if (f.panSezione[k]->isHidden() != (i != n) || f.btnSezioneRed[k]->isHidden() != (i != n) ||
-          f.btnSezioneBlu[k]->isHidden() != (i == n))
-        return false;
-    }
-    return true;
-  }
   bool primaPagina() const {
     return !f.panLinee[0]->isHidden() && f.panLinee[1]->isHidden() && f.panLinee[4]->isHidden() &&
            !f.btnIndietro->isEnabled() && f.btnAvanti->isEnabled() &&
            f.lblScorri->text() == "-----  Linee da 1 a 10  -----";
   }
-  QWidget *focused() const { return QApplication::focusWidget(); }
-
-  TfrmFattureXML &f;
 };
 
 // --- settings --------------------------------------------------------------------------
@@ -238,6 +215,121 @@ TEST_F(FattureXMLTest, AStoredInvoiceLoadsBackIntoEveryControl) {
   EXPECT_FALSE(f.chkDenominazioneCliente->isChecked() || f.chkCognomeCliente->isChecked());
 }
 
+// --- layout ------------------------------------------------------------------------------
+
+// The names Tab visits from the first stop of a section (a combo's edit counts as its combo).
+std::vector<QString> Tabulazione(QWidget *first, std::size_t stops) {
+  drive::focus(first);
+  std::vector<QString> visited;
+  for (std::size_t i = 0; i < stops; ++i) {
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused) break;
+    if (qobject_cast<QComboBox *>(focused->parentWidget())) focused = focused->parentWidget();
+    visited.push_back(focused->objectName());
+    drive::press(focused, Qt::Key_Tab);
+  }
+  return visited;
+}
+
+TEST_F(FattureXMLTest, TabFollowsTheOrderOfEachSectionThenTheDocumentStrip) {
+  std::vector<QString> linee;
+  for (int n = 1; n <= 10; ++n)
+    for (const char *column : {"txtQuant", "txtDescBene", "txtPrezzoUni", "txtPercSconto", "txtImponibile",
+                               "txtPercIva", "txtEsenz", "txtPrezzoTot"})
+      linee.push_back(QStringLiteral("%1%2").arg(QString::fromLatin1(column)).arg(n, 2, 10, QLatin1Char('0')));
+  linee.insert(linee.end(), {"btnAvanti", "btnCalcolaTotFattura"});  // "<< Indietro" is off on page 1
+  std::vector<QString> riepilogo;
+  for (const char *r : {"01", "02", "03"})
+    for (const char *column : {"repIva", "repImponibile", "repImposta", "RepEsigibilita", "RepRife"})
+      riepilogo.push_back(QString::fromLatin1(column) + r);
+  for (const QString &code : TfrmFattureXML::kSuffissiNature)
+    riepilogo.insert(riepilogo.end(), {"repImponibile" + code, "RepRife" + code});
+  riepilogo.push_back("btnRiepilogo");
+
+  struct Case {
+    int section;
+    std::vector<QString> order;
+  };
+  const Case cases[] = {
+      {1, {"txtDenominazioneDitta", "optDenominazioneDitta", "txtCognomeDitta", "txtNomeDitta", "optCognomeDitta",
+           "txtIdCodiceDitta", "txtCodFiscDitta", "txtRegimeFiscaleDitta", "txtIndirizzoDitta", "txtComuneDitta",
+           "txtCapDitta", "txtProvDitta", "txtTelefonoDitta", "txtEmailDitta", "txtUfficioDitta", "txtNumeroREADitta",
+           "txtCapitaleSociale", "txtSocioUnico", "txtStatoLiquidazioneDitta"}},
+      {2, {"txtDenominazioneCliente", "chkDenominazioneCliente", "txtCognomeCliente", "txtNomeCliente",
+           "chkCognomeCliente", "txtIdCodiceCliente", "txtCodFiscCliente", "txtPaeseCliente", "txtCodiceDest",
+           "chkCodiceDest", "txtPecDest", "chkPecDest", "txtIndirizzoCliente", "txtComuneCliente", "txtCapCliente",
+           "txtProvCliente", "txtNazioneCliente"}},
+      {3, linee},
+      {4, riepilogo},
+      {5, {"txtCodFiscTra", "txtProgressivo", "btnControlloDati", "btnVisualizzaXML"}},  // "Crea file XML" is off
+      {6, {"txtCausale", "txtImportoBollo", "txtBeneficiario", "txtCondizioniPagamento", "txtModalitaPagamento",
+           "txtImportoPagamento", "txtIBAN", "txtNumeroDDT", "txtDataDDT", "txtAnnotazioni"}},
+  };
+  const std::vector<QString> strip = {"txtTipoDocumento", "txtNumero", "txtData", "txtDivisa", "chkSaldata"};
+  apri();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.section);
+    f.mostraSezione(c.section);
+    if (c.section == 3) f.mostraPaginaLinee(1);
+    QWidget *first = f.findChild<QWidget *>(c.order.front());
+    ASSERT_NE(first, nullptr);
+    // After the section's last stop Tab goes round to the document strip, then back into the section.
+    std::vector<QString> expected = c.order;
+    expected.insert(expected.end(), strip.begin(), strip.end());
+    expected.push_back(c.order.front());
+    EXPECT_EQ(Tabulazione(first, expected.size()), expected);
+  }
+}
+
+TEST_F(FattureXMLTest, TheIssuerOptionsStayOneChoice) {
+  apri();
+  ASSERT_TRUE(f.optCognomeDitta->isChecked());
+  drive::click(f.optDenominazioneDitta);
+  EXPECT_TRUE(f.optDenominazioneDitta->isChecked());
+  EXPECT_FALSE(f.optCognomeDitta->isChecked());
+  drive::click(f.optDenominazioneDitta);  // clicking the chosen one keeps it
+  EXPECT_TRUE(f.optDenominazioneDitta->isChecked());
+  drive::focus(f.optCognomeDitta);
+  drive::press(f.optCognomeDitta, Qt::Key_Space);
+  EXPECT_TRUE(f.optCognomeDitta->isChecked());
+  EXPECT_FALSE(f.optDenominazioneDitta->isChecked());
+}
+
+TEST_F(FattureXMLTest, TheTopBarKeepsItsGroupsAndTheHintBarItsPlace) {
+  apri();
+  struct Case {
+    const char *name;
+    QRect box;
+  };
+  const Case cases[] = {
+      {"shpPulsanti01", {16, 16, 210, 57}},  {"shpPulsanti04", {508, 16, 280, 57}}, {"shpPulsanti05", {793, 16, 90, 57}},
+      {"shpPulsanti06", {888, 16, 90, 57}},  {"cmdNuovo", {20, 26, 37, 39}},        {"cmdSalva", {61, 26, 37, 39}},
+      {"cmdNumerazione", {838, 26, 37, 39}}, {"cmdEsci", {933, 26, 37, 39}},        {"shpInfo", {16, 642, 873, 32}},
+      {"panSezione01", {20, 170, 946, 426}}, {"panLinee03", {8, 8, 930, 360}},
+  };
+  for (const Case &c : cases) {
+    const QWidget *control = f.findChild<QWidget *>(c.name);
+    ASSERT_NE(control, nullptr) << c.name;
+    EXPECT_EQ(control->geometry(), c.box) << c.name;
+  }
+  EXPECT_EQ(f.panInfo->pos(), QPoint(22, 650));
+  EXPECT_TRUE(f.findChild<QWidget *>("shpPulsanti04")->geometry().contains(f.lblPosizione->geometry()));
+  // Tabs from the left: 01 02 03 06 04 05.
+  const int order[] = {1, 2, 3, 6, 4, 5};
+  for (int i = 1; i < 6; ++i)
+    EXPECT_LT(f.btnSezioneBlu[std::size_t(order[i - 1] - 1)]->x(), f.btnSezioneBlu[std::size_t(order[i] - 1)]->x());
+  EXPECT_EQ(f.btnSezioneBlu[3]->size(), QSize(154, 28));
+  EXPECT_EQ(f.btnSezioneRed[0]->geometry(), f.btnSezioneBlu[0]->geometry());
+  // The panel stays centred in the maximised window.
+  f.resize(1200, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(f.findChild<QWidget *>("panContainer")->geometry(), QRect(102, 54, 995, 692));
+  drive::hover(f.cmdNumerazione);
+  EXPECT_EQ(f.panInfo->text(), "Imposta il numero iniziale per la numerazione automatica delle fatture.");
+  drive::hover(f.cmdSalva);
+  EXPECT_EQ(f.panInfo->text(), "Salva in archivio la fattura corrente.");
+}
+
 // --- save --------------------------------------------------------------------------------
 
 TEST_F(FattureXMLTest, SaveChecksTheEightFieldsInOrderAndShowsWhereTheFirstIsMissing) {
@@ -342,6 +434,42 @@ TEST_F(FattureXMLTest, AFailedWriteShowsTheErrorBoxAndKeepsBytesAndPosition) {
     EXPECT_EQ(f.lblPosizione->text(), QString::fromLatin1(position));
     EXPECT_EQ(bytes(), before);
   }
+}
+
+TEST_F(FattureXMLTest, AReadOnlyFolderOrArchiveShowsTheErrorBoxAndLosesNothing) {
+  using P = QFileDevice;
+  const P::Permissions readOnly = P::ReadOwner | P::ReadGroup | P::ReadOther;
+  const P::Permissions readOnlyFolder = readOnly | P::ExeOwner | P::ExeGroup | P::ExeOther;
+  const P::Permissions everyone = readOnlyFolder | P::WriteOwner | P::WriteGroup | P::WriteOther;
+  struct Case {
+    const char *what;
+    P::Permissions folderMode, archiveMode;
+  };
+  const Case cases[] = {{"read-only folder", readOnlyFolder, everyone}, {"read-only archive", everyone, readOnly}};
+  fatture(3);
+  const QByteArray before = bytes();
+  apri();
+  compila();
+  for (const Case &c : cases)
+    for (const char *position : {"", "2"}) {
+      SCOPED_TRACE(std::string(c.what) + " at \"" + position + "\"");
+      messages.shown.clear();
+      f.lblPosizione->setText(QString::fromLatin1(position));
+      ASSERT_TRUE(QFile::setPermissions(archivio(), c.archiveMode));
+      ASSERT_TRUE(QFile::setPermissions(folder.path(), c.folderMode));
+      {
+        AsOrdinaryUser user;
+        if (!user.ok()) GTEST_SKIP() << "cannot act as an ordinary user";
+        drive::click(f.cmdSalva);
+      }
+      ASSERT_TRUE(QFile::setPermissions(folder.path(), everyone));
+      ASSERT_TRUE(QFile::setPermissions(archivio(), everyone));
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+      EXPECT_EQ(messages.shown[0].text, kErroreArchivio);
+      EXPECT_EQ(f.lblPosizione->text(), QString::fromLatin1(position));
+      EXPECT_EQ(bytes(), before);
+    }
 }
 
 TEST_F(FattureXMLTest, AValueThatIsNoNumberStopsTheSaveAtItsLine) {
@@ -474,6 +602,53 @@ TEST_F(FattureXMLTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeBlankingAnythi
   EXPECT_TRUE(messages.shown[0].text.contains("\"12a\""));
   EXPECT_EQ(f.txtDenominazioneCliente->text(), "Bianchi Srl");
   EXPECT_EQ(f.lblPosizione->text(), "3");
+}
+
+TEST_F(FattureXMLTest, NewBlanksTheInvoiceButKeepsIssuerSummaryAmountsAndLinePage) {
+  imposta("Aliquote IVA", "Aliquota 1", " 4,00 ");
+  imposta("Aliquote IVA", "Aliquota 2", "4,00");
+  apri();
+  compila();
+  f.txtRegimeFiscaleDitta->setText("   ");
+  f.txtCognomeDitta->setText("Rossi");
+  f.txtCausale->setText("Tagliando");
+  f.linea(50).txtEsenz->setText("N4");
+  f.RepEsigibilita[2]->setText("S - Scissione dei pagamenti");
+  f.RepRifeAliquota[0]->setText("Art. 1");
+  f.lblFile01->setText("foto.jpg");
+  f.repIva[0]->setText("22,00");
+  f.txtTotDocumento->setText("24,40");
+  f.txtCodFiscTra->setText("RSSMRA");
+  f.chkCognomeCliente->setChecked(true);
+  f.chkDenominazioneCliente->setChecked(false);
+  f.chkCodiceDest->setChecked(true);
+  f.chkPecDest->setChecked(false);
+  f.mostraSezione(3);
+  f.mostraPaginaLinee(4);
+  f.lblPosizione->setText("5");
+  f.AzzeraScheda();
+
+  for (Edit *blank : {f.txtNumero, f.txtData, f.txtDenominazioneCliente, f.txtCausale, f.linea(1).txtQuant,
+                      f.linea(1).txtPercIva->edit(), f.linea(50).txtEsenz, f.RepEsigibilita[2]->edit(), f.RepRifeAliquota[0]})
+    EXPECT_EQ(blank->text(), "") << blank->objectName().toStdString();
+  EXPECT_EQ(f.lblFile01->text(), "");
+  EXPECT_EQ(f.lblPosizione->text(), "");
+  EXPECT_EQ(f.txtRegimeFiscaleDitta->text(), "RF01 - Regime Ordinario");
+  EXPECT_EQ(f.txtCognomeDitta->text(), "Rossi");
+  EXPECT_TRUE(f.chkDenominazioneCliente->isChecked() && f.chkPecDest->isChecked());
+  EXPECT_FALSE(f.chkCognomeCliente->isChecked() || f.chkCodiceDest->isChecked());
+  // Not stored, so left as they are: the summary amounts, section 05 and the line page.
+  EXPECT_EQ(f.repIva[0]->text(), "22,00");
+  EXPECT_EQ(f.txtTotDocumento->text(), "24,40");
+  EXPECT_EQ(f.txtCodFiscTra->text(), "RSSMRA");
+  EXPECT_EQ(f.lblScorri->text(), "-----  Linee da 31 a 40  -----");
+  EXPECT_TRUE(sezioneMostrata(1));
+  EXPECT_EQ(focused(), f.txtDenominazioneDitta);
+  // The rate lists: the trimmed rates, a repeated one kept twice.
+  ComboEdit *rate = f.linea(9).txtPercIva;
+  ASSERT_EQ(rate->count(), 3);
+  EXPECT_EQ(rate->itemText(0), "4,00");
+  EXPECT_EQ(rate->itemText(1), "4,00");
 }
 
 // --- "Crea file XML" -------------------------------------------------------------------------

@@ -1,0 +1,55 @@
+#include "ui/RegoleLinea.h"
+
+#include "common/Text.h"
+#include "ui/FieldTable.h"
+
+namespace {
+const QString kNonCalcolato = QStringLiteral("---");
+
+// The three amounts a person types into a line.
+struct ImportoLinea {
+  Edit *ControlliLinea::*field;
+  int capacity, decimals;
+};
+constexpr ImportoLinea kImporti[] = {
+    {&ControlliLinea::quant, 8, 2}, {&ControlliLinea::prezzoUni, 15, 4}, {&ControlliLinea::percSconto, 8, 2}};
+}  // namespace
+
+void ImpostaListaSoloScelta(ComboEdit *lista) { lista->edit()->setKeyFilter(KeyFilter::SelezioneLista); }
+
+void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::function<void()> apriNatura) {
+  const auto nonCalcolata = [linea, totale] {
+    linea.imponibile->setText(QString());
+    linea.prezzoTot->setText(QString());
+    totale->setText(kNonCalcolato);
+  };
+  for (const ImportoLinea &importo : kImporti) {
+    Edit *field = linea.*importo.field;
+    // No key filter on the field itself: pasted text is not filtered, and the line must
+    // turn stale before the filter looks at the key.
+    configureFieldRules({{field, importo.capacity, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange,
+                          false, nullptr, FixUpImporto(importo.decimals, QString(), QStringLiteral("0,00"))}});
+    field->onKeyDown = [nonCalcolata](KeyEvent &key) {
+      nonCalcolata();
+      ApplicaFiltro(KeyFilter::Importi, key);
+    };
+    field->onTyped = nonCalcolata;  // a paste or cut through the field's menu
+  }
+  configureFieldRules({{linea.descBene, 250, KeyFilter::Vietati}});
+
+  ImpostaListaSoloScelta(linea.percIva);
+  const auto regolaAliquota = [linea, totale] {
+    linea.prezzoTot->setText(QString());
+    totale->setText(kNonCalcolato);
+    if (!Trim(linea.percIva->text()).isEmpty()) linea.esenz->setText(QString());
+  };
+  linea.percIva->edit()->onChange = regolaAliquota;
+  // Selecting no item before the list takes the focus counts as a change of the list.
+  linea.percIva->edit()->onCanFocus = [linea, regolaAliquota] {
+    linea.percIva->setItemIndex(-1);
+    regolaAliquota();
+  };
+
+  linea.esenz->setKeyFilter(KeyFilter::SelezionePicker);
+  linea.esenz->setPicker(std::move(apriNatura));
+}
