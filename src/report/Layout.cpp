@@ -100,4 +100,16 @@ ReportObject PictureObject(const QString &name, const QRectF &box, const QImage 
   return object;
 }
 
+ReportObject RectangleObject(const QString &name, const QRectF &box, const QColor &fill, const QColor &outline,
+                             double penWidth) {
+  ReportObject object;
+  object.kind = ObjectKind::Rectangle;
+  object.name = name;
+  object.box = box;
+  object.fill = fill;
+  object.colour = outline;
+  object.penWidth = penWidth;
+  return object;
+}
+
 }  // namespace report

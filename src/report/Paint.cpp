@@ -45,6 +45,19 @@ void PaintLine(QPainter &painter, const ReportObject &object, double scale) {
   painter.restore();
 }
 
+void PaintRectangle(QPainter &painter, const ReportObject &object, double scale) {
+  const QRectF box = Scaled(object.box, scale);
+  if (object.fill.alpha() > 0)
+    painter.fillRect(box, object.fill);
+  if (object.colour.alpha() == 0)
+    return;
+  painter.save();
+  painter.setPen(QPen(object.colour, object.penWidth * scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box);
+  painter.restore();
+}
+
 void PaintPicture(QPainter &painter, const ReportObject &object, double scale) {
   if (object.picture.isNull())
     return;
@@ -75,6 +88,9 @@ void paintPage(QPainter &painter, const PreparedPage &page) {
       break;
     case ObjectKind::Picture:
       PaintPicture(painter, object, scale);
+      break;
+    case ObjectKind::Rectangle:
+      PaintRectangle(painter, object, scale);
       break;
     }
   }

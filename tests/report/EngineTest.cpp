@@ -211,6 +211,52 @@ TEST_F(EngineTest, ClippedTextDrawsNothingOutsideItsBox) {
   }
 }
 
+// --- rectangles ----------------------------------------------------------------------
+
+// Boxes and bars: the model keeps what the layout says, and the drawing fills the inside
+// and strokes the edge only when the rectangle has an outline.
+TEST_F(EngineTest, RectanglesAreFilledAndOutlinedAsTheLayoutSays) {
+  constexpr double kDotsPerMm = 8;
+  const QColor steelBlue(0xB0, 0xC4, 0xDE);
+  Report layout = memoReport(0);
+  layout.objects.push_back(RectangleObject(QStringLiteral("shpRiquadro"), QRectF(5, 20, 40, 12)));
+  layout.objects.push_back(
+      RectangleObject(QStringLiteral("shpBarra"), QRectF(5, 40, 40, 6), steelBlue, Qt::transparent));
+  layout.band(QStringLiteral("Dati")).objects.push_back(
+      RectangleObject(QStringLiteral("shpDati"), QRectF(2, 1, 20, 3), Qt::black, Qt::black, 0.5));
+
+  const PreparedReport prepared = prepare(layout);
+  const PreparedPage &page = prepared.pages.at(0);
+  const ReportObject *box = page.find(QStringLiteral("shpRiquadro"));
+  const ReportObject *bar = page.find(QStringLiteral("shpBarra"));
+  const ReportObject *inBand = page.find(QStringLiteral("shpDati"));
+  ASSERT_TRUE(box && bar && inBand);
+  EXPECT_EQ(box->kind, ObjectKind::Rectangle);
+  EXPECT_EQ(box->box, QRectF(5, 20, 40, 12));
+  EXPECT_EQ(box->fill, QColor(Qt::transparent));
+  EXPECT_EQ(box->colour, QColor(Qt::black));
+  EXPECT_DOUBLE_EQ(box->penWidth, 0.3);
+  EXPECT_EQ(bar->fill, steelBlue);
+  EXPECT_EQ(bar->colour.alpha(), 0);
+  EXPECT_EQ(inBand->box, QRectF(2, 11, 20, 3)) << "below the 10 mm title";
+  EXPECT_DOUBLE_EQ(inBand->penWidth, 0.5);
+
+  // On the sheet (margins 10 mm): the outlined box is inked on its edge and empty inside;
+  // the bar is filled to its edge and has no outline.
+  const QImage sheet = pageImage(prepared, 0, kDotsPerMm);
+  const auto colourAt = [&](double x, double y) {
+    return sheet.pixelColor(int(x * kDotsPerMm), int(y * kDotsPerMm));
+  };
+  EXPECT_GT(InkIn(sheet, QRectF(14.9, 36, 0.3, 4), kDotsPerMm), 0) << "left edge";
+  EXPECT_GT(InkIn(sheet, QRectF(20, 41.9, 10, 0.3), kDotsPerMm), 0) << "bottom edge";
+  EXPECT_EQ(InkIn(sheet, QRectF(15.5, 30.5, 39, 11), kDotsPerMm), 0) << "inside";
+  EXPECT_EQ(InkIn(sheet, QRectF(10, 29, 80, 0.7), kDotsPerMm), 0) << "above";
+  EXPECT_EQ(colourAt(30, 53), steelBlue);
+  EXPECT_EQ(colourAt(15.1, 50.1), steelBlue);
+  EXPECT_EQ(colourAt(14.7, 53), QColor(Qt::white));
+  EXPECT_GT(InkIn(sheet, QRectF(13, 22, 18, 2), kDotsPerMm), 0) << "filled black in the band";
+}
+
 // --- PDF -----------------------------------------------------------------------------
 
 TEST_F(EngineTest, PdfHoldsTheTextsOfEveryPageAndTheDocumentInformation) {
