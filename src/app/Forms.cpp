@@ -29,6 +29,7 @@
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmExpPneumatici.h"
 #include "tyres/TfrmMenuPneumatici.h"
+#include "tyres/TfrmStampePne.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"

@@ -56,7 +56,9 @@
   X(TfrmScadenzePne, frmScadenzePne)        \
   X(TfrmScadutiPne, frmScadutiPne)          \
   X(TfrmTrovaPneumatici, frmTrovaPneumatici) \
-  X(TfrmExpPneumatici, frmExpPneumatici)
+  X(TfrmExpPneumatici, frmExpPneumatici)    \
+  X(TfrmStampaPne, frmStampaPne)            \
+  X(TfrmStampaEtichettaPne, frmStampaEtichettaPne)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

@@ -11,6 +11,7 @@
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/ListePneumatici.h"
 #include "tyres/TfrmExpPneumatici.h"
+#include "tyres/TfrmStampePne.h"
 #include "ui/Layout.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
@@ -195,5 +196,5 @@ void TfrmDepositoPne::cmdTrovaClick() { OpenWithTag<TfrmTrovaPneumatici>(this, k
 void TfrmDepositoPne::cmdScadenzeClick() { apriDialogo<TfrmScadenzePne>(); }
 void TfrmDepositoPne::cmdScaduteClick() { apriDialogo<TfrmScadutiPne>(); }
 void TfrmDepositoPne::cmdEsportaClick() { apriDialogo<TfrmExpPneumatici>(); }
-void TfrmDepositoPne::cmdStampaClick() {}
-void TfrmDepositoPne::cmdEtichettaClick() {}
+void TfrmDepositoPne::cmdStampaClick() { apriDialogo<TfrmStampaPne>(); }
+void TfrmDepositoPne::cmdEtichettaClick() { apriDialogo<TfrmStampaEtichettaPne>(); }
