@@ -55,7 +55,15 @@
   X(TfrmExpImminenti, frmExpImminenti)      \
   X(TfrmExpGiornaliere, frmExpGiornaliere)  \
   X(TfrmExpMensili, frmExpMensili)          \
-  X(TfrmFattureXML, frmFattureXML)
+  X(TfrmFattureXML, frmFattureXML)          \
+  X(TfrmMenuPneumatici, frmMenuPneumatici)  \
+  X(TfrmDepositoPne, frmDepositoPne)        \
+  X(TfrmScadenzePne, frmScadenzePne)        \
+  X(TfrmScadutiPne, frmScadutiPne)          \
+  X(TfrmTrovaPneumatici, frmTrovaPneumatici) \
+  X(TfrmExpPneumatici, frmExpPneumatici)    \
+  X(TfrmStampaPne, frmStampaPne)            \
+  X(TfrmStampaEtichettaPne, frmStampaEtichettaPne)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

@@ -40,15 +40,23 @@ void SubMenu::apriAnno(Edit *anno, const char *tag, const std::function<void(con
   close();
 }
 
+const SubMenu::Destinazione *SubMenu::destinazione(const QString &tag) const {
+  for (const Destinazione &row : destinazioni_)
+    if (tag == QLatin1String(row.tag)) return &row;
+  return nullptr;
+}
+
+void SubMenu::vaiA(const char *tag) {
+  const Destinazione *row = destinazione(QString::fromLatin1(tag));
+  if (!row || !row->form()) return;
+  lblMemory->setText(QString::fromLatin1(tag));
+  close();
+}
+
 void SubMenu::FormClose() {
-  const QString tag = Trim(lblMemory->text());
-  for (const Destinazione &destinazione : destinazioni_) {
-    if (tag != QLatin1String(destinazione.tag)) continue;
-    Form *form = destinazione.form();
-    if (!form) break;  // not built yet: back to the main menu
-    if (destinazione.prima) destinazione.prima();
-    form->show();
-    return;
-  }
-  avvio()->show();
+  const Destinazione *row = destinazione(Trim(lblMemory->text()));
+  Form *form = row ? row->form() : nullptr;
+  if (!form) return avvio()->show();  // an unknown tag, or a form not built yet: back to the main menu
+  if (row->prima) row->prima();
+  form->show();
 }

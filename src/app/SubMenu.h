@@ -37,11 +37,17 @@ protected:
   // the field with nothing changed. Then `scrivi` fills the destination from the year,
   // the tag is set and the menu closes.
   void apriAnno(Edit *anno, const char *tag, const std::function<void(const QString &anno)> &scrivi);
+  // A button that leads straight to a destination: its tag is set and the menu closes;
+  // while the destination's form is not built yet the menu stays open as it was.
+  void vaiA(const char *tag);
 
   void FormShow() override;
   void FormClose() override;
 
 private:
+  // The row of that tag, or null.
+  const Destinazione *destinazione(const QString &tag) const;
+
   std::vector<Destinazione> destinazioni_;
 };
 

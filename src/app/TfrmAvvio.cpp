@@ -11,6 +11,7 @@
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
 #include "schedule/TfrmScadenzario.h"
+#include "tyres/TfrmMenuPneumatici.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmRiepilogo.h"
 #include "worksheets/TfrmMenuLavoro.h"
@@ -38,6 +39,7 @@ Form *magazzino() { return forms().frmMagazzino; }
 Form *inventario() { return forms().frmMenuRiepilogo; }
 Form *lavoro() { return forms().frmMenuLavoro; }
 Form *scadenzario() { return forms().frmScadenzario; }
+Form *pneumatici() { return forms().frmMenuPneumatici; }
 // Until the e-invoice menu lands, its button opens the invoice editor.
 Form *fattureXml() { return forms().frmFattureXML; }
 
@@ -48,7 +50,7 @@ const Applicazione kApplicazioni[] = {
     {"imgAutoricambi", "btnAutoricambi", "AUTORICAMBI", "R", magazzino},
     {"imgInventario", "btnInventario", "INVENTARIO", "I", inventario},
     {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", lavoro},
-    {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", notYetAvailable},
+    {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", pneumatici},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", scadenzario},
     {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", notYetAvailable},
     {"imgFatture", "btnFatture", "FATTURE XML", "X", fattureXml},

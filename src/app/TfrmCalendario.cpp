@@ -1,7 +1,9 @@
 #include "app/TfrmCalendario.h"
 
+#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "tyres/TfrmDepositoPne.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
 
@@ -14,7 +16,7 @@ constexpr DestinazioneData kDestinazioni[] = {
     {"fatturexml_data", "frmFattureXML", "txtData", nullptr},         // TODO: wire with TfrmFattureXML
     {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", nullptr},   // TODO: wire with TfrmFattureXML
     {"ricevutepne_data", "frmRicevutePne", "txtData", nullptr},       // TODO: wire with TfrmRicevutePne
-    {"depositopne_datasca", "frmDepositoPne", "txtDataSca", nullptr}, // TODO: wire with TfrmDepositoPne
+    {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne->txtDataSca; }},
     {"dataddt_pb", "frmDDTBrevi", "txtData", nullptr},                // TODO: wire with TfrmDDTBrevi
 };
 }  // namespace

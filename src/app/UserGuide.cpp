@@ -5,6 +5,7 @@
 #include "report/Output.h"
 #include "report/Prepare.h"
 #include "schedule/GuidaScadenzario.h"
+#include "tyres/GuidaPneumatici.h"
 #include "warehouse/WarehouseHelpTexts.h"
 #include "worksheets/GuidaLavoro.h"
 
@@ -29,6 +30,8 @@ std::vector<Capitolo> Capitoli() {
       {GuidaScadenzario::kTitoloEditor, GuidaScadenzario::Editor},
       {GuidaScadenzario::kTitoloViste, GuidaScadenzario::Viste},
       {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},
+      {GuidaPneumatici::kTitoloDeposito, GuidaPneumatici::Deposito},
+      {GuidaPneumatici::kTitoloEsporta, GuidaPneumatici::Esporta},
   };
 }
 

@@ -12,20 +12,21 @@ const QString BrowseEditor::kModificheSalvate =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString BrowseEditor::kSchedaInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
 
-QString BrowseEditor::testoDi(const QWidget *control) {
+QString BrowseEditor::testoDi(const QWidget *control, const TestiCasella &testi) {
   if (auto *edit = qobject_cast<const Edit *>(control)) return edit->text();
   if (auto *combo = qobject_cast<const ComboEdit *>(control)) return combo->text();
   if (auto *label = qobject_cast<const QLabel *>(control)) return label->text();
-  if (auto *box = qobject_cast<const QCheckBox *>(control)) return SiNo(box->isChecked());
+  if (auto *box = qobject_cast<const QCheckBox *>(control)) return box->isChecked() ? testi.spuntata : testi.libera;
   return QString();
 }
 
-void BrowseEditor::scriviIn(QWidget *control, const QString &text) {
+void BrowseEditor::scriviIn(QWidget *control, const QString &text, const TestiCasella &testi) {
   if (auto *edit = qobject_cast<Edit *>(control)) return edit->setText(text);
   if (auto *combo = qobject_cast<ComboEdit *>(control)) return combo->setText(text);
   if (auto *label = qobject_cast<QLabel *>(control)) return label->setText(text);
-  // Only "Sì" ticks a box; any other stored text shows it clear, as the next save stores it.
-  if (auto *box = qobject_cast<QCheckBox *>(control)) box->setChecked(text == SiNo(true));
+  // Only the ticked text ticks a box; any other stored text shows it clear, as the next
+  // save stores it.
+  if (auto *box = qobject_cast<QCheckBox *>(control)) box->setChecked(text == testi.spuntata);
 }
 
 BrowseEditor::BrowseEditor(ArchiveType archive, QWidget *owner)
@@ -34,6 +35,11 @@ BrowseEditor::BrowseEditor(ArchiveType archive, QWidget *owner)
 void BrowseEditor::lega(int field, QWidget *control, const QString &caption) {
   campi_.push_back({archive_.fields.at(std::size_t(field)), control, caption});
   if (!primoCampo_ && !qobject_cast<QLabel *>(control)) primoCampo_ = control;
+}
+
+void BrowseEditor::setTestiCasella(QCheckBox *box, TestiCasella testi) {
+  for (Legame &campo : campi_)
+    if (campo.control == box) campo.testi = testi;
 }
 
 QString BrowseEditor::etichettaDi(const QWidget *control) const {
@@ -97,12 +103,12 @@ void BrowseEditor::cmdNuovoClick() { nuovaScheda(true); }
 void BrowseEditor::mostraScheda(const RecordBuffer &record, int position) {
   Q_ASSERT(record.size() == scheda_.size());
   scheda_ = record;
-  for (const Legame &campo : campi_) scriviIn(campo.control, scheda_.LeggiCampo(campo.field));
+  for (const Legame &campo : campi_) scriviIn(campo.control, scheda_.LeggiCampo(campo.field), campo.testi);
   lblPosizione->setText(QString::number(position));
 }
 
 void BrowseEditor::riempiScheda(RecordBuffer &record) const {
-  for (const Legame &campo : campi_) record.ScriviCampo(campo.field, testoDi(campo.control));
+  for (const Legame &campo : campi_) record.ScriviCampo(campo.field, testoDi(campo.control, campo.testi));
 }
 
 // The position shown: 0 when none, -1 when the label holds no whole number.

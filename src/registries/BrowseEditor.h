@@ -20,6 +20,13 @@
 #include "ui/Form.h"
 #include "ui/Services.h"
 
+// The two texts a check box stores: ticked and clear ("Sì"/"No" unless an editor gives
+// its own pair). Any other stored text shows the box clear, as the next save stores it.
+struct TestiCasella {
+  QString spuntata = SiNo(true);
+  QString libera = SiNo(false);
+};
+
 class BrowseEditor : public Form {
   Q_OBJECT
 public:
@@ -52,10 +59,10 @@ public:
   void mostraScheda(const RecordBuffer &record, int position);
   // The card as the controls show it, trimmed and cut as the archive stores it.
   void riempiScheda(RecordBuffer &record) const;
-  // The text a control gives its record field: a check box reads "Sì" or "No".
-  static QString testoDi(const QWidget *control);
-  // Shows a stored text: a check box is ticked by "Sì" only.
-  static void scriviIn(QWidget *control, const QString &text);
+  // The text a control gives its record field: a check box reads its pair of texts.
+  static QString testoDi(const QWidget *control, const TestiCasella &testi = {});
+  // Shows a stored text: a check box is ticked by the first text of its pair only.
+  static void scriviIn(QWidget *control, const QString &text, const TestiCasella &testi = {});
 
   // The archive as it is named now: its path in the label set with setArchivioDa, or the
   // fixed name of the archive type.
@@ -71,6 +78,8 @@ protected:
   // Binds a control (edit, combo edit, check box, label) to a field of the record; the
   // order of binding is the order of loading. The caption names the field in messages.
   void lega(int field, QWidget *control, const QString &caption = {});
+  // The pair of texts of a bound check box, in place of "Sì"/"No".
+  void setTestiCasella(QCheckBox *box, TestiCasella testi);
   // The caption of a bound control ("Prezzo:").
   QString etichettaDi(const QWidget *control) const;
   // The bound control of that name, or null.
@@ -112,6 +121,7 @@ private:
     Field field;
     QWidget *control;
     QString caption;
+    TestiCasella testi = {};  // of a check box
   };
   // Reads record n whole and shows it; false after an archive failure (reported).
   bool leggiEMostra(TArchivio &archivio, int n, MessageKind failure);

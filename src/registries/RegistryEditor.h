@@ -110,7 +110,8 @@ public:
   virtual void cmdDuplicaClick();
   void cmdEsciClick();
   void cmdAnteprimaClick();
-  void cmdStampaClick();
+  // Prints the card; an editor with a printout of its own replaces it.
+  virtual void cmdStampaClick();
   void cmdPDFClick();
   void cmdGuidaClick();
 

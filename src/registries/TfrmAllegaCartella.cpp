@@ -12,6 +12,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
+#include "tyres/TfrmDepositoPne.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
@@ -36,7 +37,7 @@ const std::vector<Caller> kChiamanti = {
     {"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }},
     {"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori; }},
     {"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
-    {"depositopne", "frmDepositoPne", nullptr},  // TODO: wire with TfrmDepositoPne
+    {"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
     {"fattureXML", "frmFattureXML", nullptr},    // TODO: wire with TfrmFattureXML
 };
 

@@ -4,6 +4,7 @@
 #include "common/ClienteRecord.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
+#include "tyres/TfrmDepositoPne.h"
 #include "worksheets/TfrmLavoro.h"
 
 namespace {
@@ -37,7 +38,7 @@ const std::vector<FindTarget> kChiamanti = {
     {{"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti; }}, {}},
     {{"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta; }},
      {{"txtConducente", Joined(C::Cognome, C::Nome)}, {"txtCodFisc", {C::CodFisc}}, {"txtRecapito", {C::Recapito}}}},
-    {{"depositopne", "frmDepositoPne", nullptr},  // TODO: wire with TfrmDepositoPne
+    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
      {{"txtProprietario", Joined(C::Cognome, C::Nome)}, {"txtCodFisc", {C::CodFisc}}, {"txtRecapito", {C::Recapito}}}},
     {{"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
      {{"txtCliente", Joined(C::Cognome, C::Nome)},

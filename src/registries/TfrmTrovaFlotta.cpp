@@ -5,6 +5,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "schedule/TfrmScadenzario.h"
+#include "tyres/TfrmDepositoPne.h"
 
 namespace {
 using A = AutomezzoFields;
@@ -20,7 +21,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtImmatricolazione", {A::Immatricolazione}},
       {"txtAlimentazione", {A::Alimentazione}},
       {"txtTarga", {A::Targa}}}},
-    {{"depositopne", "frmDepositoPne", nullptr},  // TODO: wire with TfrmDepositoPne
+    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
      {{"txtTipoVeicolo", {A::Veicolo}},
       {"txtMarcaVeicolo", Joined(A::Marca, A::Modello)},
       {"txtTelaio", {A::Telaio}},

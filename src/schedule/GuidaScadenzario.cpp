@@ -55,6 +55,11 @@ QString Esporta() {
       "registrate in un anno solare in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con "
       "qualsiasi software in grado di gestire i file in formato XLS (ad esempio, Open Office, Libre Office o "
       "Microsoft Office).",
+  }) + QStringLiteral("\r\n\r\n") + PassiEsportazione();
+}
+
+QString PassiEsportazione() {
+  return Paragrafi({
       "Dopo aver aperto la finestra con la griglia dei dati, è sufficiente fare clic sull'icona di Excel: il "
       "file viene creato immediatamente e può essere aperto subito rispondendo Sì alla domanda che segue.",
       "A questo punto basta salvare il file sul proprio disco con il nome che si preferisce.",

@@ -8,4 +8,7 @@ extern const QString kTitoloEditor, kTitoloEsporta, kTitoloViste;
 QString Editor();
 QString Esporta();
 QString Viste();
+// The last two paragraphs of the export's page (the grid, then saving the file), which
+// every export of a whole archive repeats.
+QString PassiEsportazione();
 }  // namespace GuidaScadenzario

@@ -1,17 +1,17 @@
 #include "warehouse/TfrmTrovaMagazzino.h"
 
 #include "app/Forms.h"
+#include "tyres/TfrmDepositoPne.h"
 #include "warehouse/RigaArticolo.h"
 #include "warehouse/TfrmMagazzino.h"
 
 namespace {
 using A = ArticoloFields;
 
-// Callers whose form is not built yet have no instance; when the form lands, its entry
-// returns it, e.g. []() -> QWidget * { return forms().frmDepositoPne; }.
+// The callers, each returning its global instance.
 const std::vector<FindTarget> kChiamanti = {
     {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }}, {}},
-    {{"depositopne", "frmDepositoPne", nullptr},  // TODO: wire with TfrmDepositoPne
+    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
      {{"txtMarca", {A::Marca}},
       {"txtModello", {A::Modello}},
       {"txtConsumo", {A::Consumo}},
