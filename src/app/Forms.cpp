@@ -32,9 +32,12 @@
 #include "warehouse/TfrmRiepilogo.h"
 #include "warehouse/TfrmSottoscorta.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
+#include "worksheets/ListeLavoro.h"
+#include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
 #include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
+#include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
 Forms *current = nullptr;

@@ -37,8 +37,13 @@
   X(TfrmDisponibili, frmDisponibili)        \
   X(TfrmExpFlotta, frmExpFlotta)            \
   X(TfrmMenuLavoro, frmMenuLavoro)          \
+  X(TfrmMenuRiepLavoro, frmMenuRiepLavoro)  \
   X(TfrmLavoro, frmLavoro)                  \
+  X(TfrmRiepLavoro, frmRiepLavoro)          \
   X(TfrmImportaMagazzinoDoc, frmImportaMagazzinoDoc) \
+  X(TfrmDaRiconsegnare, frmDaRiconsegnare)  \
+  X(TfrmTrovaLavoro, frmTrovaLavoro)        \
+  X(TfrmExpLavoro, frmExpLavoro)            \
   X(TfrmCalendario, frmCalendario)          \
   X(TfrmIstruzioni, frmIstruzioni)          \
   X(TfrmScadenzario, frmScadenzario)        \

@@ -5,6 +5,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "worksheets/TfrmLavoro.h"
+#include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
 using C = ClienteFields;
@@ -50,7 +51,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtImmatricolazione", {C::Immatricolazione}},
       {"txtAlimentazione", {C::Alimentazione}},
       {"txtTarga", {C::Targa}}}},
-    {{"riepilogo", "frmMenuRiepLavoro", nullptr},  // TODO: wire with TfrmMenuRiepLavoro
+    {{"riepilogo", "frmMenuRiepLavoro", []() -> QWidget * { return forms().frmMenuRiepLavoro; }},
      {{"txtCliente", Joined(C::Cognome, C::Nome)}, {"txtTarga", {C::Targa}}}},
     {{"ricevute_pneumatici", "frmRicevutePne", nullptr},  // TODO: wire with TfrmRicevutePne
      Seguito(kDatiDocumentoBreve, {{"memVeicolo", {C::Veicolo}},
