@@ -103,7 +103,7 @@ void FindTwoFilters(benchmark::State &state) {
   });
 }
 
-void PlainReadOfTheYear(benchmark::State &state) {
+void PlainReadOfTheSheets(benchmark::State &state) {
   AgainstPlainRead(state, [](benchmark::State &) { ReadPlainly(Year().path); });
 }
 
@@ -111,4 +111,4 @@ void PlainReadOfTheYear(benchmark::State &state) {
 
 BENCHMARK(SummaryOfTheYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(FindTwoFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainReadOfTheYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainReadOfTheSheets)->Unit(benchmark::kMillisecond);
