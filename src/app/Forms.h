@@ -41,9 +41,14 @@
   X(TfrmLavoro, frmLavoro)                  \
   X(TfrmRiepLavoro, frmRiepLavoro)          \
   X(TfrmImportaMagazzinoDoc, frmImportaMagazzinoDoc) \
+  X(TfrmNumerazioneDoc, frmNumerazioneDoc)  \
   X(TfrmDaRiconsegnare, frmDaRiconsegnare)  \
   X(TfrmTrovaLavoro, frmTrovaLavoro)        \
   X(TfrmExpLavoro, frmExpLavoro)            \
+  X(TfrmStampaLav, frmStampaLav)            \
+  X(TfrmAnteprimaLav, frmAnteprimaLav)      \
+  X(TfrmCrea_PDF_Lav, frmCrea_PDF_Lav)      \
+  X(TfrmStampaDet, frmStampaDet)            \
   X(TfrmCalendario, frmCalendario)          \
   X(TfrmIstruzioni, frmIstruzioni)          \
   X(TfrmScadenzario, frmScadenzario)        \

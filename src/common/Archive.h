@@ -61,6 +61,17 @@ struct RecordLayout {
   constexpr Field operator[](std::size_t i) const { return fields[i]; }
 };
 
+// The declaration table of a record too long to write out (the 50-line documents): built
+// from the rules Campi::Capacita(i) and Campi::Numerico(i) of its field numbers.
+template <typename Campi>
+struct SpecsDaRegole {
+  FieldSpec specs[Campi::NumeroCampi];
+  constexpr SpecsDaRegole() : specs{} {
+    for (int i = 0; i < Campi::NumeroCampi; ++i)
+      specs[i] = FieldSpec{i, Campi::Capacita(i), Campi::Numerico(i) ? FieldKind::Numero : FieldKind::Testo};
+  }
+};
+
 // The bytes of one record, all zero at first; every read fills it whole.
 class RecordBuffer {
 public:

@@ -3,17 +3,13 @@
 // issuer, customer and payment fields come first; then the fifty goods lines stored
 // column by column (all fifty quantities, then all fifty descriptions, ...); then the
 // three totals, the stored parts of the VAT summary, seven yes/no flags and the three
-// attachments. The line columns are declared once, as a table of columns.
+// attachments. The line columns are the shared table of the 50-line documents.
 #include "common/Archive.h"
+#include "common/LineeDocumento.h"
 
 inline constexpr char ArchivioFatture[] = "Archivio_Fatture.sdi";
 
-struct FatturaCampi {
-  static constexpr int Linee = 50;
-
-  // The columns of a goods line, in their order in the record.
-  enum Colonna { Quant, DescBene, PrezzoUni, PercSconto, Imponibile, PercIva, Esenz, PrezzoTot, NumeroColonne };
-
+struct FatturaCampi : LineeDocumento {
   enum Campo {
     TipoDocumento, Numero, Data, Divisa,
     DenominazioneDitta, CognomeDitta, NomeDitta, IdCodiceDitta, CodFiscDitta, RegimeFiscaleDitta,
@@ -38,7 +34,7 @@ struct FatturaCampi {
 
   // The field of line `linea` (1 to 50) in column `colonna`.
   static constexpr Campo CampoLinea(Colonna colonna, int linea) {
-    return Campo(PrimaLinea + colonna * Linee + (linea - 1));
+    return Campo(IndiceLinea(PrimaLinea, colonna, linea));
   }
 
   // Capacities: the header fields in order, then one per line column.
@@ -49,7 +45,6 @@ struct FatturaCampi {
       80, 60, 60, 28, 16, 50, 7, 250, 60, 60, 5, 2, 50,  // DenominazioneCliente .. NazioneCliente
       200, 15, 200, 50, 120, 15, 27, 20, 10, 250,      // Causale .. Annotazioni
   };
-  static constexpr int kCapacitaColonne[NumeroColonne] = {8, 250, 15, 8, 15, 5, 4, 15};
 
   static constexpr int Capacita(int campo) {
     if (campo < PrimaLinea) return kCapacitaTestata[campo];
@@ -63,25 +58,12 @@ struct FatturaCampi {
   // Amounts, quantities, percentages and totals: never cut when stored.
   static constexpr bool Numerico(int campo) {
     if (campo == CapitaleSociale || campo == ImportoBollo || campo == ImportoPagamento) return true;
-    if (campo >= PrimaLinea && campo < AllImponibile) {
-      const int colonna = (campo - PrimaLinea) / Linee;
-      return colonna != DescBene && colonna != Esenz;
-    }
+    if (campo >= PrimaLinea && campo < AllImponibile) return ColonnaNumerica((campo - PrimaLinea) / Linee);
     return campo >= AllImponibile && campo <= TotFattura;
   }
 };
 
-// The declaration table of the record, built from the capacities above.
-struct FatturaSpecs {
-  FieldSpec specs[FatturaCampi::NumeroCampi];
-};
-constexpr FatturaSpecs BuildFatturaSpecs() {
-  FatturaSpecs table{};
-  for (int i = 0; i < FatturaCampi::NumeroCampi; ++i) table.specs[i] = FieldSpec{i, FatturaCampi::Capacita(i),
-                               FatturaCampi::Numerico(i) ? FieldKind::Numero : FieldKind::Testo};
-  return table;
-}
-inline constexpr FatturaSpecs kFatturaSpecs = BuildFatturaSpecs();
+inline constexpr SpecsDaRegole<FatturaCampi> kFatturaSpecs{};
 
 struct FatturaFields : FatturaCampi {
   static constexpr int Size = 23390;

@@ -43,6 +43,10 @@ QString Sottostringa(const QString &text, int start, int count) {
   return text.mid(std::max(start, 1) - 1, count);
 }
 
+QString Conteggio(int quanti, const char *singolare, const char *plurale) {
+  return QString::number(quanti) + u' ' + QString::fromUtf8(quanti == 1 ? singolare : plurale);
+}
+
 bool SoloCifre(const QString &text) {
   return std::all_of(text.begin(), text.end(),
                      [](QChar c) { return c >= u'0' && c <= u'9'; });

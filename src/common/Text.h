@@ -20,3 +20,7 @@ QString UltimiCaratteri(const QString &text, int count);
 QString Sottostringa(const QString &text, int start, int count);
 // True when every character is 0-9; true for the empty text.
 bool SoloCifre(const QString &text);
+
+// A count with its noun in the right number: (1, "scheda", "schede") -> "1 scheda",
+// (3, ...) -> "3 schede". Nouns in UTF-8.
+QString Conteggio(int quanti, const char *singolare, const char *plurale);

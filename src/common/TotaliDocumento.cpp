@@ -9,20 +9,18 @@ const QString kNonCalcolato = QStringLiteral("---");
 
 bool Blank(const QString &text) { return Trim(text).isEmpty(); }
 
-// A line value: a lone comma reads as 0, anything else through the number text.
+}  // namespace
+
 std::optional<long double> Valore(const QString &text) {
   const QString trimmed = Trim(text);
   if (trimmed == QLatin1String(",")) return 0.0L;
   return ParseNumber(trimmed);
 }
 
-// A value that may be blank (discount, rate): blank counts as 0.
 std::optional<long double> ValoreOZero(const QString &text) {
   if (Blank(text)) return 0.0L;
   return Valore(text);
 }
-
-}  // namespace
 
 QString TestoImporto(double value, int decimals) {
   // The value passes through its number text first, as the field would show it.
@@ -41,45 +39,57 @@ QString NomeCampoRiga(ValoreIllegibile::Campo campo) {
 }
 
 QString MessaggioValoreIllegibile(const ValoreIllegibile &errore) {
+  if (errore.linea == 0)
+    return QString::fromUtf8("Attenzione: il valore \"%1\" del campo %2 del documento non è un numero valido.\n\r\n\r"
+                             "Correggere il valore prima di proseguire.")
+        .arg(Trim(errore.testo), NomeCampoRiga(errore.campo));
   return QString::fromUtf8("Attenzione: il valore \"%1\" del campo %2 nella linea %3 non è un numero valido.\n\r\n\r"
                            "Correggere il valore prima di proseguire.")
       .arg(Trim(errore.testo), NomeCampoRiga(errore.campo))
       .arg(errore.linea);
 }
 
+NettoRiga CalcolaNettoRiga(int linea, QString &quant, QString &prezzo, const QString &percSconto,
+                           const QString &quantPredefinita) {
+  if (Blank(quant) && Blank(prezzo)) return {true};
+  if (Blank(quant)) quant = quantPredefinita;
+  if (Blank(prezzo)) prezzo = QStringLiteral("0,00");
+
+  const auto sconto = ValoreOZero(percSconto);
+  if (!sconto) return {false, 0, ValoreIllegibile{linea, ValoreIllegibile::PercSconto, percSconto}};
+  const auto prezzoUni = Valore(prezzo);
+  if (!prezzoUni) return {false, 0, ValoreIllegibile{linea, ValoreIllegibile::PrezzoUni, prezzo}};
+  const auto quantita = Valore(quant);
+  if (!quantita) return {false, 0, ValoreIllegibile{linea, ValoreIllegibile::Quant, quant}};
+
+  const double sc = double(*sconto);
+  const double lordo = double(*prezzoUni * *quantita);
+  const double importoSconto = double((long double)lordo * sc / 100);
+  return {false, double((long double)lordo - importoSconto), std::nullopt};
+}
+
 std::optional<ValoreIllegibile> CalcolaTotaliDocumento(std::vector<RigaImporti> &righe, TotaliImporti &totali) {
-  const auto fail = [&totali](int linea, ValoreIllegibile::Campo campo, const QString &testo) {
+  const auto fail = [&totali](const ValoreIllegibile &errore) {
     totali = {kNonCalcolato, kNonCalcolato, kNonCalcolato};
-    return ValoreIllegibile{linea, campo, testo};
+    return errore;
   };
 
   // Line stage.
   for (std::size_t i = 0; i < righe.size(); ++i) {
     RigaImporti &riga = righe[i];
     const int linea = int(i) + 1;
-    if (Blank(riga.quant) && Blank(riga.prezzoUni)) {
+    const NettoRiga calcolo = CalcolaNettoRiga(linea, riga.quant, riga.prezzoUni, riga.percSconto, "1,00");
+    if (calcolo.saltata) {
       riga.imponibile.clear();
       riga.prezzoTot.clear();
       continue;
     }
-    if (Blank(riga.quant)) riga.quant = QStringLiteral("1,00");
-    if (Blank(riga.prezzoUni)) riga.prezzoUni = QStringLiteral("0,00");
-
-    const auto sconto = ValoreOZero(riga.percSconto);
-    if (!sconto) return fail(linea, ValoreIllegibile::PercSconto, riga.percSconto);
-    const auto prezzo = Valore(riga.prezzoUni);
-    if (!prezzo) return fail(linea, ValoreIllegibile::PrezzoUni, riga.prezzoUni);
-    const auto quant = Valore(riga.quant);
-    if (!quant) return fail(linea, ValoreIllegibile::Quant, riga.quant);
-
-    const double sc = double(*sconto);
-    const double lordo = double(*prezzo * *quant);
-    const double importoSconto = double((long double)lordo * sc / 100);
-    const double netto = double((long double)lordo - importoSconto);
+    if (calcolo.errore) return fail(*calcolo.errore);
+    const double netto = calcolo.netto;
     riga.imponibile = TestoImporto(netto, 4);
 
     const auto aliquota = ValoreOZero(riga.percIva);
-    if (!aliquota) return fail(linea, ValoreIllegibile::PercIva, riga.percIva);
+    if (!aliquota) return fail({linea, ValoreIllegibile::PercIva, riga.percIva});
     const double iva = double(*aliquota);
     const double imposta = double((long double)netto * iva / 100);
     const double totale = double((long double)netto + imposta);

@@ -19,7 +19,8 @@ struct TotaliImporti {
   QString imponibile, imposta, totale;
 };
 
-// A line value that is not a number: the 1-based line, which field, and its text.
+// A value that is not a number: the 1-based line (0: a field of the whole document, such
+// as the one VAT rate of a thirty-line document), which field, and its text.
 struct ValoreIllegibile {
   enum Campo { Quant, PrezzoUni, PercSconto, PercIva };
   int linea = 0;
@@ -31,6 +32,24 @@ struct ValoreIllegibile {
 QString NomeCampoRiga(ValoreIllegibile::Campo campo);
 // The warning for a value that is not a number, naming the line and the field.
 QString MessaggioValoreIllegibile(const ValoreIllegibile &errore);
+
+// A line value as the computations read it: a lone comma reads as 0, anything else through
+// the number text. ValoreOZero: a blank value (discount, rate) counts as 0 as well.
+std::optional<long double> Valore(const QString &text);
+std::optional<long double> ValoreOZero(const QString &text);
+
+// One line's net amount, the step every document computation shares. A line whose
+// quantity and price are both blank is skipped; otherwise a blank quantity becomes
+// `quantPredefinita` and then a blank price "0,00" (written back). Read in this order:
+// discount (blank counts 0), price, quantity; net = P x Q - P x Q x Sc / 100, products in
+// long double, each result stored as a double.
+struct NettoRiga {
+  bool saltata = false;
+  double netto = 0;
+  std::optional<ValoreIllegibile> errore;  // the first value of the line that is not a number
+};
+NettoRiga CalcolaNettoRiga(int linea, QString &quant, QString &prezzo, const QString &percSconto,
+                           const QString &quantPredefinita);
 
 // Computes the lines in order and then the totals.
 // - A line whose quantity and unit price are both blank is skipped: its taxable amount

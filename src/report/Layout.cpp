@@ -91,12 +91,32 @@ ReportObject LineObject(const QString &name, const QPointF &from, double length,
   return object;
 }
 
-ReportObject PictureObject(const QString &name, const QRectF &box, const QImage &picture) {
+ReportObject LineObject(const QString &name, const QPointF &from, const QPointF &to, double penWidth) {
+  ReportObject object = LineObject(name, from, 0, penWidth);
+  object.box = QRectF(from, to);
+  return object;
+}
+
+ReportObject PictureObject(const QString &name, const QRectF &box, const QImage &picture,
+                           Qt::Alignment alignment) {
   ReportObject object;
   object.kind = ObjectKind::Picture;
   object.name = name;
   object.box = box;
   object.picture = picture;
+  object.alignment = alignment;
+  return object;
+}
+
+ReportObject RectangleObject(const QString &name, const QRectF &box, const QColor &fill, const QColor &outline,
+                             double penWidth) {
+  ReportObject object;
+  object.kind = ObjectKind::Rectangle;
+  object.name = name;
+  object.box = box;
+  object.fill = fill;
+  object.colour = outline;
+  object.penWidth = penWidth;
   return object;
 }
 

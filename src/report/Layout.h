@@ -33,11 +33,12 @@ struct FontSpec {
   }
 };
 
-enum class ObjectKind { Text, Line, Picture };
+enum class ObjectKind { Text, Line, Picture, Rectangle };
 
 // One named object. Its box is measured from the top-left corner of its band, or of the
 // area inside the page margins for objects placed directly on the page. A line runs
-// from the box's top-left to its bottom-right corner.
+// from the box's top-left to its bottom-right corner. A rectangle is its box, filled with
+// `fill` and outlined in `colour` (no outline when that is transparent).
 struct ReportObject {
   ObjectKind kind = ObjectKind::Text;
   QString name;
@@ -48,8 +49,8 @@ struct ReportObject {
   // printed as given.
   QStringList lines;
   FontSpec font;
-  QColor colour = Qt::black;
-  QColor fill = Qt::transparent;
+  QColor colour = Qt::black;      // text, line and rectangle outline
+  QColor fill = Qt::transparent;  // behind a text; inside a rectangle
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
   bool wordWrap = false;
   bool clip = true;         // nothing is drawn outside the box
@@ -57,10 +58,11 @@ struct ReportObject {
   double lineHeight = 0;    // the distance between lines; 0: the font's own line spacing
   bool filled = false;      // the text was set from code
 
-  // Line objects.
+  // Line objects and rectangle outlines.
   double penWidth = 0.3;
 
-  // Picture objects: drawn scaled into the box, keeping its proportions.
+  // Picture objects: drawn scaled into the box, keeping its proportions, where the
+  // alignment puts them.
   QImage picture;
 
   // The lines joined by '\n'.
@@ -126,6 +128,13 @@ ReportObject TextObject(const QString &name, const QRectF &box, const QString &t
                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 // A horizontal rule.
 ReportObject LineObject(const QString &name, const QPointF &from, double length, double penWidth = 0.3);
-ReportObject PictureObject(const QString &name, const QRectF &box, const QImage &picture);
+// A line between two points (a vertical divider of a box).
+ReportObject LineObject(const QString &name, const QPointF &from, const QPointF &to, double penWidth = 0.3);
+// Centred in its box unless the alignment says otherwise.
+ReportObject PictureObject(const QString &name, const QRectF &box, const QImage &picture,
+                           Qt::Alignment alignment = Qt::AlignCenter);
+// A box or bar: filled with `fill`, outlined in `outline` (Qt::transparent: no outline).
+ReportObject RectangleObject(const QString &name, const QRectF &box, const QColor &fill = Qt::transparent,
+                             const QColor &outline = Qt::black, double penWidth = 0.3);
 
 }  // namespace report

@@ -45,14 +45,36 @@ void PaintLine(QPainter &painter, const ReportObject &object, double scale) {
   painter.restore();
 }
 
+void PaintRectangle(QPainter &painter, const ReportObject &object, double scale) {
+  const QRectF box = Scaled(object.box, scale);
+  if (object.fill.alpha() > 0)
+    painter.fillRect(box, object.fill);
+  if (object.colour.alpha() == 0)
+    return;
+  painter.save();
+  painter.setPen(QPen(object.colour, object.penWidth * scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box);
+  painter.restore();
+}
+
 void PaintPicture(QPainter &painter, const ReportObject &object, double scale) {
   if (object.picture.isNull())
     return;
   const QRectF box = Scaled(object.box, scale);
   QSizeF size = object.picture.size();
   size.scale(box.size(), Qt::KeepAspectRatio);
-  const QRectF target(box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
-                      size.width(), size.height());
+  double left = box.left() + (box.width() - size.width()) / 2;
+  double top = box.top() + (box.height() - size.height()) / 2;
+  if (object.alignment & Qt::AlignLeft)
+    left = box.left();
+  else if (object.alignment & Qt::AlignRight)
+    left = box.right() - size.width();
+  if (object.alignment & Qt::AlignTop)
+    top = box.top();
+  else if (object.alignment & Qt::AlignBottom)
+    top = box.bottom() - size.height();
+  const QRectF target(QPointF(left, top), size);
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, object.picture);
@@ -75,6 +97,9 @@ void paintPage(QPainter &painter, const PreparedPage &page) {
       break;
     case ObjectKind::Picture:
       PaintPicture(painter, object, scale);
+      break;
+    case ObjectKind::Rectangle:
+      PaintRectangle(painter, object, scale);
       break;
     }
   }

@@ -5,10 +5,8 @@
 
 #include "common/Clock.h"
 #include "common/Dates.h"
-#include "common/ProgramFolder.h"
 #include "report/Output.h"
-#include "ui/Misc.h"
-#include "ui/Services.h"
+#include "reports/DocumentDialog.h"
 
 namespace RecordCard {
 
@@ -109,16 +107,7 @@ void Anteprima(QWidget *owner, const Card &card) { preview(owner, prepare(filled
 void Stampa(QWidget *owner, const Card &card) { print(owner, prepare(filled(card))); }
 
 void CreaPdf(const Card &card) {
-  const QString path = ProgramFolder::file(card.pdfFileName);
-  if (!exportPdf(prepare(filled(card)), path, {kReportName, kReportName})) {
-    msg::warning(QStringLiteral("Attenzione: non è stato possibile creare il file PDF.\n\r\n\rAccertarsi che il file "
-                                "non sia già aperto e di possedere i privilegi di scrittura nella cartella di "
-                                "installazione del programma."));
-    return;
-  }
-  if (msg::confirm(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole "
-                                  "aprire il file?")))
-    TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+  CreaPdfEOffriApertura(prepare(filled(card)), card.pdfFileName, {kReportName, kReportName});
 }
 
 }  // namespace RecordCard

@@ -64,10 +64,10 @@ QString Chiave(const TScadenza &scheda) {
 
 QString AvvisoSchedeIlleggibili(int quante) {
   return QString::fromUtf8(
-             "Attenzione: la data di scadenza o i giorni di preavviso di %1 schede non sono validi: le schede "
+             "Attenzione: la data di scadenza o i giorni di preavviso di %1 non sono validi: le schede "
              "senza una data valida non sono state considerate, i giorni di preavviso non validi sono stati "
              "contati come zero.\r\n\r\nAprire le schede e correggerle.")
-      .arg(quante);
+      .arg(Conteggio(quante, "scheda", "schede"));
 }
 
 }  // namespace Scadenze

@@ -49,9 +49,7 @@ QString AvvisoNumeriIlleggibili(NumeriArticolo quali, int articoli) {
       {"la giacenza o il preavviso sottoscorta", "", "Aprire le schede e correggere questi valori."},
   };
   const Testi &t = testi[int(quali)];
-  return QString::fromUtf8("Attenzione: %1 di %2 %3 non è un numero ed è stato contato come zero%4.\r\n\r\n%5")
-      .arg(QString::fromUtf8(t.numeri))
-      .arg(articoli)
-      .arg(articoli == 1 ? QStringLiteral("articolo") : QStringLiteral("articoli"))
-      .arg(QString::fromUtf8(t.dove), QString::fromUtf8(t.rimedio));
+  return QString::fromUtf8("Attenzione: %1 di %2 non è un numero ed è stato contato come zero%3.\r\n\r\n%4")
+      .arg(QString::fromUtf8(t.numeri), Conteggio(articoli, "articolo", "articoli"), QString::fromUtf8(t.dove),
+           QString::fromUtf8(t.rimedio));
 }

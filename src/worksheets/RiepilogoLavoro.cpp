@@ -2,6 +2,7 @@
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/Text.h"
 #include "worksheets/RigaLavoro.h"
 
 RiepilogoLavoro CaricaRiepilogo(const FiltriRiepilogo &filtri) {
@@ -40,19 +41,14 @@ QString TestoTotaleRiepilogo(double totale) {
 }
 
 QString AvvisoRiepilogo(const RiepilogoLavoro &riepilogo) {
-  const auto schede = [](int n, const char *una, const char *molte) {
-    return n == 1 ? QString::fromUtf8(una) : QString::fromUtf8(molte).arg(n);
-  };
   QStringList parti;
   if (riepilogo.importiIlleggibili > 0)
-    parti << schede(riepilogo.importiIlleggibili,
-                    "Attenzione: 1 scheda ha un importo totale che non è un numero ed è stato contato come zero.",
-                    "Attenzione: %1 schede hanno un importo totale che non è un numero ed è stato contato come "
-                    "zero.");
+    parti << QString::fromUtf8("Attenzione: l'importo totale di %1 non è un numero ed è stato contato come zero.")
+                 .arg(Conteggio(riepilogo.importiIlleggibili, "scheda", "schede"));
   if (riepilogo.dateIlleggibili > 0)
-    parti << schede(riepilogo.dateIlleggibili,
-                    "Attenzione: 1 scheda ha una data di emissione non valida e non compare nel riepilogo.",
-                    "Attenzione: %1 schede hanno una data di emissione non valida e non compaiono nel riepilogo.");
+    parti << QString::fromUtf8("Attenzione: la data di emissione di %1 non è una data valida: il riepilogo non ne "
+                               "tiene conto.")
+                 .arg(Conteggio(riepilogo.dateIlleggibili, "scheda", "schede"));
   if (parti.isEmpty()) return {};
   parti << QStringLiteral("Aprire le schede e correggere questi valori.");
   return parti.join(QStringLiteral("\r\n\r\n"));

@@ -13,8 +13,10 @@
 #include "ui/Layout.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/ListeLavoro.h"
+#include "worksheets/StampaLavoro.h"
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
+#include "worksheets/TfrmNumerazioneDoc.h"
 
 const QString TfrmLavoro::kInizioNonValido = QString::fromUtf8(
     "Attenzione: il numero iniziale della numerazione delle Schede di Lavoro non è un numero intero.\n\r\n\r"
@@ -25,9 +27,6 @@ using L = SchedaLavoroFields;
 constexpr KeyFilter Libero = KeyFilter::Free, Importi = KeyFilter::Importi;
 constexpr CaseRule Nessuna = CaseRule::None, Codice = CaseRule::MaiuscoloCodice;
 constexpr CaseTiming Digitando = CaseTiming::AfterTypedChange;
-
-const char kFileNumerazione[] = "Zizezevo_Vivirerizid.ini";
-const char kSezioneNumerazione[] = "Numerazione Schede Lavoro";
 
 QByteArray DiRiga(const char *name, int riga) { return name + QByteArray::number(riga).rightJustified(2, '0'); }
 
@@ -178,8 +177,6 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   panDettagli->hide();
 
   // Commands in column order; those marked hide the detail panel before they act.
-  // The print, PDF and numbering dialogs come with the work-sheet output: for now their
-  // buttons only hide the panel.
   struct ComandoLavoro {
     PictureButton **member;
     const char *name;
@@ -188,7 +185,6 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
     bool nascondeDettagli;
     std::function<void()> click;
   };
-  const auto nessuno = [] {};
   const ComandoLavoro comandi[] = {
       {&cmdNuovo, "cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro.",
        false, [this] { cmdNuovoClick(); }},
@@ -196,15 +192,19 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
        [this] { cmdSalvaClick(); }},
       {&cmdTrova, "cmdTrova", "Trova", "Trova una Scheda di Lavoro in archivio.", true,
        [this] { cmdTrovaClick(); }},
-      {&cmdStampa, "cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente.", true, nessuno},
+      {&cmdStampa, "cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente.", true,
+       [this] { apriDialogo<TfrmStampaLav>(); }},
       {&cmdAnteprima, "cmdAnteprima", "Anteprima",
-       "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente.", true, nessuno},
-      {&cmdPDF, "cmdPDF", "Crea PDF", "Esporta la Scheda di Lavoro corrente in formato PDF.", true, nessuno},
+       "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente.", true,
+       [this] { apriDialogo<TfrmAnteprimaLav>(); }},
+      {&cmdPDF, "cmdPDF", "Crea PDF", "Esporta la Scheda di Lavoro corrente in formato PDF.", true,
+       [this] { apriDialogo<TfrmCrea_PDF_Lav>(); }},
       {&cmdEsporta, "cmdEsporta", "Esporta archivio",
        "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel.", true,
        [this] { cmdEsportaClick(); }},
       {&cmdNumerazione, "cmdNumerazione", "Numerazione",
-       "Imposta il numero iniziale per la numerazione delle Schede di Lavoro.", true, nessuno},
+       "Imposta il numero iniziale per la numerazione delle Schede di Lavoro.", true,
+       [this] { TfrmNumerazioneDoc::Apri(this, "lavoro"); }},
       {&cmdAllega, "cmdAllega", "Allega file", "Allega file alla Scheda di Lavoro corrente.", false,
        [this] { cmdAllegaClick(); }},
       {&cmdRiconsegnati, "cmdRiconsegnati", "Non riconsegnati",
@@ -259,7 +259,7 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   setHint(btnStampa, "Stampa la Scheda di Lavoro con l'elenco dettagliato dei prodotti e servizi forniti.");
   connect(btnDettagli, &QAbstractButton::clicked, this, &TfrmLavoro::btnDettagliClick);
   connect(btnChiudi, &QAbstractButton::clicked, this, &TfrmLavoro::btnChiudiClick);
-  // TODO: wire btnStampa with the detailed print of the work-sheet output.
+  connect(btnStampa, &QAbstractButton::clicked, this, [this] { apriDialogo<TfrmStampaDet>(); });
 
   const QString dataValida = QString::fromUtf8(
       "Attenzione: la data indicata non esiste.\n\r\n\r"
@@ -301,8 +301,9 @@ bool TfrmLavoro::preparaSalvataggio() {
 // The number is the start of the settings plus the sheets already stored. Nothing is
 // cleared before the settings and the archive have been read.
 void TfrmLavoro::cmdNuovoClick() {
-  const IniFile ini(ProgramFolder::file(kFileNumerazione));
-  const std::optional<QString> inizio = ini.TryReadString(kSezioneNumerazione, "Inizio", {});
+  const IniFile ini(ProgramFolder::file(Numerazione::kFile));
+  const std::optional<QString> inizio =
+      ini.TryReadString(QString::fromUtf8(Numerazione::PerTag("lavoro")->sezione), Numerazione::kChiave, {});
   if (!inizio) return msg::error(ArchiveFailureMessage);
   lblInizio->setText(Trim(*inizio).isEmpty() ? QStringLiteral("1") : *inizio);
   bool intero = false;

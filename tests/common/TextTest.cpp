@@ -125,4 +125,11 @@ TEST(Text, SoloCifre) {
     EXPECT_EQ(SoloCifre(c.text), c.digits) << c.text.toStdString();
 }
 
+TEST(Text, ConteggioPutsTheNounInTheRightNumber) {
+  EXPECT_EQ(Conteggio(1, "scheda", "schede"), "1 scheda");
+  EXPECT_EQ(Conteggio(0, "scheda", "schede"), "0 schede");
+  EXPECT_EQ(Conteggio(12, "articolo", "articoli"), "12 articoli");
+  EXPECT_EQ(Conteggio(2, "unità", "unità"), QString::fromUtf8("2 unità"));
+}
+
 }  // namespace

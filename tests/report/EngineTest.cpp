@@ -211,6 +211,79 @@ TEST_F(EngineTest, ClippedTextDrawsNothingOutsideItsBox) {
   }
 }
 
+// --- rectangles ----------------------------------------------------------------------
+
+// Boxes and bars: the model keeps what the layout says, and the drawing fills the inside
+// and strokes the edge only when the rectangle has an outline.
+TEST_F(EngineTest, RectanglesAreFilledAndOutlinedAsTheLayoutSays) {
+  constexpr double kDotsPerMm = 8;
+  const QColor steelBlue(0xB0, 0xC4, 0xDE);
+  Report layout = memoReport(0);
+  layout.objects.push_back(RectangleObject(QStringLiteral("shpRiquadro"), QRectF(5, 20, 40, 12)));
+  layout.objects.push_back(
+      RectangleObject(QStringLiteral("shpBarra"), QRectF(5, 40, 40, 6), steelBlue, Qt::transparent));
+  layout.band(QStringLiteral("Dati")).objects.push_back(
+      RectangleObject(QStringLiteral("shpDati"), QRectF(2, 1, 20, 3), Qt::black, Qt::black, 0.5));
+
+  const PreparedReport prepared = prepare(layout);
+  const PreparedPage &page = prepared.pages.at(0);
+  const ReportObject *box = page.find(QStringLiteral("shpRiquadro"));
+  const ReportObject *bar = page.find(QStringLiteral("shpBarra"));
+  const ReportObject *inBand = page.find(QStringLiteral("shpDati"));
+  ASSERT_TRUE(box && bar && inBand);
+  EXPECT_EQ(box->kind, ObjectKind::Rectangle);
+  EXPECT_EQ(box->box, QRectF(5, 20, 40, 12));
+  EXPECT_EQ(box->fill, QColor(Qt::transparent));
+  EXPECT_EQ(box->colour, QColor(Qt::black));
+  EXPECT_DOUBLE_EQ(box->penWidth, 0.3);
+  EXPECT_EQ(bar->fill, steelBlue);
+  EXPECT_EQ(bar->colour.alpha(), 0);
+  EXPECT_EQ(inBand->box, QRectF(2, 11, 20, 3)) << "below the 10 mm title";
+  EXPECT_DOUBLE_EQ(inBand->penWidth, 0.5);
+
+  // On the sheet (margins 10 mm): the outlined box is inked on its edge and empty inside;
+  // the bar is filled to its edge and has no outline.
+  const QImage sheet = pageImage(prepared, 0, kDotsPerMm);
+  const auto colourAt = [&](double x, double y) {
+    return sheet.pixelColor(int(x * kDotsPerMm), int(y * kDotsPerMm));
+  };
+  EXPECT_GT(InkIn(sheet, QRectF(14.9, 36, 0.3, 4), kDotsPerMm), 0) << "left edge";
+  EXPECT_GT(InkIn(sheet, QRectF(20, 41.9, 10, 0.3), kDotsPerMm), 0) << "bottom edge";
+  EXPECT_EQ(InkIn(sheet, QRectF(15.5, 30.5, 39, 11), kDotsPerMm), 0) << "inside";
+  EXPECT_EQ(InkIn(sheet, QRectF(10, 29, 80, 0.7), kDotsPerMm), 0) << "above";
+  EXPECT_EQ(colourAt(30, 53), steelBlue);
+  EXPECT_EQ(colourAt(15.1, 50.1), steelBlue);
+  EXPECT_EQ(colourAt(14.7, 53), QColor(Qt::white));
+  EXPECT_GT(InkIn(sheet, QRectF(13, 22, 18, 2), kDotsPerMm), 0) << "filled black in the band";
+}
+
+// A picture keeps its proportions inside its box, centred unless aligned; a line may run
+// between any two points (the dividers of a box).
+TEST_F(EngineTest, PicturesFitTheirBoxWhereAlignedAndLinesJoinTwoPoints) {
+  constexpr double kDotsPerMm = 8;
+  QImage wide(400, 100, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  Report layout = memoReport(0);
+  layout.objects.push_back(PictureObject(QStringLiteral("imgCentro"), QRectF(0, 20, 40, 20), wide));
+  layout.objects.push_back(
+      PictureObject(QStringLiteral("imgAlto"), QRectF(45, 20, 40, 20), wide, Qt::AlignLeft | Qt::AlignTop));
+  layout.objects.push_back(LineObject(QStringLiteral("linVerticale"), QPointF(20, 50), QPointF(20, 70), 0.5));
+  const PreparedReport prepared = prepare(layout);
+  EXPECT_EQ(prepared.pages.at(0).find(QStringLiteral("linVerticale"))->box, QRectF(20, 50, 0, 20));
+
+  // On the sheet (margins 10 mm) each picture is 40 × 10 mm: the centred one from 25 to
+  // 35 mm down, the aligned one from 20 to 30.
+  const QImage sheet = pageImage(prepared, 0, kDotsPerMm);
+  const auto at = [&](double x, double y) { return sheet.pixelColor(int(x * kDotsPerMm), int(y * kDotsPerMm)); };
+  EXPECT_EQ(at(30, 31), QColor(Qt::white));
+  EXPECT_EQ(at(30, 40), QColor(Qt::red));
+  EXPECT_EQ(at(30, 46), QColor(Qt::white));
+  EXPECT_EQ(at(56, 31), QColor(Qt::red));
+  EXPECT_EQ(at(56, 41), QColor(Qt::white));
+  EXPECT_GT(InkIn(sheet, QRectF(29.7, 62, 0.6, 16), kDotsPerMm), 0);
+  EXPECT_EQ(InkIn(sheet, QRectF(31, 62, 10, 16), kDotsPerMm), 0);
+}
+
 // --- PDF -----------------------------------------------------------------------------
 
 TEST_F(EngineTest, PdfHoldsTheTextsOfEveryPageAndTheDocumentInformation) {

@@ -61,6 +61,11 @@ TEST_F(VisteScadenzarioTest, UnreadableCardsAreToldAndTheRestIsStillListed) {
   EXPECT_EQ(messages.shown[0].text, Scadenze::AvvisoSchedeIlleggibili(3));
 }
 
+TEST(AvvisoSchedeIlleggibili, CountsOneCardInTheSingular) {
+  EXPECT_TRUE(Scadenze::AvvisoSchedeIlleggibili(1).contains(" di 1 scheda non sono validi"));
+  EXPECT_TRUE(Scadenze::AvvisoSchedeIlleggibili(3).contains(" di 3 schede non sono validi"));
+}
+
 TEST_F(VisteScadenzarioTest, AnUnreadableArchiveGivesTheArchiveMessageAndNoRow) {
   writeCards("2025", {Scadenza("10/03/2025", "08:00", "1")});
   QFile::remove(yearFile("2025"));

@@ -198,16 +198,16 @@ TEST_F(RiepilogoLavoroTest, UnreadableAmountsAndDatesAreToldAndTheRestIsListed) 
   EXPECT_EQ(shown->totale, "12,50");
   EXPECT_EQ(shownTexts(),
             std::vector<QString>{QString::fromUtf8(
-                "Attenzione: 2 schede hanno un importo totale che non è un numero ed è stato contato come "
-                "zero.\r\n\r\n"
-                "Attenzione: 2 schede hanno una data di emissione non valida e non compaiono nel riepilogo.\r\n\r\n"
+                "Attenzione: l'importo totale di 2 schede non è un numero ed è stato contato come zero.\r\n\r\n"
+                "Attenzione: la data di emissione di 2 schede non è una data valida: il riepilogo non ne tiene "
+                "conto.\r\n\r\n"
                 "Aprire le schede e correggere questi valori.")});
   EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
 
   RiepilogoLavoro uno;
   uno.importiIlleggibili = 1;
   EXPECT_EQ(AvvisoRiepilogo(uno),
-            QString::fromUtf8("Attenzione: 1 scheda ha un importo totale che non è un numero ed è stato contato come "
+            QString::fromUtf8("Attenzione: l'importo totale di 1 scheda non è un numero ed è stato contato come "
                               "zero.\r\n\r\nAprire le schede e correggere questi valori."));
   EXPECT_EQ(AvvisoRiepilogo(RiepilogoLavoro()), "");
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The amounts of a thirty-line document (the tyre quote, the 30-line transport document
+// and the 30-line quote compute alike): each line's amount from its quantity, price and
+// discount; then, with the one VAT rate of the document, the taxable total, the tax, the
+// total with tax, the total of the VAT-exempt lines and the document total. Works on the
+// texts the form shows and writes texts back, like the 50-line computation.
+#include "common/TotaliDocumento.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The texts of one line that the computation reads and writes.
+struct RigaTrenta {
+  QString quant = {}, prezzo = {}, percSconto = {};  // read; blank quantity/price get defaults
+  bool esente = false;                               // the line is exempt from VAT
+  QString importo = {};                              // written
+};
+
+// The five totals as texts: two decimals, or all empty while not computed.
+struct TotaliTrenta {
+  QString imponibile, imposta, totIva, esente, totale;
+};
+
+// Computes the lines in order and then the totals.
+// - A line whose quantity and price are both blank is skipped: its amount is emptied and
+//   adds nothing. Otherwise a blank quantity becomes "1" and then a blank price "0,00"; a
+//   blank discount counts as 0 and stays blank.
+// - amount = P x Q less P x Q x Sc / 100 (products in long double, each result a double),
+//   shown as its number text read back and rounded to 4 decimals.
+// - Totals from the amounts as shown: the taxable and the exempt sums are shown read back
+//   and rounded to 2 decimals; a blank rate becomes "0"; tax = rate x taxable sum / 100
+//   from the unrounded sum, total with tax and document total from unrounded values, each
+//   rounded to 2 decimals on its own.
+// A value that is not a number stops the run there: the lines before keep their new
+// amounts, the failing line its defaults; the five totals are emptied and the error
+// returned (line 0 for the rate).
+std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta> &righe, QString &percIva,
+                                                         TotaliTrenta &totali);

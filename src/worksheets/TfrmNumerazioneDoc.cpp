@@ -1,0 +1,89 @@
+#include "worksheets/TfrmNumerazioneDoc.h"
+
+#include <QGroupBox>
+
+#include "common/IniFile.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "ui/FieldTable.h"
+#include "ui/Layout.h"
+#include "ui/Services.h"
+
+const QString TfrmNumerazioneDoc::kNonSalvato = QString::fromUtf8(
+    "Attenzione: non è stato possibile salvare il numero iniziale nel file delle impostazioni "
+    "Zizezevo_Vivirerizid.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma.");
+
+namespace Numerazione {
+namespace {
+const Serie kSerie[] = {
+    {"lavoro", "Numerazione Schede Lavoro", " Impostazione inizio numerazione Schede di Lavoro"},
+    {"preventivi", "Numerazione Preventivi", " Impostazione inizio numerazione preventivi"},
+    {"preventivi_pneumatici", "Numerazione Preventivi Pneumatici",
+     " Impostazione inizio numerazione preventivi pneumatici"},
+    {"ddt", "Numerazione Documenti di Trasporto", " Impostazione inizio numerazione DDT"},
+};
+}  // namespace
+
+const Serie *PerTag(const QString &tag) {
+  for (const Serie &serie : kSerie)
+    if (Trim(tag) == QLatin1String(serie.tag)) return &serie;
+  return nullptr;
+}
+}  // namespace Numerazione
+
+TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *owner) : Form(owner) {
+  setCaption(" Impostazione inizio numerazione");
+  setClientSize(420, 307);
+  setPlacement(Placement::OwnerCentre);
+  hideTitleButtons();
+
+  lblMemory = stateLabel(this, "lblMemory");
+  grpNumerazione = place(new QGroupBox(" Inizia numerazione da: ", this), "grpNumerazione", {24, 40, 372, 150});
+  grpNumerazione->setFont(designFont("Verdana", 12, true));
+  txtInizio = place(new Edit(grpNumerazione), "txtInizio", {96, 58, 180, 40});
+  txtInizio->setFont(designFont("Verdana", 20, true));
+  txtInizio->setAlignment(Qt::AlignCenter);
+  txtInizio->setText("1");
+  btnAnnulla = place(new Button("Annulla", this), "btnAnnulla", {24, 240, 170, 40});
+  btnApplica = place(new Button("Applica e chiudi", this), "btnApplica", {226, 240, 170, 40});
+  for (Button *button : {btnAnnulla, btnApplica}) button->setFont(designFont("Verdana", 11));
+
+  // Only typing is limited and filtered; a stored or pasted value is normalised on exit.
+  configureFields({{.field = txtInizio,
+                    .capacity = 5,
+                    .filter = KeyFilter::Cifre,
+                    .successor = btnApplica,
+                    .fixUp = FixUpIntero("1")}});
+
+  connect(btnApplica, &QAbstractButton::clicked, this, &TfrmNumerazioneDoc::btnApplicaClick);
+  connect(btnAnnulla, &QAbstractButton::clicked, this, &TfrmNumerazioneDoc::btnAnnullaClick);
+}
+
+void TfrmNumerazioneDoc::Apri(QWidget *owner, const QString &tag) {
+  TfrmNumerazioneDoc dialog(owner);
+  dialog.lblMemory->setText(tag);
+  if (const Numerazione::Serie *serie = Numerazione::PerTag(tag))
+    dialog.setCaption(QString::fromUtf8(serie->caption));
+  showModal(dialog);
+}
+
+void TfrmNumerazioneDoc::FormShow() {
+  if (const Numerazione::Serie *serie = Numerazione::PerTag(lblMemory->text())) {
+    const IniFile ini(ProgramFolder::file(Numerazione::kFile));
+    txtInizio->setText(ini.ReadString(QString::fromUtf8(serie->sezione), Numerazione::kChiave, QString()));
+  }
+  if (Trim(txtInizio->text()).isEmpty()) txtInizio->setText("1");
+  txtInizio->setFocus();
+}
+
+// A settings file that cannot be written is reported and the dialog stays open.
+void TfrmNumerazioneDoc::btnApplicaClick() {
+  commitFocusedField();
+  if (const Numerazione::Serie *serie = Numerazione::PerTag(lblMemory->text())) {
+    IniFile ini(ProgramFolder::file(Numerazione::kFile));
+    if (!ini.WriteString(QString::fromUtf8(serie->sezione), Numerazione::kChiave, Trim(txtInizio->text())))
+      return msg::warning(kNonSalvato);
+  }
+  close();
+}

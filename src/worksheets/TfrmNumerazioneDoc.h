@@ -1,0 +1,50 @@
+#pragma once
+// The numbering start of a document series: the number from which the work sheets, the
+// sales quotes, the tyre quotes or the transport documents are numbered, kept as the key
+// "Inizio" of the series' section of Zizezevo_Vivirerizid.ini. The caller's tag names the
+// series; this dialog is the only writer of those keys, and the editors' New reads them.
+#include <QString>
+
+#include "ui/Controls.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace Numerazione {
+inline const QString kFile = QStringLiteral("Zizezevo_Vivirerizid.ini");
+inline const QString kChiave = QStringLiteral("Inizio");
+
+struct Serie {
+  const char *tag;      // the caller tag
+  const char *sezione;  // its section of the settings file
+  const char *caption;  // the dialog's caption for that caller
+};
+
+// The series of a caller tag (trimmed, letter case counts); null for any other tag.
+const Serie *PerTag(const QString &tag);
+}  // namespace Numerazione
+
+class TfrmNumerazioneDoc : public Form {
+  Q_OBJECT
+public:
+  explicit TfrmNumerazioneDoc(QWidget *owner = nullptr);
+
+  // What an editor's numbering command does: the dialog for its tag, with its caption,
+  // shown modally and freed.
+  static void Apri(QWidget *owner, const QString &tag);
+
+  QLabel *lblMemory;
+  QGroupBox *grpNumerazione;
+  Edit *txtInizio;
+  Button *btnAnnulla, *btnApplica;
+
+  void btnApplicaClick();
+  void btnAnnullaClick() { close(); }
+
+  static const QString kNonSalvato;
+
+protected:
+  void FormShow() override;
+};

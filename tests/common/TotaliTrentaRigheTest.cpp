@@ -1,0 +1,116 @@
+// The thirty-line computation: line amounts, the five totals, defaults, skipped lines and
+// values that are not numbers. Halves round away from zero on the decimal value.
+#include "common/TotaliTrentaRighe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<RigaTrenta> Trenta() { return std::vector<RigaTrenta>(30); }
+
+TEST(TotaliTrentaRighe, LineAmounts) {
+  struct Case {
+    const char *quant, *prezzo, *sconto;
+    const char *importo, *quantDopo, *prezzoDopo;
+  };
+  const Case cases[] = {
+      {"3", "12,5", "10", "33,75", "3", "12,5"},
+      {"", "100,00", "", "100,00", "1", "100,00"},
+      {"2", "", "", "0,00", "2", "0,00"},
+      {"0", "7,50", "", "0,00", "0", "7,50"},
+      {"1", "0,125", "", "0,125", "1", "0,125"},
+      {"3", "0,3333", "", "0,9999", "3", "0,3333"},
+      {"3", "1,1", "", "3,30", "3", "1,1"},
+      {"1,5", "1,99", "3", "2,8955", "1,5", "1,99"},  // 2,89545: the half goes up
+      {"1", "0,015", "3", "0,0146", "1", "0,015"},
+      {"1", "10", "100", "0,00", "1", "10"},
+      {"1", "10", "150", "-5,00", "1", "10"},         // never -4,9999
+      {"-2", "2,675", "", "-5,35", "-2", "2,675"},
+  };
+  for (const Case &c : cases) {
+    auto righe = Trenta();
+    righe[0] = {c.quant, c.prezzo, c.sconto};
+    QString iva = "22";
+    TotaliTrenta totali;
+    ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali)) << c.quant << " " << c.prezzo;
+    EXPECT_EQ(righe[0].importo, c.importo) << c.quant << " x " << c.prezzo << " - " << c.sconto;
+    EXPECT_EQ(righe[0].quant, c.quantDopo);
+    EXPECT_EQ(righe[0].prezzo, c.prezzoDopo);
+    EXPECT_EQ(righe[0].percSconto, c.sconto);  // never written
+  }
+}
+
+TEST(TotaliTrentaRighe, Totals) {
+  struct Importo {
+    const char *prezzo;
+    bool esente;
+  };
+  struct Case {
+    std::vector<Importo> righe;
+    const char *iva, *ivaDopo;
+    TotaliTrenta totali;
+  };
+  const Case cases[] = {
+      {{{"0,125", false}}, "22", "22", {"0,13", "0,03", "0,15", "0,00", "0,15"}},
+      {{{"0,035", false}, {"0,20", false}}, "", "0", {"0,24", "0,00", "0,24", "0,00", "0,24"}},
+      {{{"100,00", false}, {"50,00", true}}, " ", "0", {"100,00", "0,00", "100,00", "50,00", "150,00"}},
+      {{{"19,99", false}, {"0,005", true}}, "22", "22", {"19,99", "4,40", "24,39", "0,01", "24,39"}},
+      {{}, "", "0", {"0,00", "0,00", "0,00", "0,00", "0,00"}},
+  };
+  for (const Case &c : cases) {
+    auto righe = Trenta();
+    for (std::size_t i = 0; i < c.righe.size(); ++i) righe[i] = {"1", c.righe[i].prezzo, "", c.righe[i].esente};
+    QString iva = c.iva;
+    TotaliTrenta totali;
+    ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
+    EXPECT_EQ(iva, c.ivaDopo);
+    const QStringList got{totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale};
+    const QStringList want{c.totali.imponibile, c.totali.imposta, c.totali.totIva, c.totali.esente, c.totali.totale};
+    EXPECT_EQ(got, want) << c.righe.size() << " lines, rate " << c.iva;
+  }
+}
+
+// A line cleared by the user adds nothing, even when an earlier run left an amount in it.
+TEST(TotaliTrentaRighe, ASkippedLineIsEmptiedAndNotSummed) {
+  auto righe = Trenta();
+  righe[0] = {"1", "10,00"};
+  righe[1] = {" ", "", "5", false, "7,00"};
+  QString iva = "0";
+  TotaliTrenta totali;
+  ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
+  EXPECT_EQ(righe[1].importo, "");
+  EXPECT_EQ(righe[1].quant, " ");  // the blanks stay
+  EXPECT_EQ(totali.totale, "10,00");
+}
+
+TEST(TotaliTrentaRighe, AValueThatIsNotANumberStopsWithEmptyTotals) {
+  auto righe = Trenta();
+  for (int i = 0; i < 6; ++i) righe[i] = {"1", "10,00", "", false, "old"};
+  righe[3] = {"x", "", "", false, "old"};
+  QString iva;
+  TotaliTrenta totali{"1", "2", "3", "4", "5"};
+  const auto errore = CalcolaTotaliTrentaRighe(righe, iva, totali);
+  ASSERT_TRUE(errore);
+  EXPECT_EQ(errore->linea, 4);
+  EXPECT_EQ(errore->campo, ValoreIllegibile::Quant);
+  EXPECT_EQ(righe[2].importo, "10,00");  // the lines before are computed
+  EXPECT_EQ(righe[3].prezzo, "0,00");    // the failing line keeps its defaults
+  EXPECT_EQ(righe[3].importo, "old");
+  EXPECT_EQ(righe[4].importo, "old");    // the lines after are not reached
+  EXPECT_EQ(iva, "");                    // nor the rate
+  EXPECT_EQ(totali.imponibile, "");      // never a total as if computed
+  EXPECT_EQ(totali.totale, "");
+
+  righe[3].quant = "1";
+  iva = "abc";
+  const auto aliquota = CalcolaTotaliTrentaRighe(righe, iva, totali);
+  ASSERT_TRUE(aliquota);
+  EXPECT_EQ(aliquota->linea, 0);
+  EXPECT_EQ(righe[5].importo, "10,00");  // every line is computed before the rate is read
+  EXPECT_EQ(totali.imposta, "");
+  EXPECT_EQ(MessaggioValoreIllegibile(*aliquota),
+            QString::fromUtf8("Attenzione: il valore \"abc\" del campo aliquota IVA del documento non è un numero "
+                              "valido.\n\r\n\rCorreggere il valore prima di proseguire."));
+}
+
+}  // namespace
