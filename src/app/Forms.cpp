@@ -37,11 +37,14 @@
 #include "warehouse/TfrmRiepilogo.h"
 #include "warehouse/TfrmSottoscorta.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
+#include "worksheets/ListeLavoro.h"
 #include "worksheets/StampaLavoro.h"
+#include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
 #include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
 #include "worksheets/TfrmNumerazioneDoc.h"
+#include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
 Forms *current = nullptr;

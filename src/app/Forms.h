@@ -37,9 +37,14 @@
   X(TfrmDisponibili, frmDisponibili)        \
   X(TfrmExpFlotta, frmExpFlotta)            \
   X(TfrmMenuLavoro, frmMenuLavoro)          \
+  X(TfrmMenuRiepLavoro, frmMenuRiepLavoro)  \
   X(TfrmLavoro, frmLavoro)                  \
+  X(TfrmRiepLavoro, frmRiepLavoro)          \
   X(TfrmImportaMagazzinoDoc, frmImportaMagazzinoDoc) \
   X(TfrmNumerazioneDoc, frmNumerazioneDoc)  \
+  X(TfrmDaRiconsegnare, frmDaRiconsegnare)  \
+  X(TfrmTrovaLavoro, frmTrovaLavoro)        \
+  X(TfrmExpLavoro, frmExpLavoro)            \
   X(TfrmStampaLav, frmStampaLav)            \
   X(TfrmAnteprimaLav, frmAnteprimaLav)      \
   X(TfrmCrea_PDF_Lav, frmCrea_PDF_Lav)      \

@@ -27,6 +27,8 @@ std::vector<Capitolo> Capitoli() {
       {GuidaMagazzino::kTitoloEsportazione, GuidaMagazzino::Esportazione},
       {GuidaMagazzino::kTitoloInventario, GuidaMagazzino::Inventario},
       {GuidaLavoro::kTitolo, GuidaLavoro::Testo},
+      {GuidaLavoro::kTitoloEsporta, GuidaLavoro::Esporta},
+      {GuidaLavoro::kTitoloRiepilogo, GuidaLavoro::Riepilogo},
       {GuidaScadenzario::kTitoloEditor, GuidaScadenzario::Editor},
       {GuidaScadenzario::kTitoloViste, GuidaScadenzario::Viste},
       {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},

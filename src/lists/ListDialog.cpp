@@ -90,6 +90,17 @@ int RowList::selectedRow() const {
 
 int RowList::position(int row) const { return item(row)->data(kPositionRole).toInt(); }
 
+void RowList::trova(const QString &text, QString &lastText) {
+  const QStringList rows = rowTexts();
+  if (rows.isEmpty()) {
+    msg::plain(kListaVuota);
+    return;
+  }
+  const int row = TrovaInLista(rows, selectedRow(), text, lastText);
+  setCurrentRow(row);
+  scrollToItem(item(row));
+}
+
 void RowList::mouseDoubleClickEvent(QMouseEvent *event) {
   QListWidget::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton)
@@ -240,21 +251,12 @@ void ListDialog::btnCercaClick() {
 }
 
 void ListDialog::showRows(std::vector<ListRow> rows) {
-  OrdinaRighe(rows);
+  if (config_.order == RowOrder::Sorted) OrdinaRighe(rows);
   lstRecords->setRows(rows);
   lblTrovate->setText(config_.leadText + QString::number(rows.size()) + " schede.");
 }
 
-void ListDialog::btnTrovaClick() {
-  const QStringList rows = lstRecords->rowTexts();
-  if (rows.isEmpty()) {
-    msg::plain(kListaVuota);
-    return;
-  }
-  const int row = TrovaInLista(rows, lstRecords->selectedRow(), txtTrova->text(), lastFind_);
-  lstRecords->setCurrentRow(row);
-  lstRecords->scrollToItem(lstRecords->item(row));
-}
+void ListDialog::btnTrovaClick() { lstRecords->trova(txtTrova->text(), lastFind_); }
 
 void ListDialog::btnStampaClick() { StampaLista(this, config_.title, lstRecords->rowTexts()); }
 

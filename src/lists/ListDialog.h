@@ -30,6 +30,9 @@ struct FilterField {
   int field;         // ClienteFields::Cognome
 };
 
+// The order of the rows: by their text, or as the archive holds them (the pending lists).
+enum class RowOrder { Sorted, Archive };
+
 struct ListDialogConfig {
   QString caption;
   ArchiveType archive;
@@ -44,6 +47,7 @@ struct ListDialogConfig {
   // The warning after a list whose selector counted values that are not numbers as 0,
   // given how many records were affected.
   std::function<QString(int records)> notANumberNotice = {};
+  RowOrder order = RowOrder::Sorted;
 };
 
 // The list of rows: Courier New rows, each carrying its record position, in the order
@@ -58,6 +62,10 @@ public:
   int selectedRow() const;
   // The record position of a row.
   int position(int row) const;
+  // The quick find of TrovaInLista from the selected row, with the find text remembered
+  // by the caller; the row found is selected and scrolled to. An empty list gets the
+  // message "Ricerca non applicabile..." instead.
+  void trova(const QString &text, QString &lastText);
 
 signals:
   void doubleClickedAnywhere();

@@ -33,14 +33,18 @@ bool SchedaTrovata(const std::vector<SearchFilter> &used, const FieldText &field
   });
 }
 
-ScanResult CercaSchede(const ArchiveType &archive, const std::vector<SearchFilter> &filters,
-                       const RowFormat &format) {
+RowSelector SelettoreFiltri(const ArchiveType &archive, const std::vector<SearchFilter> &filters) {
   std::vector<SearchFilter> used = FiltriUsati(filters);
   for (SearchFilter &filter : used)
     filter.text = LowerAscii(filter.text);  // once, not for every record
-  return ScorriRighe(archive, format, [&](const RecordBuffer &record) {
+  return [archive, used](const RecordBuffer &record) {
     return SchedaTrovata(used, archive.reader(record)) ? RowChoice::List : RowChoice::Skip;
-  });
+  };
+}
+
+ScanResult CercaSchede(const ArchiveType &archive, const std::vector<SearchFilter> &filters,
+                       const RowFormat &format) {
+  return ScorriRighe(archive, format, SelettoreFiltri(archive, filters));
 }
 
 void OrdinaRighe(std::vector<ListRow> &rows) {

@@ -48,6 +48,8 @@ std::vector<SearchFilter> FiltriUsati(const std::vector<SearchFilter> &filters);
 // True when the record holds every used filter's text (as typed, A-Z taken as a-z)
 // in the filter's field; with no used filter every record matches.
 bool SchedaTrovata(const std::vector<SearchFilter> &used, const FieldText &field);
+// The selector of the records that match the filters (for scans that add rules of their own).
+RowSelector SelettoreFiltri(const ArchiveType &archive, const std::vector<SearchFilter> &filters);
 // The rows of the records that match the filters.
 ScanResult CercaSchede(const ArchiveType &archive, const std::vector<SearchFilter> &filters,
                        const RowFormat &format);

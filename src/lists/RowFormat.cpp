@@ -11,7 +11,7 @@ QString CostruisciRigo(const RowFormat &format, const FieldText &field) {
     }
     QString text = Trim(field(column.first));
     if (column.second >= 0)
-      text += ' ' + Trim(field(column.second));
+      text += column.joint + Trim(field(column.second));
     row += column.width > 0 ? PrimiCaratteri(text + QString(column.width, ' '), column.width) : text;
   }
   return row;

@@ -4,9 +4,10 @@
 //
 //   const RowFormat kRiga = {{C::Cognome, C::Nome, 30}, "  Tel. ", {C::Recapito, 16}, "  ", C::Note};
 //
-// A field column holds the field trimmed (two fields: both trimmed, joined by one blank);
-// with a width it is padded with blanks and cut to exactly that many characters, without
-// one (the last column of a list row, every part of an export cell) it is taken whole.
+// A field column holds the field trimmed (two fields: both trimmed, joined by one blank or
+// by a joining text of their own, {W::NumScheda, " del ", W::Data, 24}); with a width it is
+// padded with blanks and cut to exactly that many characters, without one (the last
+// column of a list row, every part of an export cell) it is taken whole.
 #include <QString>
 #include <cstddef>
 #include <type_traits>
@@ -25,10 +26,15 @@ struct RowColumn {
   template <class E>
     requires std::is_enum_v<E>
   RowColumn(E first, E second, int width) : first(int(first)), second(int(second)), width(width) {}
+  template <class E, std::size_t N>
+    requires std::is_enum_v<E>
+  RowColumn(E first, const char (&joint)[N], E second, int width)
+      : first(int(first)), second(int(second)), width(width), joint(QString::fromUtf8(joint, N - 1)) {}
 
   QString literal;
   int first = -1, second = -1;  // field indexes; -1: none
   int width = 0;                // 0: the text whole
+  QString joint = QStringLiteral(" ");  // between two fields
 };
 
 using RowFormat = std::vector<RowColumn>;

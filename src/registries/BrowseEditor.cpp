@@ -76,8 +76,15 @@ void BrowseEditor::addFrecce(QWidget *parent, QPoint at, const QStringList &hint
   connect(cmdUltimo, &QAbstractButton::clicked, this, &BrowseEditor::cmdUltimoClick);
 }
 
+ArchiveType BrowseEditor::archivioAperto() const {
+  ArchiveType open = archive_;
+  if (lblFile_) open.fileName = Trim(lblFile_->text());
+  return open;
+}
+
 TArchivio BrowseEditor::archivio() const {
-  return TArchivio(lblFile_ ? Trim(lblFile_->text()) : archive_.fileName, archive_.recordSize);
+  const ArchiveType open = archivioAperto();
+  return TArchivio(open.fileName, open.recordSize);
 }
 
 void BrowseEditor::svuotaScheda() {

@@ -67,6 +67,9 @@ public:
   // The archive as it is named now: its path in the label set with setArchivioDa, or the
   // fixed name of the archive type.
   TArchivio archivio() const;
+  // The same archive as a type for the dialogs that read it (lists, find, export),
+  // named as it is when they are created.
+  ArchiveType archivioAperto() const;
 
   static const QString kArchivioVuoto;
   static const QString kModificheSalvate;

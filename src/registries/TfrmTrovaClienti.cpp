@@ -6,6 +6,7 @@
 #include "registries/TfrmFlotta.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "worksheets/TfrmLavoro.h"
+#include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
 using C = ClienteFields;
@@ -51,7 +52,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtImmatricolazione", {C::Immatricolazione}},
       {"txtAlimentazione", {C::Alimentazione}},
       {"txtTarga", {C::Targa}}}},
-    {{"riepilogo", "frmMenuRiepLavoro", nullptr},  // TODO: wire with TfrmMenuRiepLavoro
+    {{"riepilogo", "frmMenuRiepLavoro", []() -> QWidget * { return forms().frmMenuRiepLavoro; }},
      {{"txtCliente", Joined(C::Cognome, C::Nome)}, {"txtTarga", {C::Targa}}}},
     {{"ricevute_pneumatici", "frmRicevutePne", nullptr},  // TODO: wire with TfrmRicevutePne
      Seguito(kDatiDocumentoBreve, {{"memVeicolo", {C::Veicolo}},

@@ -2,7 +2,6 @@
 
 #include "app/Forms.h"
 #include "common/ScadenzaRecord.h"
-#include "common/Text.h"
 #include "registries/CallerTags.h"
 #include "registries/FollowUpList.h"
 #include "schedule/Scadenze.h"
@@ -14,7 +13,7 @@ using S = ScadenzaFields;
 QWidget *editor() { return forms().frmScadenzario; }
 
 // The archive of the year open in the editor, as its lblFile names it now.
-ArchiveType AnnoAperto() { return Scadenze::Archivio(Trim(forms().frmScadenzario->lblFile->text())); }
+ArchiveType AnnoAperto() { return forms().frmScadenzario->archivioAperto(); }
 
 // The cards whose yes/no field holds exactly `value`.
 ListDialogConfig Lista(const char *caption, S::Campo flag, const QString &value, const char *title) {

@@ -37,12 +37,6 @@ QStringList Numeri(int first, int last) {
   return items;
 }
 
-// A pick list keeps on leaving only a text that is exactly one of its items (blanks
-// around it aside); anything else, a stored "marzo" too, is emptied.
-ExitFixUp SoloVoci(const QStringList &items) {
-  return [items](const QString &text) { return items.contains(Trim(text)) ? text : QString(); };
-}
-
 QString Obbligo(const char *what) {
   return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what);
 }
@@ -64,13 +58,13 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Arch
   const QStringList giorni = Numeri(1, 31), ore = Numeri(0, 23), minuti = Numeri(0, 59);
   setCampi({
       {S::Giorno, &txtGiorno, "txtGiorno", "Giorno:", data, {10, 26, 80}, Lista, Nessuna, Digitando, false,
-       "txtMese", giorni, SoloVoci(giorni)},
+       "txtMese", giorni, FixUpSoloVoci(giorni)},
       {S::Mese, &txtMese, "txtMese", "Mese:", data, {100, 26, 160}, Lista, Nessuna, Digitando, false, "txtOreApp",
-       Scadenze::Mesi(), SoloVoci(Scadenze::Mesi())},
+       Scadenze::Mesi(), FixUpSoloVoci(Scadenze::Mesi())},
       {S::OreApp, &txtOreApp, "txtOreApp", "Ora:", data, {390, 26, 80}, Lista, Nessuna, Digitando, false,
-       "txtMinutiApp", ore, SoloVoci(ore)},
+       "txtMinutiApp", ore, FixUpSoloVoci(ore)},
       {S::MinutiApp, &txtMinutiApp, "txtMinutiApp", "Minuti:", data, {480, 26, 80}, Lista, Nessuna, Digitando,
-       false, "txtAvviso", minuti, SoloVoci(minuti)},
+       false, "txtAvviso", minuti, FixUpSoloVoci(minuti)},
       {S::Avviso, &txtAvviso, "txtAvviso", "Giorni di preavviso:", data, {600, 26, 195}, Cifre, Nessuna, Digitando,
        false, "txtConducente"},
       {S::Conducente, &txtConducente, "txtConducente", "Proprietario o responsabile:", proprietario,

@@ -93,7 +93,7 @@ ExportConfig Mensili() {
 
 ExportConfig AnnoAperto() {
   return {" Esporta archivio scadenzario manutenzioni",
-          Scadenze::Archivio(Trim(forms().frmScadenzario->lblFile->text())),
+          forms().frmScadenzario->archivioAperto(),
           "Scadenzario_Manutenzioni.xls",
           "Viduvuzozuv Uzavodovuzer",
           Colonne(false),

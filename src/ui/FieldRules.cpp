@@ -105,3 +105,7 @@ ExitFixUp FixUpNumero(const QString &errorDefault) {
 ExitFixUp FixUpIntero(const QString &defaultText) {
   return [=](const QString &text) { return FixInteroOnExit(text, defaultText); };
 }
+
+ExitFixUp FixUpSoloVoci(const QStringList &items) {
+  return [items](const QString &text) { return items.contains(Trim(text)) ? text : QString(); };
+}

@@ -3,6 +3,7 @@
 // of numeric fields. Each field is configured with a row of these values; the
 // functions here work on the key event or the text alone.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "ui/KeyEvent.h"
@@ -43,3 +44,6 @@ using ExitFixUp = std::function<QString(const QString &)>;
 ExitFixUp FixUpImporto(int decimals, const QString &emptyDefault, const QString &errorDefault);
 ExitFixUp FixUpNumero(const QString &errorDefault);
 ExitFixUp FixUpIntero(const QString &defaultText);
+// A pick list keeps on leaving only a text that is exactly one of its items (blanks
+// around it aside); anything else is emptied.
+ExitFixUp FixUpSoloVoci(const QStringList &items);

@@ -4,6 +4,9 @@
 #include "ui/Services.h"
 
 const QString GuidaLavoro::kTitolo = QStringLiteral("Emissione Schede di Lavoro.");
+const QString GuidaLavoro::kTitoloEsporta =
+    QStringLiteral("Esportazione archivio Schede di Lavoro in Microsoft Excel.");
+const QString GuidaLavoro::kTitoloRiepilogo = QStringLiteral("Riepilogo Schede di Lavoro.");
 
 namespace {
 // The pieces of the page; a piece that opens a paragraph starts with the break.
@@ -39,17 +42,49 @@ const char *const kPezzi[] = {
     "Il pulsante Esporta archivio consente di esportare tutte le Schede di Lavoro in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi",
     " software in grado di gestire i file in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office).",
 };
-}  // namespace
 
-QString GuidaLavoro::Testo() {
+const char *const kEsporta[] = {
+    "Il pulsante Esporta archivio consente di esportare tutte le Schede di Lavoro emesse in un anno solare in un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS (ad esempio, Open Office, Libre Office o Microsoft Office).",
+    "\r\n\r\n"
+    "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa operazione crea in tempo reale un file in",
+    " formato XLS contenente le schede in archivio, che potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.",
+    "\r\n\r\n"
+    "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.",
+};
+
+const char *const kRiepilogo[] = {
+    "La schermata Riepilogo Schede di Lavoro consente di ottenere un estratto conto degli incassi percepiti con gli interventi di riparazione o revisione effettuati dalla propria zovuvadadez in un qualsiasi intervallo di tempo utilizzando il nome del cliente e/o la targa del suo automezzo come filtri di ricerca.",
+    "\r\n\r\n"
+    "Per ottenere il riepilogo degli interventi effettuati in un certo intervallo di tempo è sufficiente fare clic sul pulsante abbinato alla scritta ",
+    "\"",
+    "Riepilogo Schede di Lavoro emesse",
+    "\"",
+    " nella schermata per l'emissione delle Schede di Lavoro, indicare il nome del cliente e la targa del suo automezzo unitamente alla data di inizio e a quella di fine intervallo e premere",
+    " il pulsante Visualizza riepilogo.",
+    "\r\n\r\n"
+    "L'estratto conto che si ottiene visualizza un elenco di tutti gli incassi percepiti nel periodo specificato, riportando per ogni Scheda di Lavoro la data di",
+    " emissione, il nome del cliente, il suo recapito telefonico preferenziale, la marca, il modello e la targa dell'automezzo e l'importo totale della fattura abbinata.",
+    "\r\n\r\n"
+    "Per ottenere il riepilogo di tutte le Schede di Lavoro emesse a tutti i clienti nell'intervallo di tempo indicato, basta lasciare in bianco i campi di ricerca. Il",
+    " riepilogo delle Schede di Lavoro visualizzato può essere stampato su carta facendo clic sull'apposito pulsante.",
+};
+
+template <std::size_t N>
+QString Unisci(const char *const (&pieces)[N]) {
   QString text;
-  for (const char *piece : kPezzi) text += QString::fromUtf8(piece);
+  for (const char *piece : pieces) text += QString::fromUtf8(piece);
   return text;
 }
+}  // namespace
 
-void GuidaLavoro::Apri(QWidget *owner) {
+QString GuidaLavoro::Esporta() { return Unisci(kEsporta); }
+QString GuidaLavoro::Riepilogo() { return Unisci(kRiepilogo); }
+
+QString GuidaLavoro::Testo() { return Unisci(kPezzi); }
+
+void GuidaLavoro::Apri(QWidget *owner, const QString &titolo, const QString &testo) {
   TfrmGuida guida(owner);
-  guida.lblTitolo->setText(kTitolo);
-  guida.txtGuida->setPlainText(Testo());
+  guida.lblTitolo->setText(titolo);
+  guida.txtGuida->setPlainText(testo);
   showModal(guida);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The help page of the work sheets, shown by the work-sheet menu and by the editor.
+// The help pages of the work sheets: the page of the work-sheet menu and of the editor,
+// the export's and the summary's.
 #include <QString>
 
 class QWidget;
@@ -7,6 +8,11 @@ class QWidget;
 namespace GuidaLavoro {
 extern const QString kTitolo;
 QString Testo();
-// The help dialog with this page, owned by `owner`.
-void Apri(QWidget *owner);
+// The pages of the export and of the summary.
+extern const QString kTitoloEsporta, kTitoloRiepilogo;
+QString Esporta();
+QString Riepilogo();
+
+// The help dialog with a page (by default the menu's and the editor's), owned by `owner`.
+void Apri(QWidget *owner, const QString &titolo = kTitolo, const QString &testo = Testo());
 }  // namespace GuidaLavoro

@@ -12,7 +12,9 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "ui/Layout.h"
 #include "worksheets/GuidaLavoro.h"
+#include "worksheets/ListeLavoro.h"
 #include "worksheets/StampaLavoro.h"
+#include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
 #include "worksheets/TfrmNumerazioneDoc.h"
 
@@ -175,8 +177,6 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   panDettagli->hide();
 
   // Commands in column order; those marked hide the detail panel before they act.
-  // The find, list and export dialogs come with the work-sheet output: for now their
-  // buttons only hide the panel.
   struct ComandoLavoro {
     PictureButton **member;
     const char *name;
@@ -185,13 +185,13 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
     bool nascondeDettagli;
     std::function<void()> click;
   };
-  const auto nessuno = [] {};
   const ComandoLavoro comandi[] = {
       {&cmdNuovo, "cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro.",
        false, [this] { cmdNuovoClick(); }},
       {&cmdSalva, "cmdSalva", "Salva", "Salva o aggiorna la Scheda di Lavoro corrente.", false,
        [this] { cmdSalvaClick(); }},
-      {&cmdTrova, "cmdTrova", "Trova", "Trova una Scheda di Lavoro in archivio.", true, nessuno},
+      {&cmdTrova, "cmdTrova", "Trova", "Trova una Scheda di Lavoro in archivio.", true,
+       [this] { cmdTrovaClick(); }},
       {&cmdStampa, "cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente.", true,
        [this] { apriDialogo<TfrmStampaLav>(); }},
       {&cmdAnteprima, "cmdAnteprima", "Anteprima",
@@ -200,14 +200,16 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
       {&cmdPDF, "cmdPDF", "Crea PDF", "Esporta la Scheda di Lavoro corrente in formato PDF.", true,
        [this] { apriDialogo<TfrmCrea_PDF_Lav>(); }},
       {&cmdEsporta, "cmdEsporta", "Esporta archivio",
-       "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel.", true, nessuno},
+       "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel.", true,
+       [this] { cmdEsportaClick(); }},
       {&cmdNumerazione, "cmdNumerazione", "Numerazione",
        "Imposta il numero iniziale per la numerazione delle Schede di Lavoro.", true,
        [this] { TfrmNumerazioneDoc::Apri(this, "lavoro"); }},
       {&cmdAllega, "cmdAllega", "Allega file", "Allega file alla Scheda di Lavoro corrente.", false,
        [this] { cmdAllegaClick(); }},
       {&cmdRiconsegnati, "cmdRiconsegnati", "Non riconsegnati",
-       "Visualizza il riepilogo dei veicoli non riconsegnati ai clienti.", true, nessuno},
+       "Visualizza il riepilogo dei veicoli non riconsegnati ai clienti.", true,
+       [this] { cmdRiconsegnatiClick(); }},
       {&cmdImporta, "cmdImporta", "Importa cliente",
        "Importa i dati del cliente e del veicolo dall'archivio anagrafico dei clienti.", true,
        [this] { cmdImportaClick(); }},
@@ -319,6 +321,9 @@ void TfrmLavoro::cmdNuovoClick() {
   txtVeicolo->setFocus();
 }
 
+void TfrmLavoro::cmdTrovaClick() { OpenWithTag<TfrmTrovaLavoro>(this, "lavoro"); }
+void TfrmLavoro::cmdRiconsegnatiClick() { apriDialogo<TfrmDaRiconsegnare>(); }
+void TfrmLavoro::cmdEsportaClick() { apriDialogo<TfrmExpLavoro>(); }
 void TfrmLavoro::cmdImportaClick() { OpenWithTag<TfrmTrovaClienti>(this, "lavoro"); }
 void TfrmLavoro::cmdAllegaClick() { AllegaFile(this, "lavoro"); }
 void TfrmLavoro::btnCodFiscClick() { ControllaCodiceFiscale(this, txtCodFisc->text()); }

@@ -45,6 +45,9 @@ public:
   static const QString kInizioNonValido;
 
   void cmdNuovoClick() override;
+  void cmdTrovaClick();
+  void cmdRiconsegnatiClick();
+  void cmdEsportaClick();
   void cmdImportaClick();
   void cmdAllegaClick();
   void btnCodFiscClick();

@@ -4,16 +4,17 @@
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "common/SchedaLavoroRecord.h"
+#include "common/Text.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/TfrmLavoro.h"
+#include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
 Form *lavoro() { return forms().frmLavoro; }
-// TODO: wire with TfrmMenuRiepLavoro (its "rieplavoro" destination and its Apri).
-Form *riepilogo() { return nullptr; }
+Form *riepilogo() { return forms().frmMenuRiepLavoro; }
 }  // namespace
 
 TfrmMenuLavoro::TfrmMenuLavoro(QWidget *owner) : SubMenu(owner) {
@@ -55,7 +56,9 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *owner) : SubMenu(owner) {
   imgEsci = place(new PictureButton(this, Pictures::emblem(QString::fromUtf8("✕"), QColor("crimson"), corner)),
                   "imgEsci", QRect(QPoint(816, 380), corner));
 
-  setDestinazioni({{"lavoro", lavoro}, {"rieplavoro", riepilogo}});
+  setDestinazioni({{"lavoro", lavoro},
+                   {"rieplavoro", riepilogo,
+                    [this] { forms().frmMenuRiepLavoro->txtAnno->setText(Trim(txtAnnoRiepLavoro->text())); }}});
   connect(btnApriLavoro, &QAbstractButton::clicked, this, &TfrmMenuLavoro::btnApriLavoroClick);
   connect(btnApriRiepLavoro, &QAbstractButton::clicked, this, &TfrmMenuLavoro::btnApriRiepLavoroClick);
   connect(imgGuida, &QAbstractButton::clicked, this, [this] { GuidaLavoro::Apri(this); });
@@ -79,11 +82,13 @@ void TfrmMenuLavoro::btnApriLavoroClick() {
   });
 }
 
-// The summary menu is not built yet: the year is checked and nothing else happens.
 void TfrmMenuLavoro::btnApriRiepLavoroClick() {
-  if (!AnnoValido(txtAnnoRiepLavoro->text())) {
-    msg::warning(kAnnoNonValido);
-    txtAnnoRiepLavoro->setFocus();
-  }
-  // TODO: wire with TfrmMenuRiepLavoro: apriAnno(txtAnnoRiepLavoro, "rieplavoro", ...).
+  apriAnno(txtAnnoRiepLavoro, "rieplavoro", [](const QString &year) {
+    TfrmMenuRiepLavoro *menu = forms().frmMenuRiepLavoro;
+    menu->lblFile->setText(ArchivioAnno(year, EstensioneLavoro));
+    menu->setCaption(" Velmora - Riepilogo Schede di Lavoro anno " + year);
+    menu->txtAnno->setText(year);
+    menu->lblAnnoInizio->setText(year);
+    menu->lblAnnoFine->setText(year);
+  });
 }

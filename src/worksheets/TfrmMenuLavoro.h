@@ -1,6 +1,6 @@
 #pragma once
-// The work-sheet menu: a year opens the editor on that year's archive, or (with the
-// summaries) the summary menu of that year.
+// The work-sheet menu: a year opens the editor on that year's archive, or the summary
+// menu of that year.
 #include "app/SubMenu.h"
 #include "ui/Controls.h"
 

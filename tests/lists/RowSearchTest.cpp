@@ -35,6 +35,8 @@ TEST(CostruisciRigo, BuildsColumnsFromTheFormat) {
        "Abcdefgh Ijk  Tel.           "},
       {"an empty second field leaves the blank", customer, {"Rossi", "", "", "", "x"},
        "Rossi         Tel.           x"},
+      {"two fields joined by a text of their own, then cut", {{P::Cognome, " del ", P::Nome, 12}, "|"},
+       {" 12 ", "05/03/2020", "", "", ""}, "12 del 05/03|"},
       {"every field is trimmed, control characters too", customer,
        {" \tRossi ", "  Ugo", " 061 ", "", " nota \r\n"}, "Rossi Ugo     Tel. 061       nota"},
       {"a width of one", {{P::Citta, 1}, "|"}, {"", "", "", "Roma", ""}, "R|"},

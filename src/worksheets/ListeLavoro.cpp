@@ -1,0 +1,47 @@
+#include "worksheets/ListeLavoro.h"
+
+#include "app/Forms.h"
+#include "registries/CallerTags.h"
+#include "registries/FollowUpList.h"
+#include "worksheets/RigaLavoro.h"
+#include "worksheets/TfrmLavoro.h"
+
+namespace {
+using L = SchedaLavoroFields;
+
+QWidget *editor() { return forms().frmLavoro; }
+
+ListDialogConfig Trova() {
+  const ArchiveType archive = forms().frmLavoro->archivioAperto();
+  return {" Trova Schede di Lavoro in archivio",
+          archive,
+          RigaLavoro(),
+          {{"txtNumScheda", "SCHEDA DI LAVORO N.", L::NumScheda},
+           {"txtData", "Data emissione (gg/mm/aaaa):", L::Data},
+           {"txtCliente", "Cliente:", L::Cliente},
+           {"txtIndirizzoRes", QString::fromUtf8("Indirizzo e città di residenza:"), L::IndirizzoRes},
+           {"txtMarca", "Marca e modello veicolo:", L::Marca},
+           {"txtTarga", "Targa:", L::Targa},
+           {"txtMeccanico", "Meccanico esecutore:", L::Meccanico},
+           {"txtStato", "Stato dei lavori:", L::Stato},
+           {"txtLavori", "Lavori eseguiti:", L::Lavori},
+           {"txtAnnotazioni", "Annotazioni:", L::Annotazioni}},
+          {},
+          "Il presente elenco contiene ",
+          "Riepilogo Schede di Lavoro emesse",
+          LoaderFor(archive, {{{"lavoro", "frmLavoro", editor}, {}}})};
+}
+
+// The sheets whose Riconsegnato holds exactly "No", as the archive holds them.
+ListDialogConfig DaRiconsegnare() {
+  ListDialogConfig config =
+      FollowUpConfig({" Riepilogo veicoli non riconsegnati", forms().frmLavoro->archivioAperto(), RigaLavoro(),
+                      L::Riconsegnato, "Riepilogo veicoli non riconsegnati", editor, SiNo(false)});
+  config.order = RowOrder::Archive;
+  return config;
+}
+}  // namespace
+
+TfrmTrovaLavoro::TfrmTrovaLavoro(QWidget *owner) : ListDialog(Trova(), owner) {}
+
+TfrmDaRiconsegnare::TfrmDaRiconsegnare(QWidget *owner) : ListDialog(DaRiconsegnare(), owner) {}
