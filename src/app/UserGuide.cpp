@@ -1,6 +1,7 @@
 #include "app/UserGuide.h"
 
 #include "app/HelpTexts.h"
+#include "einvoice/GuidaFattureXML.h"
 #include "registries/RegistryHelpTexts.h"
 #include "report/Output.h"
 #include "report/Prepare.h"
@@ -29,6 +30,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaScadenzario::kTitoloEditor, GuidaScadenzario::Editor},
       {GuidaScadenzario::kTitoloViste, GuidaScadenzario::Viste},
       {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},
+      {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
   };
 }
 
