@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "einvoice/TfrmFattureXML.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr DestinazioneData kDestinazioni[] = {
     {"preventivi_data", "frmPreventivi", "txtData", nullptr},         // TODO: wire with TfrmPreventivi
     {"ddt_data", "frmDDT", "txtData", nullptr},                       // TODO: wire with TfrmDDT
-    {"fatturexml_data", "frmFattureXML", "txtData", nullptr},         // TODO: wire with TfrmFattureXML
-    {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", nullptr},   // TODO: wire with TfrmFattureXML
+    {"fatturexml_data", "frmFattureXML", "txtData", [] { return forms().frmFattureXML->txtData; }},
+    {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML->txtDataDDT; }},
     {"ricevutepne_data", "frmRicevutePne", "txtData", nullptr},       // TODO: wire with TfrmRicevutePne
     {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne->txtDataSca; }},
     {"dataddt_pb", "frmDDTBrevi", "txtData", nullptr},                // TODO: wire with TfrmDDTBrevi

@@ -1,6 +1,7 @@
 #include "app/UserGuide.h"
 
 #include "app/HelpTexts.h"
+#include "einvoice/GuidaFattureXML.h"
 #include "registries/RegistryHelpTexts.h"
 #include "report/Output.h"
 #include "report/Prepare.h"
@@ -34,6 +35,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},
       {GuidaPneumatici::kTitoloDeposito, GuidaPneumatici::Deposito},
       {GuidaPneumatici::kTitoloEsporta, GuidaPneumatici::Esporta},
+      {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
   };
 }
 

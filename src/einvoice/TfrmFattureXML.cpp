@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <map>
 
+#include "app/CheckDialogs.h"
 #include "app/Forms.h"
+#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
+#include "app/TfrmCalendario.h"
+#include "app/TfrmLogo.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
@@ -12,7 +16,12 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
+#include "einvoice/GuidaFattureXML.h"
 #include "registries/BrowseEditor.h"
+#include "registries/CallerTags.h"
+#include "registries/TfrmAllegaCartella.h"
+#include "registries/TfrmTrovaClienti.h"
+#include "registries/TfrmTrovaFlotta.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
@@ -136,15 +145,27 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
                                                          {&lblDesc02, "lblDesc02"}, {&lblDesc03, "lblDesc03"}};
   for (const auto &[label, name] : allegati) *label = stateLabel(panContainer, name);
 
+  creaPulsanti();
   legaCampi();
   impostaRegole();
+  legaCoppie();
   ordinaTabulazione();
   disabilitaCreaXmlAlleModifiche();
 
   connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
   connect(cmdSalva, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
+  connect(cmdPrimo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdPrimoClick);
+  connect(cmdIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdIndietroClick);
+  connect(cmdAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdAvantiClick);
+  connect(cmdUltimo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdUltimoClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
+  const std::pair<PictureButton *, void (TfrmFattureXML::*)()> comandi[] = {
+      {cmdStampa, &TfrmFattureXML::cmdStampaClick},       {cmdTrova, &TfrmFattureXML::cmdTrovaClick},
+      {cmdDaSaldare, &TfrmFattureXML::cmdDaSaldareClick}, {cmdEsporta, &TfrmFattureXML::cmdEsportaClick},
+      {cmdImportaPrev, &TfrmFattureXML::cmdImportaPrevClick}, {cmdImportaLav, &TfrmFattureXML::cmdImportaLavClick},
+      {cmdFile, &TfrmFattureXML::cmdFileClick},           {cmdGuida, &TfrmFattureXML::cmdGuidaClick}};
+  for (const auto &[button, click] : comandi) connect(button, &QAbstractButton::clicked, this, click);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
   connect(btnAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
@@ -213,10 +234,26 @@ void TfrmFattureXML::creaBarra(QWidget *parent) {
   };
   cmdNuovo = button("cmdNuovo", "+", slot(16, 0), "Prepara la schermata per l'emissione di una nuova fattura.");
   cmdSalva = button("cmdSalva", "S", slot(16, 1), "Salva in archivio la fattura corrente.");
-  // Between the previous and the next record buttons of the browsing group.
+  cmdTrova = button("cmdTrova", "?", slot(16, 2), "Trova una fattura in archivio.");
+  cmdDaSaldare = button("cmdDaSaldare", "€", slot(16, 3), "Visualizza il riepilogo delle fatture non saldate.");
+  cmdFile = button("cmdFile", "@", slot(16, 4), "Allega file alla fattura corrente.");
+  cmdImportaPrev = button("cmdImportaPrev", "P", slot(231, 0), "Importa beni e servizi da un preventivo in archivio.");
+  cmdImportaLav = button("cmdImportaLav", "L", slot(286, 0),
+                         "Importa beni e servizi da una Scheda di Lavoro in archivio.");
+  const QSize stampa(148, 32);
+  cmdStampa = place(new PictureButton(parent, Pictures::caption(QStringLiteral("Stampa"), Pictures::kBlue, stampa)),
+                    "cmdStampa", QRect(QPoint(348, 28), stampa));
+  setHint(cmdStampa, QStringLiteral("Stampa il documento di sintesi della fattura corrente."));
+  cmdEsporta = button("cmdEsporta", "X", slot(793, 0), "Esporta le fatture in archivio in un file di Microsoft Excel.");
+  cmdGuida = button("cmdGuida", "?", slot(888, 0), "Visualizza la guida in linea.");
+  // The browsing group: first, previous, the position, next, last.
+  cmdPrimo = button("cmdPrimo", "|◀", slot(508, 0), "Visualizza la prima fattura in archivio.");
+  cmdIndietro = button("cmdIndietro", "◀", slot(508, 1), "Visualizza la fattura precedente in archivio.");
   lblPosizione = placeLabel(parent, "lblPosizione", QString(), QRect(slot(508, 2), 30, 112, 30),
                             designFont("Verdana", 12, true));
   lblPosizione->setAlignment(Qt::AlignCenter);
+  cmdAvanti = button("cmdAvanti", "▶", lblPosizione->geometry().right() + 3, "Visualizza la fattura successiva in archivio.");
+  cmdUltimo = button("cmdUltimo", "▶|", cmdAvanti->x() + 41, "Visualizza l'ultima fattura in archivio.");
   cmdNumerazione = button("cmdNumerazione", "N.", slot(793, 1),
                           "Imposta il numero iniziale per la numerazione automatica delle fatture.");
   cmdEsci = button("cmdEsci", "X", slot(888, 1), "Esci da questa schermata di lavoro.");
@@ -283,14 +320,9 @@ void TfrmFattureXML::creaDitta(QWidget *p) {
   txtNumeroREADitta = campo("txtNumeroREADitta", "Numero REA:", 10, 280, 200);
   txtCapitaleSociale = campo("txtCapitaleSociale", "Capitale sociale:", 240, 280, 150);
   txtCapitaleSociale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txtSocioUnico = campo("txtSocioUnico", "Socio unico:", 420, 280, 220, true);
+  txtSocioUnico = campo("txtSocioUnico", "Socio unico:", 420, 280, 210, true);
   txtStatoLiquidazioneDitta = campo("txtStatoLiquidazioneDitta", "Stato Liquidazione:", 660, 280, 270, true);
   txtRegimeFiscaleDitta->setText(QStringLiteral("RF01 - Regime Ordinario"));
-  configureFieldRules({
-      {txtDenominazioneDitta, 80}, {txtCognomeDitta, 60}, {txtNomeDitta, 60}, {txtIdCodiceDitta, 11},
-      {txtCodFiscDitta, 16},       {txtIndirizzoDitta, 60}, {txtComuneDitta, 60}, {txtCapDitta, 5},
-      {txtTelefonoDitta, 12},      {txtEmailDitta, 200},  {txtNumeroREADitta, 20}, {txtCapitaleSociale, 0},
-  });
   chiaviDitta_ = {
       {"Denominazione Ditta", txtDenominazioneDitta}, {"Cognome Titolare", txtCognomeDitta},
       {"Nome Titolare", txtNomeDitta},                {"Partita Iva", txtIdCodiceDitta},
@@ -323,7 +355,7 @@ void TfrmFattureXML::creaCliente(QWidget *p) {
   txtCodiceDest = campo(panCodiceDest, "txtCodiceDest", "Codice Destinatario (attribuito da SdI):", 10, 30, 120);
   txtCodiceDest->setAlignment(Qt::AlignCenter);
   txtPecDest = campo(panCodiceDest, "txtPecDest", "Indirizzo PEC Destinatario:", 480, 30, 450);
-  chkCodiceDest = casella("chkCodiceDest", 140, 162);
+  chkCodiceDest = casella("chkCodiceDest", 164, 162);
   chkPecDest = casella("chkPecDest", 480, 196);
   txtIndirizzoCliente = campo(p, "txtIndirizzoCliente", "Indirizzo sede e numero civico:", 10, 250, 380);
   txtComuneCliente = campo(p, "txtComuneCliente", "Comune:", 420, 250, 260);
@@ -334,11 +366,6 @@ void TfrmFattureXML::creaCliente(QWidget *p) {
   txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
   chkDenominazioneCliente->setChecked(true);
   chkPecDest->setChecked(true);
-  configureFieldRules({
-      {txtDenominazioneCliente, 80}, {txtCognomeCliente, 60}, {txtNomeCliente, 60}, {txtIdCodiceCliente, 28},
-      {txtCodFiscCliente, 16},       {txtCodiceDest, 7},      {txtPecDest, 250},    {txtIndirizzoCliente, 60},
-      {txtComuneCliente, 60},        {txtCapCliente, 5},      {txtProvCliente, 2},
-  });
 }
 
 void TfrmFattureXML::creaLinee(QWidget *p) {
@@ -431,7 +458,6 @@ void TfrmFattureXML::creaXml(QWidget *p) {
                                     QRect(10, 40, 200, 24));
   txtProgressivo = CampoConEtichetta(p, "txtProgressivo", QStringLiteral("Progressivo invio:"), QRect(300, 40, 80, 24),
                                      false, Qt::AlignHCenter);
-  configureFieldRules({{txtCodFiscTra, 16}, {txtProgressivo, 5}});
   btnControlloDati = place(new Button(QStringLiteral("Controlla dati inseriti"), p), "btnControlloDati", QRect(10, 100, 220, 32));
   btnCreaXML = place(new Button(QStringLiteral("Crea file XML"), p), "btnCreaXML", QRect(250, 100, 220, 32));
   btnCreaXML->setEnabled(false);
@@ -450,8 +476,8 @@ void TfrmFattureXML::creaAltriDati(QWidget *p) {
   txtImportoBollo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtBeneficiario = campo("txtBeneficiario",
                           "Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente):", 10, 100, 880);
-  txtCondizioniPagamento = campo("txtCondizioniPagamento", "Condizioni:", 10, 160, 300, true);
-  txtModalitaPagamento = campo("txtModalitaPagamento", "Modalità:", 330, 160, 360, true);
+  txtCondizioniPagamento = campo("txtCondizioniPagamento", "Condizioni:", 10, 160, 290, true);
+  txtModalitaPagamento = campo("txtModalitaPagamento", "Modalità:", 330, 160, 340, true);
   txtImportoPagamento = campo("txtImportoPagamento", "Importo:", 710, 160, 180);
   txtImportoPagamento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   txtIBAN = campo("txtIBAN", "IBAN:", 10, 220, 320);
@@ -460,51 +486,270 @@ void TfrmFattureXML::creaAltriDati(QWidget *p) {
   txtDataDDT = campo("txtDataDDT", "Data DDT:", 240, 290, 120, true);
   txtDataDDT->setAlignment(Qt::AlignCenter);
   txtAnnotazioni = campo("txtAnnotazioni", "Annotazioni personali (non appariranno in file XML):", 10, 350, 880);
-  configureFieldRules({{txtCausale, 200}, {txtImportoBollo, 15}, {txtBeneficiario, 200}, {txtImportoPagamento, 15},
-                       {txtIBAN, 27}, {txtNumeroDDT, 20}, {txtAnnotazioni, 250}});
-  configureFieldRules({{txtNumero, 10}});
 }
 
 // --- entry rules ---------------------------------------------------------------------------
 
 void TfrmFattureXML::impostaRegole() {
+  // The header fields' keys: character filters, upper-casing or trimming after each typed
+  // change, and the code-table and date fields that take no typing (their keys open the
+  // picker of the opener table). Enter moves nowhere. The lengths limit typing only.
+  using K = KeyFilter;
+  using C = CaseRule;
+  configureFieldRules({
+      {txtTipoDocumento, 0, K::SelezionePicker},         {txtNumero, 10, K::Codici, C::MaiuscoloCodice},
+      {txtData, 0, K::SelezionePicker},                  {txtDivisa, 0, K::SelezionePicker},
+      {txtDenominazioneDitta, 80, K::VietatiSenzaE},     {txtCognomeDitta, 60, K::Vietati},
+      {txtNomeDitta, 60, K::Vietati},                    {txtIdCodiceDitta, 11, K::Cifre},
+      {txtCodFiscDitta, 16, K::Codici, C::MaiuscoloCodice}, {txtRegimeFiscaleDitta, 0, K::SelezionePicker},
+      {txtIndirizzoDitta, 60, K::Vietati},               {txtComuneDitta, 60, K::Vietati},
+      {txtCapDitta, 5, K::Cifre},                        {txtProvDitta, 0, K::SelezionePicker},
+      {txtTelefonoDitta, 12, K::Vietati},                {txtEmailDitta, 200, K::Vietati, C::TogliSpazi},
+      {txtUfficioDitta, 0, K::SelezionePicker},          {txtNumeroREADitta, 20, K::Vietati, C::MaiuscoloCodice},
+      {txtCapitaleSociale, 0, K::Importi},               {txtSocioUnico, 0, K::SelezionePicker},
+      {txtStatoLiquidazioneDitta, 0, K::SelezionePicker},
+      {txtDenominazioneCliente, 80, K::VietatiSenzaE},   {txtCognomeCliente, 60, K::Vietati},
+      {txtNomeCliente, 60, K::Vietati},                  {txtIdCodiceCliente, 28, K::Vietati, C::MaiuscoloCodice},
+      {txtCodFiscCliente, 16, K::Codici, C::MaiuscoloCodice}, {txtPaeseCliente, 0, K::SelezionePicker},
+      {txtCodiceDest, 7, K::Vietati, C::MaiuscoloCodice}, {txtPecDest, 250, K::Vietati, C::TogliSpazi},
+      {txtIndirizzoCliente, 60, K::Vietati},             {txtComuneCliente, 60, K::Vietati},
+      {txtCapCliente, 5, K::Cifre},                      {txtProvCliente, 2, K::Lettere, C::MaiuscoloCodice},
+      {txtNazioneCliente, 0, K::SelezionePicker},
+      {txtCodFiscTra, 16, K::Codici, C::MaiuscoloCodice}, {txtProgressivo, 5, K::Codici, C::MaiuscoloCodice},
+      {txtCausale, 200, K::Vietati},                     {txtImportoBollo, 15, K::Importi},
+      {txtBeneficiario, 200, K::Vietati},                {txtCondizioniPagamento, 0, K::SelezionePicker},
+      {txtModalitaPagamento, 0, K::SelezionePicker},     {txtImportoPagamento, 15, K::Importi},
+      {txtIBAN, 27, K::Codici, C::MaiuscoloCodice},      {txtNumeroDDT, 20, K::Codici, C::MaiuscoloCodice},
+      {txtDataDDT, 0, K::SelezionePicker},               {txtAnnotazioni, 250, K::Vietati},
+  });
+  // A picker field's keys open its dialog; the date fields' side arrows open it too.
+  for (Edit *campo : {txtTipoDocumento, txtData, txtDivisa, txtRegimeFiscaleDitta, txtProvDitta, txtUfficioDitta,
+                      txtSocioUnico, txtStatoLiquidazioneDitta, txtPaeseCliente, txtNazioneCliente,
+                      txtCondizioniPagamento, txtModalitaPagamento, txtDataDDT}) {
+    const QString name = campo->objectName();
+    campo->setPicker([this, name] { apriDialogo(name); }, campo == txtData || campo == txtDataDDT);
+  }
   // The header fields (the first of the table, up to the lines) wear the highlight.
   for (int i = 0; i < F::PrimaLinea; ++i) EvidenziaSfondo(static_cast<Edit *>(campi_[std::size_t(i)].control));
   // The three header amounts: digits and commas typed; on leaving, blank stays blank,
   // two decimals, not a number "0,00".
   for (Edit *importo : {txtCapitaleSociale, txtImportoBollo, txtImportoPagamento}) {
-    importo->setKeyFilter(KeyFilter::Importi);
     importo->setExitFixUp(FixUpImporto(2, QString(), QStringLiteral("0,00")));
   }
   for (int n = 1; n <= F::Linee; ++n) {
     const Linea &l = linea(n);
-    const QString tag = QStringLiteral("esenz") + DueCifre(n);
+    const QString natura = l.txtEsenz->objectName();
     ImpostaRegoleLinea({l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto, l.txtImponibile, l.txtPercIva,
                         l.txtEsenz, l.txtPrezzoTot},
-                       lblTotFattura, [this, tag] { apriDialogo(tag); });
+                       lblTotFattura, [this, natura] { apriDialogo(natura); });
+    const QString articolo = l.impLinea->objectName();
+    connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
   }
 }
 
-// The dialogs the editor opens, each with the caller tag it writes back by. A dialog that
-// is not built yet keeps its row without an opener.
-void TfrmFattureXML::apriDialogo(const QString &tag) {
+// The dialogs the editor opens, each with the caller tag it writes back by, in one table
+// keyed by the opener. A dialog that is not built yet keeps its row without an opener.
+void TfrmFattureXML::apriDialogo(const QString &opener) {
+  using Apri = void (*)(TfrmFattureXML &owner, const QString &tag);
   struct Apertura {
-    const char *tag;  // the tag, or the start of the line tags ("esenz" + the line number)
-    void (*apri)(TfrmFattureXML &owner, const QString &tag);
+    const char *pulsante;  // the pick button or command; for a line, the name before its number
+    const char *campo;     // the field whose keys open the same dialog, or null
+    const char *dialogo;
+    const char *tag;       // "" when the dialog takes none; for a line, followed by its number
+    Apri apri;
   };
+  static const Apri calendario = [](TfrmFattureXML &owner, const QString &tag) { ScegliData(&owner, tag); };
   static const Apertura aperture[] = {
       // TODO: wire with TfrmNumerazioneXML: OpenWithTag<TfrmNumerazioneXML>(&owner, tag).
-      {"fatture", nullptr},
+      {"cmdNumerazione", nullptr, "TfrmNumerazioneXML", "fatture", nullptr},
       // TODO: wire with TfrmImpEsenzioneIva: OpenWithTag<TfrmImpEsenzioneIva>(&owner, tag) (it writes
       // txtEsenzNN, then empties txtPercIvaNN).
-      {"esenz", nullptr},
+      {nullptr, "txtEsenz", "TfrmImpEsenzioneIva", "esenz", nullptr},
+      // TODO: wire with TfrmImportaMagazzino (description, price, rate of the line, in this order).
+      {"impLinea", nullptr, "TfrmImportaMagazzino", "linea", nullptr},
+      // TODO: wire the code-table pickers with TfrmImpTipoDocumento, TfrmImpDivisa, TfrmImpRegimeFiscale,
+      // TfrmImpProvince, TfrmImpSocioUnico, TfrmImpStatoLiquidazione, TfrmImpPaese,
+      // TfrmImpCondizioniPagamento, TfrmImpModalitaPagamento: OpenWithTag<TfrmImpX>(&owner, tag).
+      {"impTipoDocumento", "txtTipoDocumento", "TfrmImpTipoDocumento", "tipodocumento", nullptr},
+      {"impData", "txtData", "TfrmCalendario", "fatturexml_data", calendario},
+      {"impDivisa", "txtDivisa", "TfrmImpDivisa", "divisa", nullptr},
+      {"impRegimeFiscaleDitta", "txtRegimeFiscaleDitta", "TfrmImpRegimeFiscale", "regimefiscaleditta", nullptr},
+      {"impProvDittaDitta", "txtProvDitta", "TfrmImpProvince", "provditta", nullptr},
+      {"impUfficioDitta", "txtUfficioDitta", "TfrmImpProvince", "ufficioditta", nullptr},
+      {"impSocioUnico", "txtSocioUnico", "TfrmImpSocioUnico", "sociounico", nullptr},
+      {"impStatoLiquidazioneDitta", "txtStatoLiquidazioneDitta", "TfrmImpStatoLiquidazione", "statoliquidazioneditta",
+       nullptr},
+      {"impDenominazioneCliente", nullptr, "TfrmTrovaClienti", "fatturexml",
+       [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmTrovaClienti>(&owner, tag); }},
+      {"impPaeseCliente", "txtPaeseCliente", "TfrmImpPaese", "paesecliente", nullptr},
+      {"hlpCodiceDest", nullptr, "TfrmIstruzioni", "",
+       [](TfrmFattureXML &owner, const QString &) {
+         TfrmIstruzioni dialog(&owner);
+         showModal(dialog);
+       }},
+      {"impProvCliente", nullptr, "TfrmImpProvince", "provcliente", nullptr},
+      {"impNazioneCliente", "txtNazioneCliente", "TfrmImpPaese", "nazionecliente", nullptr},
+      {"impVeicolo", nullptr, "TfrmTrovaFlotta", "fatturexml",
+       [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmTrovaFlotta>(&owner, tag); }},
+      {"impCondizioniPagamento", "txtCondizioniPagamento", "TfrmImpCondizioniPagamento", "condizionipagamento",
+       nullptr},
+      {"impModalitaPagamento", "txtModalitaPagamento", "TfrmImpModalitaPagamento", "modalitapagamento", nullptr},
+      // TODO: wire with TfrmImportaDDT: OpenWithTag<TfrmImportaDDT>(&owner, tag).
+      {"impDDT", nullptr, "TfrmImportaDDT", "fattureXML", nullptr},
+      {"impDataDDT", "txtDataDDT", "TfrmCalendario", "fatturexml_dataddt", calendario},
+      // TODO: wire with TfrmStampaFat: OpenWithTag is not used, the print form takes no tag.
+      {"cmdStampa", nullptr, "TfrmStampaFat", "", nullptr},
+      // TODO: wire with TfrmTrovaFattureXML: OpenWithTag<TfrmTrovaFattureXML>(&owner, tag) (it loads
+      // through CaricaRecord and sets lblPosizione).
+      {"cmdTrova", nullptr, "TfrmTrovaFattureXML", "fattureXML", nullptr},
+      // TODO: wire with TfrmSospese (no tag; it loads through CaricaRecord and sets lblPosizione).
+      {"cmdDaSaldare", nullptr, "TfrmSospese", "", nullptr},
+      // TODO: wire with TfrmExpFattureXML (no tag).
+      {"cmdEsporta", nullptr, "TfrmExpFattureXML", "", nullptr},
+      // TODO: wire with TfrmImportaPreventivi: OpenWithTag<TfrmImportaPreventivi>(&owner, tag).
+      {"cmdImportaPrev", nullptr, "TfrmImportaPreventivi", "fattureXML", nullptr},
+      // TODO: wire with TfrmImportaLav: OpenWithTag<TfrmImportaLav>(&owner, tag).
+      {"cmdImportaLav", nullptr, "TfrmImportaLav", "fatturexml", nullptr},
+      {"cmdFile", nullptr, "TfrmAllegaCartella", "fattureXML",
+       [](TfrmFattureXML &owner, const QString &tag) { AllegaFile(&owner, tag); }},
+      {"cmdGuida", nullptr, "TfrmGuida", "", [](TfrmFattureXML &owner, const QString &) { GuidaFattureXML::Apri(&owner); }},
   };
-  emit aperturaDialogo(tag);
-  for (const Apertura &apertura : aperture)
-    if (tag.startsWith(QLatin1String(apertura.tag))) {
-      if (apertura.apri) apertura.apri(*this, tag);
-      return;
+  for (const Apertura &apertura : aperture) {
+    QString tag = QString::fromLatin1(apertura.tag);
+    bool trovata = false;
+    for (const char *nome : {apertura.pulsante, apertura.campo}) {
+      if (!nome || trovata) continue;
+      const QString name = QString::fromLatin1(nome);
+      if (opener == name) {
+        trovata = true;
+      } else if (opener.size() == name.size() + 2 && opener.startsWith(name) && SoloCifre(opener.right(2))) {
+        trovata = true;  // a line's opener: the line number ends the tag too
+        tag += opener.right(2);
+      }
     }
+    if (!trovata) continue;
+    emit aperturaDialogo(tag, QString::fromLatin1(apertura.dialogo));
+    if (apertura.apri) apertura.apri(*this, tag);
+    return;
+  }
+  Q_ASSERT_X(false, "apriDialogo", "an opener without its row");
+}
+
+// --- pick and check buttons ------------------------------------------------------------
+
+void TfrmFattureXML::creaPulsanti() {
+  // A button just right of the field it serves, on the same row; a field that reaches the
+  // edge of its panel gives up the room.
+  const auto accanto = [](Edit *field, const char *name, const QString &symbol, const char *hint) {
+    QWidget *parent = field->parentWidget();
+    const QSize size(22, 22);
+    if (field->geometry().right() + 3 + size.width() > parent->width()) field->resize(field->width() - 26, field->height());
+    auto *button = place(new PictureButton(parent, Pictures::emblem(symbol, Pictures::kBlue, size)), name,
+                         QRect(QPoint(field->geometry().right() + 3, field->y() + 1), size));
+    setHint(button, QString::fromUtf8(hint));
+    return button;
+  };
+  // The pick buttons open their row of the opener table; the check buttons run their own
+  // click handler on the field's text.
+  struct Pulsante {
+    PictureButton **button;
+    Edit *field;
+    const char *name, *symbol, *hint;
+    void (TfrmFattureXML::*click)() = nullptr;
+  };
+  const char *const scegli = "…", *const controlla = "✓";
+  const Pulsante pulsanti[] = {
+      {&impTipoDocumento, txtTipoDocumento, "impTipoDocumento", scegli, "Seleziona il tipo di documento dall'elenco."},
+      {&impData, txtData, "impData", scegli, "Seleziona una data dal calendario."},
+      {&impDivisa, txtDivisa, "impDivisa", scegli, "Seleziona il tipo di divisa dall'elenco."},
+      {&impRegimeFiscaleDitta, txtRegimeFiscaleDitta, "impRegimeFiscaleDitta", scegli,
+       "Seleziona il Regime Fiscale dall'elenco."},
+      {&impProvDittaDitta, txtProvDitta, "impProvDittaDitta", scegli, "Seleziona la provincia dall'elenco."},
+      {&impUfficioDitta, txtUfficioDitta, "impUfficioDitta", scegli, "Seleziona la provincia dall'elenco."},
+      {&impSocioUnico, txtSocioUnico, "impSocioUnico", scegli,
+       "Indica se la società si compone di un unico socio o di più soci."},
+      {&impStatoLiquidazioneDitta, txtStatoLiquidazioneDitta, "impStatoLiquidazioneDitta", scegli,
+       "Seleziona lo Stato Liquidazione dall'elenco."},
+      {&btnCodFiscDitta, txtCodFiscDitta, "btnCodFiscDitta", controlla, "Controlla il codice fiscale.",
+       &TfrmFattureXML::btnCodFiscDittaClick},
+      {&btnIdCodiceDitta, txtIdCodiceDitta, "btnIdCodiceDitta", controlla, "Controlla il numero di partita IVA.",
+       &TfrmFattureXML::btnIdCodiceDittaClick},
+      {&impDenominazioneCliente, txtDenominazioneCliente, "impDenominazioneCliente", scegli,
+       "Importa i dati dall'archivio anagrafico dei clienti."},
+      {&impPaeseCliente, txtPaeseCliente, "impPaeseCliente", scegli, "Seleziona il Paese dall'elenco."},
+      {&hlpCodiceDest, txtCodiceDest, "hlpCodiceDest", "?", "Visualizza le informazioni relative al Codice Destinatario."},
+      {&impProvCliente, txtProvCliente, "impProvCliente", scegli, "Seleziona la sigla della provincia dall'elenco."},
+      {&impNazioneCliente, txtNazioneCliente, "impNazioneCliente", scegli, "Seleziona il Paese dall'elenco."},
+      {&btnCodFiscCliente, txtCodFiscCliente, "btnCodFiscCliente", controlla, "Controlla il codice fiscale.",
+       &TfrmFattureXML::btnCodFiscClienteClick},
+      {&btnIdCodiceCliente, txtIdCodiceCliente, "btnIdCodiceCliente", controlla, "Controlla il numero di partita IVA.",
+       &TfrmFattureXML::btnIdCodiceClienteClick},
+      {&impVeicolo, txtCausale, "impVeicolo", scegli, "Importa i dati dal parco automezzi."},
+      {&impCondizioniPagamento, txtCondizioniPagamento, "impCondizioniPagamento", scegli,
+       "Seleziona le condizioni di pagamento dall'elenco."},
+      {&impModalitaPagamento, txtModalitaPagamento, "impModalitaPagamento", scegli,
+       "Seleziona le modalità di pagamento dall'elenco."},
+      {&impDDT, txtNumeroDDT, "impDDT", scegli, "Importa beni e servizi da un DDT in archivio."},
+      {&impDataDDT, txtDataDDT, "impDataDDT", scegli, "Seleziona una data dal calendario."},
+      {&btnIban, txtIBAN, "btnIban", controlla, "Controlla il codice IBAN.", &TfrmFattureXML::btnIbanClick},
+  };
+  for (const Pulsante &p : pulsanti) {
+    *p.button = accanto(p.field, p.name, QString::fromUtf8(p.symbol), p.hint);
+    const QString name = QString::fromLatin1(p.name);
+    if (p.click)
+      connect(*p.button, &QAbstractButton::clicked, this, p.click);
+    else
+      connect(*p.button, &QAbstractButton::clicked, this, [this, name] { apriDialogo(name); });
+  }
+  for (const Linea &l : linee_) setHint(l.impLinea, QStringLiteral("Importa i dati dal magazzino."));
+
+  const QSize logo(120, 34);
+  btnLogo = place(new PictureButton(panSezione[0], Pictures::caption(QStringLiteral("Logo"), Pictures::kBlue, logo)),
+                  "btnLogo", QRect(QPoint(10, 330), logo));
+  setHint(btnLogo, QStringLiteral("Carica il logo della Ditta emittente."));
+  connect(btnLogo, &QAbstractButton::clicked, this, &TfrmFattureXML::btnLogoClick);
+
+  // The hints of the tabs and of the sections' own buttons. The customer boxes leave the
+  // hint line as it is, like the fields; the rest of the form empties it.
+  const std::pair<QWidget *, const char *> suggerimenti[] = {
+      {btnSezioneBlu[0], "Visualizza la sezione relativa ai dati della ditta emittente."},
+      {btnSezioneBlu[1], "Visualizza la sezione relativa ai dati del cliente."},
+      {btnSezioneBlu[2], "Visualizza la sezione relativa ai dati dei beni e servizi."},
+      {btnSezioneBlu[3], "Visualizza la sezione relativa al riepilogo degli importi."},
+      {btnSezioneBlu[4], "Visualizza la sezione relativa alla creazione del file XML."},
+      {btnSezioneBlu[5], "Visualizza la sezione relativa ad altri dati facoltativi."},
+      {chkSaldata, "Spunta questa casella per indicare che la fattura è stata saldata."},
+      {btnAvanti, "Visualizza la pagina successiva dell'elenco dei beni e servizi."},
+      {btnIndietro, "Visualizza la pagina precedente dell'elenco dei beni e servizi."},
+      {btnCalcolaTotFattura, "Calcola il totale degli importi in fattura IVA inclusa."},
+      {btnRiepilogo, "Controlla i dati immessi nei campi e visualizza il riepilogo degli importi totali."},
+      {btnControlloDati, "Controlla di aver inserito tutti i dati richiesti nei campi di testo."},
+      {btnCreaXML, "Salva sul tuo computer il file XML da inviare all'Agenzia delle Entrate."},
+      {btnVisualizzaXML, "Collegati al sito Fatture e Corrispettivi dell'Agenzia delle Entrate e trasmetti la "
+                         "fattura elettronica."},
+  };
+  for (const auto &[control, hint] : suggerimenti) setHint(control, QString::fromUtf8(hint));
+  for (QWidget *box : {chkDenominazioneCliente, chkCognomeCliente, chkCodiceDest, chkPecDest}) keepHint(box);
+}
+
+void TfrmFattureXML::btnCodFiscDittaClick() { ControllaCodiceFiscale(this, Trim(txtCodFiscDitta->text())); }
+void TfrmFattureXML::btnCodFiscClienteClick() { ControllaCodiceFiscale(this, Trim(txtCodFiscCliente->text())); }
+void TfrmFattureXML::btnIdCodiceDittaClick() { ControllaPartitaIva(this, Trim(txtIdCodiceDitta->text())); }
+void TfrmFattureXML::btnIdCodiceClienteClick() { ControllaPartitaIva(this, Trim(txtIdCodiceCliente->text())); }
+void TfrmFattureXML::btnIbanClick() { ControllaIban(this, Trim(txtIBAN->text())); }
+
+void TfrmFattureXML::btnLogoClick() {
+  TfrmLogo dialog(this);
+  showModal(dialog);
+}
+
+void TfrmFattureXML::legaCoppie() {
+  // The partner takes the state the clicked box had before the click, so after any click
+  // (mouse or Space) exactly one box of the pair is checked. Code that sets a box runs nothing.
+  for (auto [box, partner] : {std::pair{chkDenominazioneCliente, chkCognomeCliente},
+                              std::pair{chkCognomeCliente, chkDenominazioneCliente},
+                              std::pair{chkCodiceDest, chkPecDest}, std::pair{chkPecDest, chkCodiceDest}})
+    connect(box, &QAbstractButton::clicked, partner, [partner = partner](bool checked) { partner->setChecked(!checked); });
 }
 
 // --- the field <-> control table --------------------------------------------------------
@@ -895,4 +1140,40 @@ void TfrmFattureXML::cmdNuovoClick() {
   txtDenominazioneDitta->setFocus();
 }
 
-void TfrmFattureXML::cmdNumerazioneClick() { apriDialogo(QStringLiteral("fatture")); }
+// The summary is discarded before the archive is opened, whatever follows; the position
+// changes only once the whole record is on the form.
+void TfrmFattureXML::sfoglia(Freccia freccia) {
+  svuotaRiepilogo();
+  TArchivio archivio(QString::fromLatin1(ArchivioFatture), TFattura::Size);
+  if (!archivio.ApriArchivio()) return msg::error(ArchiveFailureMessage);
+  const PassoFreccia passo = PassoFreccia::di(freccia, lblPosizione->text(), archivio.NumeroSchede());
+  TFattura record;
+  switch (passo.esito) {
+    case PassoFreccia::Resta: return;
+    case PassoFreccia::Errore: return msg::error(ArchiveFailureMessage);
+    case PassoFreccia::ArchivioVuoto:
+      archivio.ChiudiArchivio();
+      if (passo.svuotaPosizione) lblPosizione->setText(QString());
+      return msg::information(BrowseEditor::kArchivioVuoto);
+    case PassoFreccia::Leggi:
+      if (!archivio.LeggiScheda(passo.numero, record)) return msg::error(ArchiveFailureMessage);
+      archivio.ChiudiArchivio();
+      CaricaRecord(record);
+      lblPosizione->setText(QString::number(passo.numero));
+      return;
+  }
+}
+
+void TfrmFattureXML::cmdStampaClick() {
+  commitFocusedField();
+  if (Trim(lblPosizione->text()).isEmpty()) {
+    msg::warning(QString::fromUtf8(
+        "Attenzione: è obbligatorio salvare la fattura in archivio prima di procedere alla stampa."));
+    txtNumero->setFocus();
+    return;
+  }
+  if (!controllaObbligatori() || !btnCalcolaTotFatturaClick()) return;
+  apriDialogo(QStringLiteral("cmdStampa"));
+}
+
+void TfrmFattureXML::cmdNumerazioneClick() { apriDialogo(QStringLiteral("cmdNumerazione")); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/FatturaRecord.h"
+#include "registries/BrowseEditor.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"
@@ -38,6 +39,9 @@ public:
 
   // --- top bar -----------------------------------------------------------------------
   PictureButton *cmdNuovo, *cmdSalva, *cmdNumerazione, *cmdEsci;
+  PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+  PictureButton *cmdTrova, *cmdDaSaldare, *cmdFile, *cmdImportaPrev, *cmdImportaLav, *cmdStampa, *cmdEsporta,
+      *cmdGuida;
   QLabel *lblPosizione;
   // --- header --------------------------------------------------------------------------
   Edit *txtTipoDocumento, *txtNumero, *txtData, *txtDivisa;
@@ -79,6 +83,13 @@ public:
   // hidden state
   QLabel *lblInizio, *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
   QLabel *panInfo;
+  // --- pick buttons beside their fields, check buttons, the logo ------------------------
+  PictureButton *impTipoDocumento, *impData, *impDivisa;
+  PictureButton *impRegimeFiscaleDitta, *impProvDittaDitta, *impUfficioDitta, *impSocioUnico,
+      *impStatoLiquidazioneDitta, *btnCodFiscDitta, *btnIdCodiceDitta, *btnLogo;
+  PictureButton *impDenominazioneCliente, *impPaeseCliente, *hlpCodiceDest, *impProvCliente, *impNazioneCliente,
+      *btnCodFiscCliente, *btnIdCodiceCliente;
+  PictureButton *impVeicolo, *impCondizioniPagamento, *impModalitaPagamento, *impDDT, *impDataDDT, *btnIban;
 
   // The suffixes of the 21 nature rows, in code order ("00N1" is N1, "0N21" is N2.1).
   static const QStringList kSuffissiNature;
@@ -87,6 +98,21 @@ public:
   void cmdNuovoClick();
   void cmdSalvaClick();
   void cmdNumerazioneClick();
+  // Print: only a stored invoice, its eight fields filled, the amounts recomputed first.
+  void cmdStampaClick();
+  // The archive dialogs, each with its caller tag (rows of the opener table).
+  void cmdTrovaClick() { apriDialogo(QStringLiteral("cmdTrova")); }
+  void cmdDaSaldareClick() { apriDialogo(QStringLiteral("cmdDaSaldare")); }
+  void cmdEsportaClick() { apriDialogo(QStringLiteral("cmdEsporta")); }
+  void cmdImportaPrevClick() { apriDialogo(QStringLiteral("cmdImportaPrev")); }
+  void cmdImportaLavClick() { apriDialogo(QStringLiteral("cmdImportaLav")); }
+  void cmdFileClick() { apriDialogo(QStringLiteral("cmdFile")); }
+  void cmdGuidaClick() { apriDialogo(QStringLiteral("cmdGuida")); }
+  // The stored invoices first, previous, next and last (the browse core's position rule).
+  void cmdPrimoClick() { sfoglia(Freccia::Primo); }
+  void cmdIndietroClick() { sfoglia(Freccia::Indietro); }
+  void cmdAvantiClick() { sfoglia(Freccia::Avanti); }
+  void cmdUltimoClick() { sfoglia(Freccia::Ultimo); }
   // The section tabs (the tab stands for its section: 4 is the summary, 6 the other data).
   void btnSezioneBlu_01Click() { entraSezione(1); }
   void btnSezioneBlu_02Click() { entraSezione(2); }
@@ -117,20 +143,30 @@ public:
   void mostraCampoLinea(int n, QWidget *field);
   // Discards a computed VAT summary: the three totals "---", the 30 amounts emptied.
   void svuotaRiepilogo();
-  // Opens the dialog of a caller tag ("fatture", "esenzNN") from the editor's one table
-  // of openers.
-  void apriDialogo(const QString &tag);
+  // Opens the dialog of an opener from the editor's one table of openers. The opener is
+  // the control whose click or key opens it: a pick button ("impDivisa", "impLinea07"), a
+  // code-table or date field ("txtDivisa", "txtEsenz07") or a command ("cmdNumerazione").
+  void apriDialogo(const QString &opener);
+  // The tax-code, VAT number and IBAN checks on their field's trimmed text; the logo.
+  void btnCodFiscDittaClick();
+  void btnCodFiscClienteClick();
+  void btnIdCodiceDittaClick();
+  void btnIdCodiceClienteClick();
+  void btnIbanClick();
+  void btnLogoClick();
   // The eight required fields in order; on the first empty one: warning, its section or
   // page, its focus, and false (save and print).
   bool controllaObbligatori();
   // The form into the record (trimmed, cut to capacity) and a stored record back into
   // every control, in record order (rates before natures before totals).
   void RiempiRecord(TFattura &record) const;
+  // Shows a stored invoice read whole (browsing, and the find and unpaid lists, which set
+  // lblPosizione themselves): no click handler runs, "Crea file XML" goes off.
   void CaricaRecord(const TFattura &record);
 
 signals:
-  // Every opener announces the caller tag it opens its dialog with.
-  void aperturaDialogo(const QString &tag);
+  // Every opener announces the caller tag ("" when none) and the class of the dialog.
+  void aperturaDialogo(const QString &tag, const QString &dialog);
 
 protected:
   void FormShow() override;
@@ -164,12 +200,16 @@ private:
   void creaAltriDati(QWidget *panel);
   void legaCampi();
   void impostaRegole();
+  void creaPulsanti();
+  // The customer pairs: a click on one box leaves its partner the opposite.
+  void legaCoppie();
   void entraSezione(int n);
   void mostraPrimaLineaDi(int page);
   void ordinaTabulazione();
   // Every change of a control the data check reads disables "Crea file XML".
   void disabilitaCreaXmlAlleModifiche();
   bool numeriEntranoNeiCampi();
+  void sfoglia(Freccia freccia);
 
   QWidget *panContainer_;
   std::vector<Linea> linee_;

@@ -146,54 +146,39 @@ bool BrowseEditor::leggiEMostra(TArchivio &archivio, int n, MessageKind failure)
   return true;
 }
 
-void BrowseEditor::cmdPrimoClick() {
-  TArchivio file = archivio();
-  if (!apri(file, errori_.primo)) return;
-  if (file.NumeroSchede() == 0) {
-    file.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
-  }
-  leggiEMostra(file, 1, errori_.primo);
+PassoFreccia PassoFreccia::di(Freccia freccia, const QString &shown, int count) {
+  if (count < 0) return {Errore};
+  const QString p = Trim(shown);
+  if (freccia == Freccia::Indietro && p == QLatin1String("1")) return {Resta};  // before the archive is counted
+  if (count == 0) return {ArchivioVuoto, 0, freccia == Freccia::Avanti};
+  if (freccia == Freccia::Primo) return {Leggi, 1};
+  if (freccia == Freccia::Ultimo) return {Leggi, count};
+  bool ok = true;
+  const int n = p.isEmpty() ? 0 : p.toInt(&ok);
+  if (!ok || n < 0) return {Errore};
+  if (freccia == Freccia::Avanti) return n >= count ? PassoFreccia{Resta} : PassoFreccia{Leggi, n + 1};
+  return {Leggi, n >= 3 ? n - 1 : 1};
 }
 
-void BrowseEditor::cmdUltimoClick() {
+void BrowseEditor::sfoglia(Freccia freccia, MessageKind failure) {
   TArchivio file = archivio();
-  if (!apri(file, errori_.sfoglia)) return;
-  const int count = file.NumeroSchede();
-  if (count == 0) {
-    file.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
+  if (!apri(file, failure)) return;
+  const PassoFreccia passo = PassoFreccia::di(freccia, lblPosizione->text(), file.NumeroSchede());
+  switch (passo.esito) {
+    case PassoFreccia::Resta: return;
+    case PassoFreccia::Errore: return mostraErroreArchivio(failure);
+    case PassoFreccia::ArchivioVuoto:
+      file.ChiudiArchivio();
+      if (passo.svuotaPosizione) lblPosizione->setText(QString());
+      return msg::information(kArchivioVuoto);
+    case PassoFreccia::Leggi: leggiEMostra(file, passo.numero, failure); return;
   }
-  leggiEMostra(file, count, errori_.sfoglia);
 }
 
-void BrowseEditor::cmdAvantiClick() {
-  TArchivio file = archivio();
-  if (!apri(file, errori_.sfoglia)) return;
-  const int count = file.NumeroSchede();
-  if (count == 0) {
-    lblPosizione->setText(QString());
-    file.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
-  }
-  const int n = posizione();
-  if (n < 0) return mostraErroreArchivio(errori_.sfoglia);
-  if (n >= count) return;  // the last card is shown
-  leggiEMostra(file, n + 1, errori_.sfoglia);
-}
-
-void BrowseEditor::cmdIndietroClick() {
-  TArchivio file = archivio();
-  if (!apri(file, errori_.sfoglia)) return;
-  if (Trim(lblPosizione->text()) == QLatin1String("1")) return;  // the first card is shown
-  if (file.NumeroSchede() == 0) {
-    file.ChiudiArchivio();
-    return msg::information(kArchivioVuoto);
-  }
-  const int n = posizione();
-  if (n < 0) return mostraErroreArchivio(errori_.sfoglia);
-  leggiEMostra(file, n >= 3 ? n - 1 : 1, errori_.sfoglia);
-}
+void BrowseEditor::cmdPrimoClick() { sfoglia(Freccia::Primo, errori_.primo); }
+void BrowseEditor::cmdUltimoClick() { sfoglia(Freccia::Ultimo, errori_.sfoglia); }
+void BrowseEditor::cmdAvantiClick() { sfoglia(Freccia::Avanti, errori_.sfoglia); }
+void BrowseEditor::cmdIndietroClick() { sfoglia(Freccia::Indietro, errori_.sfoglia); }
 
 void BrowseEditor::cmdSalvaClick() {
   commitFocusedField();

@@ -27,6 +27,28 @@ struct TestiCasella {
   QString libera = SiNo(false);
 };
 
+// The four arrows that move through an archive one record at a time.
+enum class Freccia { Primo, Indietro, Avanti, Ultimo };
+
+// What an arrow does, given the shown position (lblPosizione, empty for a new card) and
+// the number of records: the one position rule of every editor that browses an archive.
+// First and last read the first and last record; next reads the one after the shown
+// (the first when none is shown) and stays at the last; previous reads the one before
+// (the first when none is shown) and stays at the first, without looking at the archive.
+struct PassoFreccia {
+  enum Esito {
+    Leggi,          // read and show record `numero`
+    Resta,          // nothing is read, the card stays
+    ArchivioVuoto,  // the empty-archive notice
+    Errore,         // the archive could not be counted, or the position is no number
+  };
+  Esito esito = Resta;
+  int numero = 0;                // Leggi: the 1-based record
+  bool svuotaPosizione = false;  // next on an empty archive empties lblPosizione
+
+  static PassoFreccia di(Freccia freccia, const QString &shown, int count);
+};
+
 class BrowseEditor : public Form {
   Q_OBJECT
 public:
@@ -128,6 +150,7 @@ private:
   };
   // Reads record n whole and shows it; false after an archive failure (reported).
   bool leggiEMostra(TArchivio &archivio, int n, MessageKind failure);
+  void sfoglia(Freccia freccia, MessageKind failure);
   bool apri(TArchivio &archivio, MessageKind failure);
   // False, after a warning naming the field, when a bound number is too long for its
   // field: numbers are never cut.

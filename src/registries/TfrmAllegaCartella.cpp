@@ -9,6 +9,7 @@
 #include "common/ProgramFolder.h"
 #include "common/SafeFile.h"
 #include "common/Text.h"
+#include "einvoice/TfrmFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
@@ -38,7 +39,7 @@ const std::vector<Caller> kChiamanti = {
     {"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori; }},
     {"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
     {"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
-    {"fattureXML", "frmFattureXML", nullptr},    // TODO: wire with TfrmFattureXML
+    {"fattureXML", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
 };
 
 // The name of a control of slot n (0-based): "txtFile01"; the callers' labels likewise.

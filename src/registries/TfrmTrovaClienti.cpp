@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "common/ClienteRecord.h"
+#include "einvoice/TfrmFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "tyres/TfrmDepositoPne.h"
@@ -63,7 +64,7 @@ const std::vector<FindTarget> kChiamanti = {
                                    {"memTarga", {C::Targa}}})},
     {{"preventivi", "frmPreventivi", nullptr}, kDatiDocumento},  // TODO: wire with TfrmPreventivi
     {{"ddt", "frmDDT", nullptr}, kDatiDocumento},                // TODO: wire with TfrmDDT
-    {{"fatturexml", "frmFattureXML", nullptr},                   // TODO: wire with TfrmFattureXML
+    {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
      {{"txtDenominazioneCliente", {C::Ditta}},
       {"txtCognomeCliente", {C::Cognome}},
       {"txtNomeCliente", {C::Nome}},

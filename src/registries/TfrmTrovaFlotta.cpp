@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "common/AutomezzoRecord.h"
+#include "einvoice/TfrmFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "schedule/TfrmScadenzario.h"
@@ -41,7 +42,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtConducente", {A::Conducente}},
       {"txtCodFisc", {A::CodFisc}},
       {"txtRecapito", {A::Recapito}}}},
-    {{"fatturexml", "frmFattureXML", nullptr},  // TODO: wire with TfrmFattureXML
+    {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
      {{"txtCausale", {{A::Marca, A::Modello, 0}, " - Targa: ", A::Targa, " - Telaio: ", A::Telaio}}}},
 };
 

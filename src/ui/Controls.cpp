@@ -6,9 +6,14 @@
 
 namespace {
 constexpr char kHintProperty[] = "velmoraHint";
+constexpr char kKeepHintProperty[] = "velmoraKeepHint";
 }
 
 void setHint(QWidget *control, const QString &hint) { control->setProperty(kHintProperty, hint); }
+
+void keepHint(QWidget *control) { control->setProperty(kKeepHintProperty, true); }
+
+bool keepsHint(const QWidget *control) { return control->property(kKeepHintProperty).toBool(); }
 
 QString hintOf(const QWidget *control) {
   const QVariant hint = control->property(kHintProperty);

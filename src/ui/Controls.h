@@ -10,6 +10,10 @@
 void setHint(QWidget *control, const QString &hint);
 // The control's hint, or a null string when it has none.
 QString hintOf(const QWidget *control);
+// A control without a hint over which the hint line keeps its last text, as it does over
+// edit fields (a check box of a form that leaves the hint to its fields).
+void keepHint(QWidget *control);
+bool keepsHint(const QWidget *control);
 
 // A text button. It is never a default button (Enter belongs to the fields' chains),
 // but Enter, like the space bar, presses the button that has the focus.

@@ -112,7 +112,7 @@ void Form::showHintFor(QWidget *control) {
     }
     // Edit fields carry no hint: the last hint stays while the pointer crosses them.
     if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
-        qobject_cast<QAbstractScrollArea *>(w))
+        qobject_cast<QAbstractScrollArea *>(w) || keepsHint(w))
       return;
   }
   panInfo_->setText(QString());

@@ -2,6 +2,10 @@
 // The invoice editor shown in a fresh program folder, with what its tests share: the
 // eight required fields filled, the section on screen and the focused control.
 #include <QApplication>
+#include <QFile>
+
+#include "common/Archive.h"
+#include "common/FatturaRecord.h"
 
 #include "einvoice/TfrmFattureXML.h"
 #include "support/AppTest.h"
@@ -32,6 +36,19 @@ protected:
     return true;
   }
   QWidget *focused() const { return QApplication::focusWidget(); }
+  QString archivio() const { return programFile(ArchivioFatture); }
+  // An archive of `count` invoices numbered 1 to count, and nothing else.
+  void fatture(int count) {
+    QFile::remove(archivio());
+    TArchivio file(ArchivioFatture, TFattura::Size);
+    ASSERT_TRUE(file.ApriArchivio());
+    for (int i = 1; i <= count; ++i) {
+      TFattura record;
+      record.ScriviCampo(FatturaFields::Numero, QString::number(i));
+      ASSERT_EQ(file.AccodaScheda(record), i);
+    }
+    file.ChiudiArchivio();
+  }
 
   TfrmFattureXML &f;
 };

@@ -35,18 +35,7 @@ protected:
     return IniFile(programFile(kIni)).ReadString(QString::fromUtf8(section), QString::fromUtf8(key), "<none>");
   }
   void apri() { drive::activate(&f); }
-  QString archivio() const { return programFile(ArchivioFatture); }
   QByteArray bytes() const { return FileBytes(archivio()); }
-  void fatture(int count) {
-    TArchivio file(ArchivioFatture, kSize);
-    ASSERT_TRUE(file.ApriArchivio());
-    for (int i = 1; i <= count; ++i) {
-      TFattura record;
-      record.ScriviCampo(F::Numero, QString::number(i));
-      ASSERT_EQ(file.AccodaScheda(record), i);
-    }
-    file.ChiudiArchivio();
-  }
   bool primaPagina() const {
     return !f.panLinee[0]->isHidden() && f.panLinee[1]->isHidden() && f.panLinee[4]->isHidden() &&
            !f.btnIndietro->isEnabled() && f.btnAvanti->isEnabled() &&

@@ -1,0 +1,16 @@
+#pragma once
+// The guide of the e-invoice application, shown by the invoice editor and by the
+// e-invoice menu: one text, its paragraphs parted by an empty line.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace GuidaFattureXML {
+extern const QString kTitolo;
+// The 37 paragraphs in order, and the whole guide they make.
+QStringList Paragrafi();
+QString Testo();
+// The help dialog with this guide, owned by `owner`.
+void Apri(QWidget *owner);
+}  // namespace GuidaFattureXML
