@@ -55,7 +55,9 @@
   X(TfrmExpImminenti, frmExpImminenti)      \
   X(TfrmExpGiornaliere, frmExpGiornaliere)  \
   X(TfrmExpMensili, frmExpMensili)          \
-  X(TfrmFattureXML, frmFattureXML)
+  X(TfrmFattureXML, frmFattureXML)          \
+  X(TfrmMenuPreventivi, frmMenuPreventivi)  \
+  X(TfrmPreventivi, frmPreventivi)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

@@ -10,6 +10,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
+#include "salesdocs/TfrmMenuPreventivi.h"
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmRiepilogo.h"
@@ -38,6 +39,7 @@ Form *magazzino() { return forms().frmMagazzino; }
 Form *inventario() { return forms().frmMenuRiepilogo; }
 Form *lavoro() { return forms().frmMenuLavoro; }
 Form *scadenzario() { return forms().frmScadenzario; }
+Form *preventivi() { return forms().frmMenuPreventivi; }
 // Until the e-invoice menu lands, its button opens the invoice editor.
 Form *fattureXml() { return forms().frmFattureXML; }
 
@@ -50,7 +52,7 @@ const Applicazione kApplicazioni[] = {
     {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", lavoro},
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", notYetAvailable},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", scadenzario},
-    {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", notYetAvailable},
+    {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", preventivi},
     {"imgFatture", "btnFatture", "FATTURE XML", "X", fattureXml},
 };
 

@@ -737,28 +737,14 @@ void TfrmFattureXML::FormClose() {
 // --- totals, checks, save, new -----------------------------------------------------------
 
 bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
-  std::vector<RigaImporti> righe;
+  std::vector<ControlliLinea> linee;
   for (const Linea &l : linee_)
-    righe.push_back({l.txtQuant->text(), l.txtPrezzoUni->text(), l.txtPercSconto->text(), l.txtPercIva->text(),
-                     l.txtImponibile->text(), l.txtPrezzoTot->text()});
-  TotaliImporti totali{lblAllImponibile->text(), lblAllImposta->text(), lblTotFattura->text()};
-  const std::optional<ValoreIllegibile> errore = CalcolaTotaliDocumento(righe, totali);
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    const Linea &l = linee_[i];
-    l.txtQuant->setText(righe[i].quant);
-    l.txtPrezzoUni->setText(righe[i].prezzoUni);
-    l.txtImponibile->setText(righe[i].imponibile);
-    l.txtPrezzoTot->setText(righe[i].prezzoTot);
-  }
-  lblAllImponibile->setText(totali.imponibile);
-  lblAllImposta->setText(totali.imposta);
-  lblTotFattura->setText(totali.totale);
+    linee.push_back({l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto, l.txtImponibile, l.txtPercIva,
+                     l.txtEsenz, l.txtPrezzoTot});
+  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
   if (!errore) return true;
-
   msg::warning(MessaggioValoreIllegibile(*errore));
-  const Linea &l = linea(errore->linea);
-  QWidget *const campi[] = {l.txtQuant, l.txtPrezzoUni, l.txtPercSconto, l.txtPercIva};
-  mostraCampoLinea(errore->linea, campi[errore->campo]);
+  mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
   return false;
 }
 
