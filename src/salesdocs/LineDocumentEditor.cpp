@@ -34,21 +34,6 @@ const QString kImpostazioniNonSalvate = QString::fromUtf8(
     "Attenzione: non è stato possibile salvare i dati del venditore nel file delle impostazioni \"%1\".\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-// The columns of a goods line, in record order: heading and place on the page.
-struct ColonnaLinea {
-  const char *heading;
-  int x, width;
-};
-const ColonnaLinea kColonne[8] = {
-    {"Quant.", 40, 60},  {"Descrizione bene o servizio:", 104, 300}, {"Prezzo unitario:", 434, 110},
-    {"% Sc.", 548, 60},  {"Imponibile:", 612, 110},                  {"% IVA:", 726, 74},
-    {"Esenz.", 804, 50}, {"Prezzo totale:", 858, 70}};
-
-ControlliLinea controlli(const LineDocumentEditor::Linea &l) {
-  return {l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto, l.txtImponibile, l.txtPercIva, l.txtEsenz, l.txtPrezzoTot};
-}
-
-QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
 
 Edit *NuovoCampo(QWidget *parent, const QByteArray &name, const QRect &box, bool readOnly, Qt::Alignment align) {
@@ -153,27 +138,7 @@ void LineDocumentEditor::creaLinee() {
   for (int page = 1; page <= pagine(); ++page) {
     auto *panel = place(new QWidget(panBeni), Nome("panLinee", page).constData(), QRect(8, 8, 940, 370));
     panLinee.push_back(panel);
-    for (const ColonnaLinea &c : kColonne)
-      placeLabel(panel, "", QString::fromUtf8(c.heading), QRect(c.x, 0, c.width + 40, 16), designFont("Tahoma", 10));
-    for (int row = 0; row < famiglia_.lineePerPagina; ++row) {
-      const int n = (page - 1) * famiglia_.lineePerPagina + row + 1;
-      const int y = 22 + row * 34;
-      const auto box = [y](int column) { return QRect(kColonne[column].x, y, kColonne[column].width, 24); };
-      Linea l{};
-      l.lblRiga = placeLabel(panel, Nome("lblRiga", n).constData(), QStringLiteral("%1.").arg(n), QRect(4, y, 32, 24),
-                             designFont("Verdana", 11, true));
-      l.txtQuant = NuovoCampo(panel, Nome("txtQuant", n), box(0), false, Qt::AlignHCenter);
-      l.txtDescBene = NuovoCampo(panel, Nome("txtDescBene", n), box(1).adjusted(0, 0, -26, 0), false, Qt::AlignLeft);
-      l.impLinea = place(new PictureButton(panel, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
-                         Nome("impLinea", n).constData(), QRect(box(1).right() - 23, y + 1, 22, 22));
-      l.txtPrezzoUni = NuovoCampo(panel, Nome("txtPrezzoUni", n), box(2), false, Qt::AlignRight);
-      l.txtPercSconto = NuovoCampo(panel, Nome("txtPercSconto", n), box(3), false, Qt::AlignHCenter);
-      l.txtImponibile = NuovoCampo(panel, Nome("txtImponibile", n), box(4), true, Qt::AlignRight);
-      l.txtPercIva = place(new ComboEdit(panel), Nome("txtPercIva", n).constData(), box(5));
-      l.txtEsenz = NuovoCampo(panel, Nome("txtEsenz", n), box(6), true, Qt::AlignHCenter);
-      l.txtPrezzoTot = NuovoCampo(panel, Nome("txtPrezzoTot", n), box(7), true, Qt::AlignRight);
-      linee_.push_back(l);
-    }
+    CreaPaginaLinee(panel, (page - 1) * famiglia_.lineePerPagina + 1, famiglia_.lineePerPagina, linee_);
   }
   btnIndietro = place(new Button(QStringLiteral("<< Indietro"), panBeni), "btnIndietro", QRect(20, 400, 120, 30));
   lblScorri = placeLabel(panBeni, "lblScorri", QString(), QRect(150, 400, 240, 30), designFont("Verdana", 11, true));
@@ -193,7 +158,7 @@ void LineDocumentEditor::creaLinee() {
 
   // Bound column by column, as stored: each rate is written before its nature and total.
   const auto captionLinea = [](int colonna, int n) {
-    return QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kColonne[colonna].heading).remove(u':').trimmed()).arg(n);
+    return QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed()).arg(n);
   };
   for (int colonna = 0; colonna < 8; ++colonna)
     for (int n = 1; n <= famiglia_.linee; ++n) {
@@ -229,7 +194,7 @@ void LineDocumentEditor::impostaRegole() {
   for (int n = 1; n <= famiglia_.linee; ++n) {
     const Linea &l = linea(n);
     const QString natura = famiglia_.tagNatura + DueCifre(n), articolo = famiglia_.tagArticolo + DueCifre(n);
-    ImpostaRegoleLinea(controlli(l), lblTotFattura, [this, natura] { apriDialogo(natura); });
+    ImpostaRegoleLinea(l.controlli(), lblTotFattura, [this, natura] { apriDialogo(natura); });
     connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
   }
 }
@@ -394,7 +359,7 @@ void LineDocumentEditor::cmdNuovoClick() {
 
 bool LineDocumentEditor::btnCalcolaTotFatturaClick() {
   std::vector<ControlliLinea> linee;
-  for (const Linea &l : linee_) linee.push_back(controlli(l));
+  for (const Linea &l : linee_) linee.push_back(l.controlli());
   const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
   if (!errore) return true;
   msg::warning(MessaggioValoreIllegibile(*errore));

@@ -14,6 +14,7 @@
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"
+#include "ui/PaginaLinee.h"
 
 struct FamigliaDocumento {
   // How a header field is entered.
@@ -63,13 +64,7 @@ struct FamigliaDocumento {
 class LineDocumentEditor : public BrowseEditor {
   Q_OBJECT
 public:
-  struct Linea {
-    QLabel *lblRiga;
-    Edit *txtQuant, *txtDescBene, *txtPrezzoUni, *txtPercSconto, *txtImponibile;
-    ComboEdit *txtPercIva;
-    Edit *txtEsenz, *txtPrezzoTot;
-    PictureButton *impLinea;
-  };
+  using Linea = LineaDocumento;
   // Line n, from 1.
   const Linea &linea(int n) const { return linee_.at(std::size_t(n - 1)); }
   // A header field by its name ("txtCognome"); null for any other name.
