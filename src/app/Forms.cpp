@@ -22,6 +22,8 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "registries/TfrmTrovaFornitori.h"
+#include "salesdocs/TfrmMenuPreventivi.h"
+#include "salesdocs/TfrmPreventivi.h"
 #include "schedule/ListeScadenzario.h"
 #include "schedule/TfrmScadenzario.h"
 #include "schedule/VisteScadenzario.h"

@@ -61,6 +61,8 @@
   X(TfrmExpGiornaliere, frmExpGiornaliere)  \
   X(TfrmExpMensili, frmExpMensili)          \
   X(TfrmFattureXML, frmFattureXML)          \
+  X(TfrmMenuPreventivi, frmMenuPreventivi)  \
+  X(TfrmPreventivi, frmPreventivi)          \
   X(TfrmMenuPneumatici, frmMenuPneumatici)  \
   X(TfrmDepositoPne, frmDepositoPne)        \
   X(TfrmScadenzePne, frmScadenzePne)        \

@@ -10,6 +10,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
+#include "salesdocs/TfrmMenuPreventivi.h"
 #include "schedule/TfrmScadenzario.h"
 #include "tyres/TfrmMenuPneumatici.h"
 #include "warehouse/TfrmMagazzino.h"
@@ -40,6 +41,7 @@ Form *inventario() { return forms().frmMenuRiepilogo; }
 Form *lavoro() { return forms().frmMenuLavoro; }
 Form *scadenzario() { return forms().frmScadenzario; }
 Form *pneumatici() { return forms().frmMenuPneumatici; }
+Form *preventivi() { return forms().frmMenuPreventivi; }
 // Until the e-invoice menu lands, its button opens the invoice editor.
 Form *fattureXml() { return forms().frmFattureXML; }
 
@@ -52,7 +54,7 @@ const Applicazione kApplicazioni[] = {
     {"imgLavoro", "btnLavoro", "SCHEDE LAVORO", "L", lavoro},
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "P", pneumatici},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "S", scadenzario},
-    {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", notYetAvailable},
+    {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "Q", preventivi},
     {"imgFatture", "btnFatture", "FATTURE XML", "X", fattureXml},
 };
 

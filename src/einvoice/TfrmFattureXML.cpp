@@ -25,6 +25,7 @@
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
+#include "ui/PaginaLinee.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
@@ -48,17 +49,6 @@ const QString kImpostazioniNonSalvate = QString::fromUtf8(
     "Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle impostazioni "
     "\"%1\".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-// The columns of a goods line, in record order: heading and place on the page.
-struct ColonnaLinea {
-  const char *heading;
-  int x, width;
-};
-const ColonnaLinea colonne[FatturaCampi::NumeroColonne] = {
-    {"Quant.", 40, 60},       {"Descrizione bene o servizio:", 104, 300}, {"Prezzo unitario:", 434, 110},
-    {"% Sc.", 548, 60},       {"Imponibile:", 612, 110},                  {"% IVA:", 726, 74},
-    {"Esenz.", 804, 50},      {"Prezzo totale:", 858, 70}};
-
-QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
 
 Edit *NuovoCampo(QWidget *parent, const QByteArray &name, const QRect &box, bool readOnly = false,
@@ -372,27 +362,7 @@ void TfrmFattureXML::creaLinee(QWidget *p) {
   for (int page = 1; page <= Pagine; ++page) {
     auto *panel = place(new QWidget(p), Nome("panLinee", page).constData(), QRect(8, 8, 930, 360));
     panLinee[std::size_t(page - 1)] = panel;
-    for (const ColonnaLinea &c : colonne)
-      placeLabel(panel, "", QString::fromUtf8(c.heading), QRect(c.x, 0, c.width + 40, 16), designFont("Tahoma", 11));
-    for (int row = 0; row < LineePerPagina; ++row) {
-      const int n = (page - 1) * LineePerPagina + row + 1;
-      const int y = 22 + row * 32;
-      const auto box = [y](int column) { return QRect(colonne[column].x, y, colonne[column].width, 24); };
-      Linea l{};
-      l.lblRiga = placeLabel(panel, Nome("lblRiga", n).constData(), QStringLiteral("%1.").arg(n), QRect(4, y, 32, 24),
-                             designFont("Verdana", 12, true));
-      l.txtQuant = NuovoCampo(panel, Nome("txtQuant", n), box(0), false, Qt::AlignHCenter);
-      l.txtDescBene = NuovoCampo(panel, Nome("txtDescBene", n), box(1).adjusted(0, 0, -26, 0));
-      l.impLinea = place(new PictureButton(panel, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
-                         Nome("impLinea", n).constData(), QRect(box(1).right() - 23, y + 1, 22, 22));
-      l.txtPrezzoUni = NuovoCampo(panel, Nome("txtPrezzoUni", n), box(2), false, Qt::AlignRight);
-      l.txtPercSconto = NuovoCampo(panel, Nome("txtPercSconto", n), box(3), false, Qt::AlignHCenter);
-      l.txtImponibile = NuovoCampo(panel, Nome("txtImponibile", n), box(4), true, Qt::AlignRight);
-      l.txtPercIva = place(new ComboEdit(panel), Nome("txtPercIva", n).constData(), box(5));
-      l.txtEsenz = NuovoCampo(panel, Nome("txtEsenz", n), box(6), true, Qt::AlignHCenter);
-      l.txtPrezzoTot = NuovoCampo(panel, Nome("txtPrezzoTot", n), box(7), true, Qt::AlignRight);
-      linee_.push_back(l);
-    }
+    CreaPaginaLinee(panel, (page - 1) * LineePerPagina + 1, LineePerPagina, linee_);
   }
   btnIndietro = place(new Button(QStringLiteral("<< Indietro"), p), "btnIndietro", QRect(20, 380, 120, 30));
   lblScorri = placeLabel(p, "lblScorri", QString(), QRect(150, 380, 240, 30), designFont("Verdana", 12, true));
@@ -539,9 +509,7 @@ void TfrmFattureXML::impostaRegole() {
   for (int n = 1; n <= F::Linee; ++n) {
     const Linea &l = linea(n);
     const QString natura = l.txtEsenz->objectName();
-    ImpostaRegoleLinea({l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto, l.txtImponibile, l.txtPercIva,
-                        l.txtEsenz, l.txtPrezzoTot},
-                       lblTotFattura, [this, natura] { apriDialogo(natura); });
+    ImpostaRegoleLinea(l.controlli(), lblTotFattura, [this, natura] { apriDialogo(natura); });
     const QString articolo = l.impLinea->objectName();
     connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
   }
@@ -982,28 +950,12 @@ void TfrmFattureXML::FormClose() {
 // --- totals, checks, save, new -----------------------------------------------------------
 
 bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
-  std::vector<RigaImporti> righe;
-  for (const Linea &l : linee_)
-    righe.push_back({l.txtQuant->text(), l.txtPrezzoUni->text(), l.txtPercSconto->text(), l.txtPercIva->text(),
-                     l.txtImponibile->text(), l.txtPrezzoTot->text()});
-  TotaliImporti totali{lblAllImponibile->text(), lblAllImposta->text(), lblTotFattura->text()};
-  const std::optional<ValoreIllegibile> errore = CalcolaTotaliDocumento(righe, totali);
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    const Linea &l = linee_[i];
-    l.txtQuant->setText(righe[i].quant);
-    l.txtPrezzoUni->setText(righe[i].prezzoUni);
-    l.txtImponibile->setText(righe[i].imponibile);
-    l.txtPrezzoTot->setText(righe[i].prezzoTot);
-  }
-  lblAllImponibile->setText(totali.imponibile);
-  lblAllImposta->setText(totali.imposta);
-  lblTotFattura->setText(totali.totale);
+  std::vector<ControlliLinea> linee;
+  for (const Linea &l : linee_) linee.push_back(l.controlli());
+  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
   if (!errore) return true;
-
   msg::warning(MessaggioValoreIllegibile(*errore));
-  const Linea &l = linea(errore->linea);
-  QWidget *const campi[] = {l.txtQuant, l.txtPrezzoUni, l.txtPercSconto, l.txtPercIva};
-  mostraCampoLinea(errore->linea, campi[errore->campo]);
+  mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
   return false;
 }
 
@@ -1074,7 +1026,7 @@ bool TfrmFattureXML::numeriEntranoNeiCampi() {
       continue;
     }
     const int colonna = (campo.campo - F::PrimaLinea) / F::Linee, n = (campo.campo - F::PrimaLinea) % F::Linee + 1;
-    const QString caption = QString::fromUtf8(colonne[colonna].heading).remove(u':').trimmed();
+    const QString caption = QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed();
     numeri.push_back({field, TestoDi(campo.control), QStringLiteral("%1 della linea %2").arg(caption).arg(n)});
     dove.push_back({3, n, campo.control});
   }

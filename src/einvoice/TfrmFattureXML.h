@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
+#include "ui/PaginaLinee.h"
 
 class TfrmFattureXML : public Form {
   Q_OBJECT
@@ -26,14 +27,7 @@ public:
 
   static constexpr int Sezioni = 6, Pagine = 5, LineePerPagina = 10;
 
-  // The controls of one goods line.
-  struct Linea {
-    QLabel *lblRiga;
-    Edit *txtQuant, *txtDescBene, *txtPrezzoUni, *txtPercSconto, *txtImponibile;
-    ComboEdit *txtPercIva;
-    Edit *txtEsenz, *txtPrezzoTot;
-    PictureButton *impLinea;
-  };
+  using Linea = LineaDocumento;
   // Line n, 1 to 50.
   const Linea &linea(int n) const { return linee_.at(std::size_t(n - 1)); }
 

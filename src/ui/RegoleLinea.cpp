@@ -53,3 +53,28 @@ void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::functi
   linea.esenz->setKeyFilter(KeyFilter::SelezionePicker);
   linea.esenz->setPicker(std::move(apriNatura));
 }
+
+std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &linee, const TotaliLinee &totali) {
+  std::vector<RigaImporti> righe;
+  for (const ControlliLinea &l : linee)
+    righe.push_back({l.quant->text(), l.prezzoUni->text(), l.percSconto->text(), l.percIva->text(),
+                     l.imponibile->text(), l.prezzoTot->text()});
+  TotaliImporti testi{totali.imponibile->text(), totali.imposta->text(), totali.totale->text()};
+  const std::optional<ValoreIllegibile> errore = CalcolaTotaliDocumento(righe, testi);
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const ControlliLinea &l = linee[i];
+    l.quant->setText(righe[i].quant);
+    l.prezzoUni->setText(righe[i].prezzoUni);
+    l.imponibile->setText(righe[i].imponibile);
+    l.prezzoTot->setText(righe[i].prezzoTot);
+  }
+  totali.imponibile->setText(testi.imponibile);
+  totali.imposta->setText(testi.imposta);
+  totali.totale->setText(testi.totale);
+  return errore;
+}
+
+QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo campo) {
+  QWidget *const campi[] = {linea.quant, linea.prezzoUni, linea.percSconto, linea.percIva};
+  return campi[campo];
+}

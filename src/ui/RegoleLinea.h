@@ -18,6 +18,10 @@
 //   alone do nothing; any other key opens the nature picker.
 #include <QLabel>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/TotaliDocumento.h"
 
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
@@ -33,3 +37,13 @@ void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::functi
 // The rule of a list whose value is only picked (Backspace and Delete empty it, Left and
 // Right pass, every other key is discarded), without a change rule of its own.
 void ImpostaListaSoloScelta(ComboEdit *lista);
+
+// The totals labels of a document editor (taxable total and tax hidden, total shown).
+struct TotaliLinee {
+  QLabel *imponibile, *imposta, *totale;
+};
+// Calcola: copies the lines' texts into CalcolaTotaliDocumento and shows what it wrote
+// (defaults, line amounts, totals); the value that is not a number, if one stopped it.
+std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &linee, const TotaliLinee &totali);
+// The control of a line that holds the field a computation could not read.
+QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo campo);

@@ -1,0 +1,12 @@
+#pragma once
+// The help page of the sales documents, shown by their menu and by each of their editors.
+#include <QString>
+
+class QWidget;
+
+namespace GuidaPreventivi {
+extern const QString kTitolo;
+QString Testo();
+// The help dialog with this page, owned by `owner`.
+void Apri(QWidget *owner);
+}  // namespace GuidaPreventivi

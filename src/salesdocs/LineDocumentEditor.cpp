@@ -1,0 +1,368 @@
+#include "salesdocs/LineDocumentEditor.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+
+#include "app/Forms.h"
+#include "app/TfrmAvvio.h"
+#include "common/Clock.h"
+#include "common/Dates.h"
+#include "common/IniFile.h"
+#include "common/ProgramFolder.h"
+#include "common/Text.h"
+#include "common/TotaliDocumento.h"
+#include "ui/FieldTable.h"
+#include "ui/Layout.h"
+#include "ui/Pictures.h"
+#include "ui/RegoleLinea.h"
+#include "ui/Services.h"
+#include "ui/SfondoCampo.h"
+#include "warehouse/Prezzi.h"
+#include "worksheets/TfrmNumerazioneDoc.h"
+
+namespace {
+using Dove = FamigliaDocumento::Dove;
+using Regola = FamigliaDocumento::Regola;
+
+const QString kNonCalcolato = QStringLiteral("---");
+const QString kZero = QStringLiteral("0,00");
+const QString kSezioneVenditore = QStringLiteral("Dati Venditore");
+const QString kInizioNonValido = QString::fromUtf8(
+    "Attenzione: l'inizio della numerazione indicato nelle impostazioni (\"%1\") non è un numero intero.\n\r\n\r"
+    "Correggerlo con il pulsante della numerazione prima di creare un nuovo documento.");
+const QString kImpostazioniNonSalvate = QString::fromUtf8(
+    "Attenzione: non è stato possibile salvare i dati del venditore nel file delle impostazioni \"%1\".\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
+
+Edit *NuovoCampo(QWidget *parent, const QByteArray &name, const QRect &box, bool readOnly, Qt::Alignment align) {
+  auto *edit = place(new Edit(parent), name.constData(), box);
+  edit->setReadOnly(readOnly);
+  edit->setAlignment(align | Qt::AlignVCenter);
+  return edit;
+}
+}  // namespace
+
+LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owner)
+    : BrowseEditor(famiglia.archivio, owner), famiglia_(std::move(famiglia)) {
+  setCaption(famiglia_.caption);
+  setClientSize(1016, 713, false);
+  setPlacement(Placement::Maximised);
+  setGradient(QColor(0xFF427AA8), Qt::white);
+  panContainer_ = place(new QWidget(this), "panContainer", QRect(10, 10, 995, 692));
+  creaBarra(panContainer_);
+
+  panIntestazione = place(new QWidget(panContainer_), "panIntestazione", QRect(16, 80, 962, 60));
+  btnCondizioni = place(new Button(QStringLiteral("Cliente e condizioni"), panContainer_), "btnCondizioni",
+                        QRect(20, 146, 200, 26));
+  btnBeni = place(new Button(QStringLiteral("Beni e servizi"), panContainer_), "btnBeni", QRect(226, 146, 200, 26));
+  panCondizioni = place(new QWidget(panContainer_), "panCondizioni", QRect(16, 178, 962, 456));
+  panBeni = place(new QWidget(panContainer_), "panBeni", QRect(16, 178, 962, 456));
+  panInfo = placeLabel(panContainer_, "panInfo", famiglia_.pronto, QRect(22, 650, 760, 20), designFont("Tahoma", 12));
+  setHintLine(panInfo);
+  lblInizio = stateLabel(panContainer_, "lblInizio");
+  lblInizio->setText(QStringLiteral("1"));
+
+  creaTestata();
+  creaLinee();
+  impostaRegole();
+
+  connect(cmdNuovo, &QAbstractButton::clicked, this, &LineDocumentEditor::cmdNuovoClick);
+  connect(cmdSalva, &QAbstractButton::clicked, this, &BrowseEditor::cmdSalvaClick);
+  connect(cmdNumerazione, &QAbstractButton::clicked, this, &LineDocumentEditor::cmdNumerazioneClick);
+  connect(cmdEsci, &QAbstractButton::clicked, this, &Form::close);
+  connect(btnCondizioni, &QAbstractButton::clicked, this, &LineDocumentEditor::btnCondizioniClick);
+  connect(btnBeni, &QAbstractButton::clicked, this, &LineDocumentEditor::btnBeniClick);
+  connect(btnAvanti, &QAbstractButton::clicked, this, &LineDocumentEditor::btnAvantiClick);
+  connect(btnIndietro, &QAbstractButton::clicked, this, &LineDocumentEditor::btnIndietroClick);
+  connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
+  connect(impCliente, &QAbstractButton::clicked, this, [this] { apriDialogo(famiglia_.tagCliente); });
+  std::vector<Obbligatorio> obbligatori;
+  for (const FamigliaDocumento::Obbligatorio &riga : famiglia_.obbligatori) {
+    QWidget *control = findChild<QWidget *>(QString::fromLatin1(riga.nome));
+    Q_ASSERT(control);
+    obbligatori.push_back({control, QString::fromUtf8(riga.messaggio)});
+  }
+  setObbligatori(std::move(obbligatori));
+  mostraSezione(Dove::Condizioni);
+}
+
+void LineDocumentEditor::creaBarra(QWidget *parent) {
+  const QSize size(37, 39);
+  const auto button = [&](const char *name, const char *symbol, int x, const QString &hint) {
+    auto *b = place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, size)), name,
+                    QRect(QPoint(x, 26), size));
+    setHint(b, hint);
+    return b;
+  };
+  cmdNuovo = button("cmdNuovo", "+", 20, famiglia_.hintNuovo);
+  cmdSalva = button("cmdSalva", "S", 61, famiglia_.hintSalva);
+  addFrecce(parent, QPoint(340, 30), famiglia_.hintFrecce);
+  cmdNumerazione = button("cmdNumerazione", "N.", 800, famiglia_.hintNumerazione);
+  cmdEsci = button("cmdEsci", "X", 900, QStringLiteral("Esci da questa schermata di lavoro."));
+}
+
+// The header fields flow left to right in their panel, a caption above each, and are bound
+// to the record in table order (the record's order).
+void LineDocumentEditor::creaTestata() {
+  struct Flusso {
+    QWidget *panel;
+    int x = 4, y = 20;
+  } intestazione{panIntestazione}, condizioni{panCondizioni};
+  for (const FamigliaDocumento::CampoTestata &riga : famiglia_.testata) {
+    Flusso &f = riga.dove == Dove::Intestazione ? intestazione : condizioni;
+    if (f.x + riga.larghezza > f.panel->width() - 4) f = {f.panel, 4, f.y + 46};
+    const QRect box(f.x, f.y, riga.larghezza, 24);
+    placeLabel(f.panel, "", QString::fromUtf8(riga.etichetta), QRect(box.x(), box.y() - 18, riga.larghezza, 16),
+               designFont("Tahoma", 10));
+    const bool importo = riga.regola == Regola::Importo;
+    Edit *edit = NuovoCampo(f.panel, riga.nome, box, riga.regola == Regola::Data,
+                            importo ? Qt::AlignRight : Qt::AlignLeft);
+    if (importo) edit->setText(kZero);
+    f.x += riga.larghezza + 8;
+    testata_.push_back({&riga, edit});
+    lega(riga.campo, edit, QString::fromUtf8(riga.etichetta).remove(u':').trimmed());
+  }
+  impCliente = place(new PictureButton(panCondizioni, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
+                     "impCliente", QRect(panCondizioni->width() - 30, 4, 22, 22));
+}
+
+Edit *LineDocumentEditor::campo(const QString &nome) const {
+  for (const auto &[riga, edit] : testata_)
+    if (nome == QLatin1String(riga->nome)) return edit;
+  return nullptr;
+}
+
+void LineDocumentEditor::creaLinee() {
+  for (int page = 1; page <= pagine(); ++page) {
+    auto *panel = place(new QWidget(panBeni), Nome("panLinee", page).constData(), QRect(8, 8, 940, 370));
+    panLinee.push_back(panel);
+    CreaPaginaLinee(panel, (page - 1) * famiglia_.lineePerPagina + 1, famiglia_.lineePerPagina, linee_);
+  }
+  btnIndietro = place(new Button(QStringLiteral("<< Indietro"), panBeni), "btnIndietro", QRect(20, 400, 120, 30));
+  lblScorri = placeLabel(panBeni, "lblScorri", QString(), QRect(150, 400, 240, 30), designFont("Verdana", 11, true));
+  lblScorri->setAlignment(Qt::AlignCenter);
+  btnAvanti = place(new Button(QStringLiteral("Avanti >>"), panBeni), "btnAvanti", QRect(400, 400, 120, 30));
+  btnCalcolaTotFattura = place(new Button(QStringLiteral("Calcola Totale >>"), panBeni), "btnCalcolaTotFattura",
+                               QRect(560, 400, 200, 30));
+  lblTotFattura = placeLabel(panBeni, "lblTotFattura", kNonCalcolato, QRect(770, 400, 160, 30),
+                             designFont("Verdana", 14, true));
+  lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblAllImponibile = stateLabel(panBeni, "lblAllImponibile");
+  lblAllImposta = stateLabel(panBeni, "lblAllImposta");
+  memIva01 = stateLabel(panBeni, "memIva01");
+  memIva02 = stateLabel(panBeni, "memIva02");
+  memIva03 = stateLabel(panBeni, "memIva03");
+  for (QLabel *rate : {memIva01, memIva02, memIva03}) rate->setText(kZero);
+
+  // Bound column by column, as stored: each rate is written before its nature and total.
+  const auto captionLinea = [](int colonna, int n) {
+    return QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed()).arg(n);
+  };
+  for (int colonna = 0; colonna < 8; ++colonna)
+    for (int n = 1; n <= famiglia_.linee; ++n) {
+      const Linea &l = linea(n);
+      QWidget *const controlli[8] = {l.txtQuant,      l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto,
+                                     l.txtImponibile, l.txtPercIva,  l.txtEsenz,     l.txtPrezzoTot};
+      lega(famiglia_.primaLinea + colonna * famiglia_.linee + n - 1, controlli[colonna], captionLinea(colonna, n));
+    }
+  lega(famiglia_.totali[0], lblAllImponibile, QStringLiteral("Totale imponibile"));
+  lega(famiglia_.totali[1], lblAllImposta, QStringLiteral("Totale imposta"));
+  lega(famiglia_.totali[2], lblTotFattura, QStringLiteral("Totale"));
+  mostraPaginaLinee(1);
+}
+
+void LineDocumentEditor::impostaRegole() {
+  for (const auto &[riga, edit] : testata_) {
+    const int capacita = tipoArchivio().fields.at(std::size_t(riga->campo)).capacity;
+    switch (riga->regola) {
+      case Regola::Testo: configureFieldRules({{edit, capacita, KeyFilter::Vietati}}); break;
+      case Regola::Codice:
+        configureFieldRules({{edit, capacita, KeyFilter::Codici, CaseRule::Maiuscolo}});
+        break;
+      case Regola::Importo:
+        configureFieldRules({{edit, capacita, KeyFilter::Importi, CaseRule::None, CaseTiming::AfterTypedChange, false,
+                              nullptr, FixUpImporto(2, kZero, kZero)}});
+        break;
+      case Regola::Data:
+        edit->setPicker([this] { apriDialogo(famiglia_.tagData); });
+        break;
+    }
+    EvidenziaSfondo(edit);
+  }
+  for (int n = 1; n <= famiglia_.linee; ++n) {
+    const Linea &l = linea(n);
+    const QString natura = famiglia_.tagNatura + DueCifre(n), articolo = famiglia_.tagArticolo + DueCifre(n);
+    ImpostaRegoleLinea(l.controlli(), lblTotFattura, [this, natura] { apriDialogo(natura); });
+    connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
+  }
+}
+
+void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
+  Form::resizeEvent(event);
+  // Everything stays centred in the maximised window.
+  panContainer_->move(qMax(0, (width() - panContainer_->width()) / 2), qMax(0, (height() - panContainer_->height()) / 2));
+}
+
+// The dialogs of the family's caller tags. Those not built yet are only announced.
+void LineDocumentEditor::apriDialogo(const QString &tag) {
+  emit aperturaDialogo(tag);
+  // TODO: open the customer find dialog, the date picker, the nature and article pickers
+  // of the family's tags when they take these callers.
+}
+
+// --- sections and pages ------------------------------------------------------------------
+
+void LineDocumentEditor::mostraSezione(Dove dove) {
+  const bool beni = dove == Dove::Beni;
+  // The field being edited in the section that goes away completes first.
+  const QWidget *focused = QApplication::focusWidget();
+  QWidget *nascosta = beni ? panCondizioni : panBeni;
+  if (focused && nascosta->isAncestorOf(focused)) commitFocusedField();
+  btnCondizioni->setEnabled(beni);
+  btnBeni->setEnabled(!beni);
+  panCondizioni->setVisible(!beni);
+  panBeni->setVisible(beni);
+  if (beni) mostraPaginaLinee(1);
+}
+
+void LineDocumentEditor::mostraPaginaLinee(int pagina) {
+  const QWidget *focused = QApplication::focusWidget();
+  for (int i = 0; i < pagine(); ++i)
+    if (i + 1 != pagina && focused && panLinee[std::size_t(i)]->isAncestorOf(focused)) commitFocusedField();
+  for (int i = 0; i < pagine(); ++i) panLinee[std::size_t(i)]->setVisible(i + 1 == pagina);
+  btnIndietro->setEnabled(pagina > 1);
+  btnAvanti->setEnabled(pagina < pagine());
+  const int first = (pagina - 1) * famiglia_.lineePerPagina + 1;
+  lblScorri->setText(QStringLiteral("-----  Linee da %1 a %2  -----").arg(first).arg(first + famiglia_.lineePerPagina - 1));
+}
+
+void LineDocumentEditor::mostraCampoLinea(int n, QWidget *field) {
+  mostraSezione(Dove::Beni);
+  mostraPaginaLinee((n - 1) / famiglia_.lineePerPagina + 1);
+  field->setFocus();
+}
+
+void LineDocumentEditor::btnCondizioniClick() {
+  mostraSezione(Dove::Condizioni);
+  campo(QStringLiteral("txtCognome")) ? campo(QStringLiteral("txtCognome"))->setFocus() : void();
+}
+
+void LineDocumentEditor::btnBeniClick() {
+  RiempiAliquote();
+  mostraCampoLinea(1, linea(1).txtQuant);
+}
+
+void LineDocumentEditor::btnAvantiClick() {
+  for (int p = 1; p < pagine(); ++p)
+    if (panLinee[std::size_t(p - 1)]->isVisible())
+      return mostraCampoLinea(p * famiglia_.lineePerPagina + 1, linea(p * famiglia_.lineePerPagina + 1).txtQuant);
+}
+
+void LineDocumentEditor::btnIndietroClick() {
+  for (int p = 2; p <= pagine(); ++p)
+    if (panLinee[std::size_t(p - 1)]->isVisible()) {
+      const int n = (p - 2) * famiglia_.lineePerPagina + 1;
+      return mostraCampoLinea(n, linea(n).txtQuant);
+    }
+}
+
+// A field that stops the save: a line field at its page, a customer field in its section.
+void LineDocumentEditor::vaiAlCampo(QWidget *control) {
+  for (int n = 1; n <= famiglia_.linee; ++n) {
+    const Linea &l = linea(n);
+    for (QWidget *field : {static_cast<QWidget *>(l.txtQuant), static_cast<QWidget *>(l.txtDescBene),
+                           static_cast<QWidget *>(l.txtPrezzoUni), static_cast<QWidget *>(l.txtPercSconto),
+                           static_cast<QWidget *>(l.txtPercIva)})
+      if (field == control) return mostraCampoLinea(n, control);
+  }
+  if (panCondizioni->isAncestorOf(control)) mostraSezione(Dove::Condizioni);
+  control->setFocus();
+}
+
+// --- blank document, rates, settings ----------------------------------------------------------
+
+void LineDocumentEditor::RiempiAliquote() {
+  const QStringList aliquote = {Trim(memIva01->text()), Trim(memIva02->text()), Trim(memIva03->text())};
+  for (const Linea &l : linee_) l.txtPercIva->setItems(aliquote);
+}
+
+void LineDocumentEditor::AzzeraScheda() {
+  mostraSezione(Dove::Condizioni);
+  for (const auto &[riga, edit] : testata_) {
+    const bool venditore = std::any_of(famiglia_.venditore.begin(), famiglia_.venditore.end(),
+                                       [&](const auto &chiave) { return QLatin1String(chiave.nome) == riga->nome; });
+    if (!venditore) edit->setText(riga->regola == Regola::Importo ? kZero : QString());
+  }
+  for (const Linea &l : linee_) {
+    for (Edit *edit : {l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto, l.txtImponibile})
+      edit->setText(QString());
+    l.txtPercIva->setText(QString());
+    l.txtEsenz->setText(QString());
+    l.txtPrezzoTot->setText(QString());
+  }
+  for (QLabel *total : {lblAllImponibile, lblAllImposta, lblTotFattura}) total->setText(kNonCalcolato);
+  lblPosizione->setText(QString());
+  if (Edit *primo = campo(QStringLiteral("txtCognome"))) primo->setFocus();
+}
+
+void LineDocumentEditor::FormShow() {
+  const IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
+  for (const auto &chiave : famiglia_.venditore)
+    campo(QString::fromLatin1(chiave.nome))
+        ->setText(ini.ReadString(kSezioneVenditore, QString::fromLatin1(chiave.chiave), QString()));
+  const QStringList aliquote = AliquoteIva();
+  memIva01->setText(aliquote.value(0));
+  memIva02->setText(aliquote.value(1));
+  memIva03->setText(aliquote.value(2));
+  RiempiAliquote();
+  AzzeraScheda();
+}
+
+void LineDocumentEditor::FormClose() {
+  IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
+  bool written = true;
+  for (const auto &chiave : famiglia_.venditore)
+    written = ini.WriteString(kSezioneVenditore, QString::fromLatin1(chiave.chiave),
+                              Trim(campo(QString::fromLatin1(chiave.nome))->text())) &&
+              written;
+  if (!written) msg::warning(kImpostazioniNonSalvate.arg(QString::fromLatin1(kFileAliquote)));
+  forms().frmAvvio->show();
+}
+
+// --- numbering, totals --------------------------------------------------------------------------
+
+void LineDocumentEditor::cmdNumerazioneClick() { TfrmNumerazioneDoc::Apri(this, famiglia_.numerazione); }
+
+void LineDocumentEditor::cmdNuovoClick() {
+  const IniFile ini(ProgramFolder::file(Numerazione::kFile));
+  const std::optional<QString> inizio =
+      ini.TryReadString(QString::fromUtf8(Numerazione::PerTag(famiglia_.numerazione)->sezione), Numerazione::kChiave, {});
+  if (!inizio) return msg::error(ArchiveFailureMessage);
+  lblInizio->setText(Trim(*inizio).isEmpty() ? QStringLiteral("1") : *inizio);
+  // The start is checked before anything is cleared.
+  bool intero = false;
+  const qlonglong start = Trim(lblInizio->text()).toLongLong(&intero);
+  if (!intero) return msg::warning(kInizioNonValido.arg(Trim(lblInizio->text())));
+
+  TArchivio file = archivio();
+  if (!file.ApriArchivio()) return msg::error(ArchiveFailureMessage);
+  const int count = file.NumeroSchede();
+  file.ChiudiArchivio();
+  if (count < 0) return msg::error(ArchiveFailureMessage);
+
+  AzzeraScheda();
+  campo(QStringLiteral("txtNumero"))->setText(QString::number(start + count));
+  campo(QStringLiteral("txtData"))->setText(FormatDate(Clock::today()));
+}
+
+bool LineDocumentEditor::btnCalcolaTotFatturaClick() {
+  std::vector<ControlliLinea> linee;
+  for (const Linea &l : linee_) linee.push_back(l.controlli());
+  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
+  if (!errore) return true;
+  msg::warning(MessaggioValoreIllegibile(*errore));
+  mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
+  return false;
+}

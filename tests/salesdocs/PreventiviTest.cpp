@@ -1,0 +1,408 @@
+// The 50-line sales quote editor on the line-document engine: seller settings and rates,
+// New and its numbering, the nine required fields, rewrite or append, browsing and what a
+// load leaves on screen, the amounts it computes and the entry rules of lines and header.
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+
+#include "app/InfoDialogs.h"
+#include "app/TfrmAvvio.h"
+#include "common/Clock.h"
+#include "common/DocumentoVenditaRecord.h"
+#include "common/IniFile.h"
+#include "registries/RegistryFixtures.h"
+#include "salesdocs/TfrmMenuPreventivi.h"
+#include "salesdocs/TfrmPreventivi.h"
+#include "support/AppTest.h"
+
+namespace {
+
+using D = DocumentoVenditaFields;
+const QString kIni = QStringLiteral("Zazaredadari_Vudazaruduz_U2V.ini");
+const QString kInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+const QString kSalvata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+class PreventiviTest : public AppTest {
+protected:
+  PreventiviTest() : f(*forms().frmPreventivi) {
+    Clock::setForTests([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
+  }
+  Edit *c(const char *name) const { return f.campo(QString::fromLatin1(name)); }
+  QWidget *focused() const { return QApplication::focusWidget(); }
+  void apri() { drive::activate(&f); }
+  void imposta(const QString &file, const char *section, const char *key, const QString &value) {
+    ASSERT_TRUE(IniFile(programFile(file)).WriteString(QString::fromUtf8(section), QString::fromUtf8(key), value));
+  }
+  QString archivio() const { return programFile(ArchivioPreventivi); }
+  QByteArray bytes() const { return FileBytes(archivio()); }
+  // The nine required fields filled.
+  void compila() {
+    c("txtNumero")->setText("12");
+    c("txtData")->setText("04/05/2026");
+    c("txtVenditore")->setText("Gomme Rossi");
+    c("txtCognome")->setText("Bianchi");
+    c("txtNome")->setText("Anna");
+    c("txtOggetto")->setText("Quattro pneumatici");
+    f.linea(1).txtQuant->setText("4");
+    f.linea(1).txtDescBene->setText("Pneumatico 205/55 R16");
+    f.linea(1).txtPrezzoUni->setText("80");
+    f.linea(1).txtPercIva->setText("22,00");
+  }
+  // Stored quotes numbered 1..count, each line 1 with the given rate and nature.
+  void preventivi(int count, const QString &rate = {}, const QString &nature = {}) {
+    TArchivio file(ArchivioPreventivi, D::Size);
+    ASSERT_TRUE(file.ApriArchivio());
+    for (int i = 1; i <= count; ++i) {
+      TDocumentoVendita record;
+      record.ScriviCampo(D::Numero, QString::number(i));
+      record.ScriviCampo(D::CampoLinea(D::PercIva, 1), rate);
+      record.ScriviCampo(D::CampoLinea(D::Esenz, 1), nature);
+      record.ScriviCampo(D::CampoLinea(D::PrezzoTot, 1), "99,00");
+      record.ScriviCampo(D::TotFattura, "123,45");
+      ASSERT_EQ(file.AccodaScheda(record), i);
+    }
+    file.ChiudiArchivio();
+  }
+  bool beniAllaPrimaPagina() const {
+    return f.panBeni->isVisible() && !f.panCondizioni->isVisible() && !f.btnBeni->isEnabled() &&
+           f.panLinee[0]->isVisible() && !f.panLinee[1]->isVisible() && !f.btnIndietro->isEnabled() &&
+           f.lblScorri->text() == "-----  Linee da 1 a 10  -----";
+  }
+
+  TfrmPreventivi &f;
+};
+
+TEST_F(PreventiviTest, ShowReadsSellerAndRatesAndCloseStoresTheSellerTrimmed) {
+  imposta(kIni, "Dati Venditore", "Venditore", "Gomme Rossi");
+  imposta(kIni, "Aliquote IVA", "Aliquota 1", "0");
+  imposta(kIni, "Aliquote IVA", "Aliquota 2", "0,00");
+  apri();
+  EXPECT_EQ(c("txtVenditore")->text(), "Gomme Rossi");
+  EXPECT_EQ(f.memIva01->text(), "0") << "a stored 0 stays";
+  EXPECT_EQ(f.memIva02->text(), "10,00");
+  EXPECT_EQ(f.memIva03->text(), "5,00");
+  ASSERT_EQ(f.linea(50).txtPercIva->count(), 3);
+  EXPECT_EQ(f.linea(50).txtPercIva->itemText(1), "10,00");
+  EXPECT_EQ(c("txtPrezzo")->text(), "0,00");
+  EXPECT_EQ(f.lblTotFattura->text(), "---");
+  EXPECT_TRUE(f.panCondizioni->isVisible());
+  EXPECT_EQ(focused(), c("txtCognome"));
+
+  c("txtTelVen")->setText(" 0123 ");
+  f.close();
+  const IniFile ini(programFile(kIni));
+  EXPECT_EQ(ini.ReadString("Dati Venditore", "Venditore", "-"), "Gomme Rossi");
+  EXPECT_EQ(ini.ReadString("Dati Venditore", "Telefono", "-"), "0123");
+  EXPECT_EQ(ini.ReadString("Dati Venditore", "Indirizzo", "-"), "");
+  EXPECT_TRUE(forms().frmAvvio->isVisible());
+}
+
+TEST_F(PreventiviTest, ClosingWithAReadOnlySettingsFileWarnsAndCloses) {
+  imposta(kIni, "Dati Venditore", "Venditore", "Old");
+  apri();
+  const ReadOnlyFile ini(programFile(kIni));
+  c("txtVenditore")->setText("New");
+  f.close();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(ini.unchanged());
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(forms().frmAvvio->isVisible());
+}
+
+TEST_F(PreventiviTest, NewNumbersFromTheStartPlusTheStoredQuotes) {
+  struct Case {
+    const char *start;  // null: no key
+    int count;
+    const char *number;
+  };
+  const Case cases[] = {{nullptr, 0, "1"}, {"100", 7, "107"}, {"0", 0, "0"}, {"  ", 2, "3"}};
+  apri();
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.number);
+    QFile::remove(archivio());
+    if (k.start) imposta("Zizezevo_Vivirerizid.ini", "Numerazione Preventivi", "Inizio", QString::fromUtf8(k.start));
+    preventivi(k.count);
+    c("txtCognome")->setText("Old");
+    f.linea(7).txtQuant->setText("3");
+    f.lblPosizione->setText("2");
+    f.btnBeniClick();
+    drive::click(f.cmdNuovo);
+    EXPECT_EQ(c("txtNumero")->text(), QString::fromUtf8(k.number));
+    EXPECT_EQ(c("txtData")->text(), "04/05/2026");
+    EXPECT_EQ(c("txtCognome")->text(), "");
+    EXPECT_EQ(f.linea(7).txtQuant->text(), "");
+    EXPECT_EQ(f.lblPosizione->text(), "");
+    EXPECT_TRUE(f.panCondizioni->isVisible());
+    EXPECT_FALSE(f.btnCondizioni->isEnabled());
+    EXPECT_EQ(focused(), c("txtCognome"));
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PreventiviTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
+  apri();
+  imposta("Zizezevo_Vivirerizid.ini", "Numerazione Preventivi", "Inizio", "1,5");
+  c("txtCognome")->setText("Bianchi");
+  drive::click(f.cmdNuovo);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(messages.shown[0].text.contains("\"1,5\""));
+  EXPECT_EQ(c("txtCognome")->text(), "Bianchi");
+}
+
+TEST_F(PreventiviTest, SaveChecksTheNineFieldsInOrderAndShowsWhereTheFirstIsMissing) {
+  struct Case {
+    const char *field;
+    const char *warning;
+    enum { Testata, Condizioni, Beni } where;
+  };
+  const Case cases[] = {
+      {"txtNumero", "Attenzione: è obbligatorio indicare il numero progressivo attribuito al preventivo.", Case::Testata},
+      {"txtData", "Attenzione: è obbligatorio indicare la data di emissione del preventivo.", Case::Testata},
+      {"txtVenditore", "Attenzione: è obbligatorio indicare il venditore.", Case::Testata},
+      {"txtCognome", "Attenzione: è obbligatorio indicare il cognome del cliente.", Case::Condizioni},
+      {"txtNome", "Attenzione: è obbligatorio indicare il nome del cliente.", Case::Condizioni},
+      {"txtOggetto", "Attenzione: è obbligatorio indicare l'oggetto della compravendita.", Case::Condizioni},
+      {"txtQuant01", "Attenzione: è obbligatorio compilare il campo della quantità nella prima linea relativa ai beni "
+                     "e servizi forniti.", Case::Beni},
+      {"txtDescBene01", "Attenzione: è obbligatorio compilare il campo della descrizione nella prima linea relativa "
+                        "ai beni e servizi forniti.", Case::Beni},
+      {"txtPrezzoUni01", "Attenzione: è obbligatorio compilare il campo del prezzo unitario nella prima linea "
+                         "relativa ai beni e servizi forniti.", Case::Beni},
+  };
+  apri();
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.field);
+    messages.shown.clear();
+    compila();
+    Edit *field = f.findChild<Edit *>(k.field);
+    ASSERT_TRUE(field);
+    field->setText("   ");
+    // Start from the other section, goods at page 3.
+    if (k.where == Case::Beni) f.mostraSezione(FamigliaDocumento::Dove::Condizioni);
+    else {
+      f.btnBeniClick();
+      f.mostraPaginaLinee(3);
+    }
+    drive::click(f.cmdSalva);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(k.warning));
+    if (k.where == Case::Condizioni) EXPECT_TRUE(f.panCondizioni->isVisible());
+    if (k.where == Case::Testata) EXPECT_TRUE(f.panBeni->isVisible()) << "the header needs no section";
+    if (k.where == Case::Beni) EXPECT_TRUE(beniAllaPrimaPagina());
+    EXPECT_EQ(focused(), field);
+    EXPECT_EQ(f.lblTotFattura->text(), "---");
+  }
+  EXPECT_FALSE(QFile::exists(archivio()));
+}
+
+TEST_F(PreventiviTest, SaveAppendsThenRewritesWithComputedTotals) {
+  preventivi(3);
+  const QByteArray three = bytes();
+  apri();
+  compila();
+  f.linea(2).txtPrezzoUni->setText("10");  // no quantity: "1,00" is stored
+  drive::click(f.cmdSalva);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kInserita});
+  EXPECT_EQ(f.lblPosizione->text(), "4");
+  ASSERT_EQ(bytes().size(), 4 * D::Size);
+  EXPECT_EQ(bytes().left(3 * D::Size), three);
+  auto stored = LeggiScheda<TDocumentoVendita>(ArchivioPreventivi, 4);
+  EXPECT_EQ(stored.LeggiCampo(D::Cognome), "Bianchi");
+  EXPECT_EQ(stored.LeggiCampo(D::CampoLinea(D::Quant, 2)), "1,00");
+  EXPECT_EQ(stored.LeggiCampo(D::CampoLinea(D::PrezzoTot, 1)), "390,40");
+  EXPECT_EQ(stored.LeggiCampo(D::AllImponibile), "330,00");
+  EXPECT_EQ(stored.LeggiCampo(D::TotFattura), "400,40");
+  EXPECT_EQ(stored.LeggiCampo(D::Prezzo), "0,00");
+
+  messages.shown.clear();
+  c("txtNome")->setText("Maria");
+  drive::click(f.cmdSalva);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kSalvata});
+  EXPECT_EQ(f.lblPosizione->text(), "4");
+  EXPECT_EQ(bytes().size(), 4 * D::Size);
+  EXPECT_EQ(LeggiScheda<TDocumentoVendita>(ArchivioPreventivi, 4).LeggiCampo(D::Nome), "Maria");
+}
+
+TEST_F(PreventiviTest, AValueThatIsNoNumberStopsTheSaveAtItsLineAndWritesNothing) {
+  apri();
+  compila();
+  f.linea(17).txtQuant->setText("1,2,3");
+  f.linea(17).txtPrezzoUni->setText("5");
+  drive::click(f.cmdSalva);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(messages.shown[0].text.contains("17"));
+  EXPECT_TRUE(f.panLinee[1]->isVisible());
+  EXPECT_EQ(focused(), f.linea(17).txtQuant);
+  EXPECT_FALSE(QFile::exists(archivio()));
+}
+
+TEST_F(PreventiviTest, ANumberLongerThanItsFieldIsNamedByTheSave) {
+  apri();
+  compila();
+  drive::focus(f.linea(1).txtQuant);
+  f.linea(1).txtQuant->setText("");
+  drive::type(f.linea(1).txtQuant, "12345678");
+  drive::focus(f.linea(1).txtDescBene);
+  EXPECT_EQ(f.linea(1).txtQuant->text(), "12345678,00");
+  drive::click(f.cmdSalva);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains("Quant. della linea 1"));
+  EXPECT_EQ(focused(), f.linea(1).txtQuant);
+  EXPECT_FALSE(QFile::exists(archivio()));
+}
+
+TEST_F(PreventiviTest, BrowsingOnZeroOneAndThreeQuotes) {
+  apri();
+  drive::click(f.cmdAvanti);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{BrowseEditor::kArchivioVuoto});
+  EXPECT_EQ(f.lblPosizione->text(), "");
+
+  preventivi(1);
+  drive::click(f.cmdAvanti);
+  EXPECT_EQ(f.lblPosizione->text(), "1") << "next from a new quote shows the first, never 0";
+  drive::click(f.cmdAvanti);
+  EXPECT_EQ(f.lblPosizione->text(), "1");
+
+  QFile::remove(archivio());
+  preventivi(3);
+  drive::click(f.cmdUltimo);
+  EXPECT_EQ(c("txtNumero")->text(), "3");
+  drive::click(f.cmdIndietro);
+  EXPECT_EQ(f.lblPosizione->text(), "2");
+  drive::click(f.cmdPrimo);
+  EXPECT_EQ(c("txtNumero")->text(), "1");
+  EXPECT_EQ(f.lblPosizione->text(), "1");
+}
+
+TEST_F(PreventiviTest, ALoadAcrossDifferingRatesKeepsTheStoredNaturesAndTotals) {
+  preventivi(2, "", "N2");
+  apri();
+  f.linea(1).txtPercIva->setText("22,00");
+  f.linea(1).txtEsenz->setText("N4");
+  drive::click(f.cmdPrimo);
+  EXPECT_EQ(f.linea(1).txtPercIva->text(), "");
+  EXPECT_EQ(f.linea(1).txtEsenz->text(), "N2");
+  EXPECT_EQ(f.linea(1).txtPrezzoTot->text(), "99,00");
+  EXPECT_EQ(f.lblTotFattura->text(), "123,45");
+}
+
+TEST_F(PreventiviTest, AKeyInALineMakesOnlyThatLineStale) {
+  apri();
+  f.btnBeniClick();
+  for (int n : {6, 7, 8}) {
+    f.linea(n).txtImponibile->setText("10,00");
+    f.linea(n).txtPrezzoTot->setText("12,20");
+  }
+  f.lblTotFattura->setText("36,60");
+  drive::focus(f.linea(7).txtQuant);
+  drive::press(f.linea(7).txtQuant, Qt::Key_Left);
+  EXPECT_EQ(f.linea(7).txtImponibile->text(), "");
+  EXPECT_EQ(f.linea(7).txtPrezzoTot->text(), "");
+  EXPECT_EQ(f.lblTotFattura->text(), "---");
+  for (int n : {6, 8}) EXPECT_EQ(f.linea(n).txtPrezzoTot->text(), "12,20");
+}
+
+TEST_F(PreventiviTest, EnteringARateMarksTheLineStale) {
+  apri();
+  f.btnBeniClick();
+  f.linea(3).txtPrezzoTot->setText("12,20");
+  f.lblTotFattura->setText("12,20");
+  drive::focus(f.linea(3).txtPercIva);
+  EXPECT_EQ(f.linea(3).txtPrezzoTot->text(), "");
+  EXPECT_EQ(f.lblTotFattura->text(), "---");
+}
+
+TEST_F(PreventiviTest, PickersOpenWithTheirCallerTags) {
+  apri();
+  QSignalSpy spy(&f, &LineDocumentEditor::aperturaDialogo);
+  f.btnBeniClick();
+  drive::focus(f.linea(7).txtEsenz);
+  drive::type(f.linea(7).txtEsenz, "a");
+  drive::click(f.linea(12).impLinea);
+  ASSERT_EQ(spy.size(), 2);
+  EXPECT_EQ(spy[0][0].toString(), "esenz_preventivi_07");
+  EXPECT_EQ(spy[1][0].toString(), "linea12");
+}
+
+TEST_F(PreventiviTest, HeaderFieldsRoundAmountsAndUpperCaseCodes) {
+  struct Case {
+    const char *typed, *shown;
+  };
+  const Case cases[] = {{"2,675", "2,68"}, {"1,005", "1,01"}, {"", "0,00"}, {"1,2,3", "0,00"}};
+  apri();
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.typed);
+    drive::focus(c("txtAcconto"));
+    c("txtAcconto")->setText("");
+    drive::type(c("txtAcconto"), QString::fromUtf8(k.typed));
+    drive::focus(c("txtCognome"));
+    EXPECT_EQ(c("txtAcconto")->text(), QString::fromUtf8(k.shown));
+  }
+  drive::focus(c("txtCodFisc"));
+  drive::type(c("txtCodFisc"), "rss-mra");
+  EXPECT_EQ(c("txtCodFisc")->text(), "RSSMRA");
+}
+
+}  // namespace
+
+namespace {
+class MenuPreventiviTest : public AppTest {};
+
+TEST_F(MenuPreventiviTest, EachButtonLeadsToItsEditorOrBackToTheMainMenu) {
+  struct Case {
+    Button *TfrmMenuPreventivi::*button;
+    bool editor;  // the 50-line quote editor; the others are not built yet
+  };
+  const Case cases[] = {{&TfrmMenuPreventivi::btnPreventivi, true},
+                        {&TfrmMenuPreventivi::btnDDT, false},
+                        {&TfrmMenuPreventivi::btnPreventiviBrevi, false},
+                        {&TfrmMenuPreventivi::btnDDTBrevi, false}};
+  TfrmMenuPreventivi &menu = *forms().frmMenuPreventivi;
+  for (const Case &k : cases) {
+    forms().frmPreventivi->hide();
+    forms().frmAvvio->hide();
+    drive::activate(&menu);
+    EXPECT_EQ(menu.lblMemory->text(), "avvio");
+    drive::click(menu.*k.button);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(forms().frmPreventivi->isVisible(), k.editor);
+    EXPECT_EQ(forms().frmAvvio->isVisible(), !k.editor);
+  }
+  // The close box and Esci lead back to the main menu.
+  forms().frmPreventivi->hide();
+  forms().frmAvvio->hide();
+  drive::activate(&menu);
+  menu.close();
+  EXPECT_TRUE(forms().frmAvvio->isVisible());
+  forms().frmAvvio->hide();
+  drive::activate(&menu);
+  drive::click(menu.imgEsci);
+  EXPECT_TRUE(forms().frmAvvio->isVisible());
+  EXPECT_FALSE(forms().frmPreventivi->isVisible());
+}
+}  // namespace
+
+namespace {
+TEST_F(MenuPreventiviTest, HelpShowsTheNineteenParagraphsOfTheSalesDocuments) {
+  TfrmMenuPreventivi &menu = *forms().frmMenuPreventivi;
+  drive::activate(&menu);
+  int openings = 0;
+  modal.script<TfrmGuida>([&](TfrmGuida &dialog) {
+    ++openings;
+    EXPECT_EQ(dialog.parentWidget(), &menu);
+    EXPECT_EQ(dialog.lblTitolo->text(), "Emissione di preventivi e DDT.");
+    const QString text = dialog.txtGuida->toPlainText();
+    EXPECT_EQ(text.split("\n\n").size(), 19);
+    EXPECT_TRUE(text.startsWith("Velmora mette a disposizione due applicazioni"));
+    EXPECT_TRUE(text.endsWith("Gli estremi dei DDT possono essere esportati in un file di Excel."));
+  });
+  drive::click(menu.imgGuida);
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(menu.lblMemory->text(), "avvio");
+  EXPECT_TRUE(menu.isVisible());
+}
+}  // namespace
