@@ -32,7 +32,6 @@ struct Applicazione {
   Form *(*target)();
 };
 
-Form *notYetAvailable() { return nullptr; }
 Form *clienti() { return forms().frmClienti; }
 Form *flotta() { return forms().frmFlotta; }
 Form *fornitori() { return forms().frmFornitori; }
