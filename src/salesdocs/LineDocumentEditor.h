@@ -2,10 +2,10 @@
 // The one editor of the documents made of a header and goods lines (the 50-line sales
 // quotes and transport documents, and the 30-line families to come). A family is a table,
 // `FamigliaDocumento`: its archive, captions, header fields with their entry rule, required
-// fields, numbering, seller keys and caller tags. The editor builds every control from it,
-// binds them to the record in record order (so loading ends with natures and totals) and
-// owns New, Save, browse, the sections and line pages, the settings and the hints, on the
-// browse core of BrowseEditor. The line amounts come from CalcolaTotaliDocumento and the
+// fields, numbering, seller keys, the dialogs it opens and the hints. The editor builds
+// every control from it, binds them to the record in record order (so loading ends with
+// natures and totals) and owns New, Save, browse, the sections and line pages, the
+// settings and the hints, on the browse core of BrowseEditor. The line amounts come from CalcolaTotaliDocumento and the
 // line entry rules from ImpostaRegoleLinea.
 #include <QLabel>
 #include <vector>
@@ -22,9 +22,9 @@ struct FamigliaDocumento {
   // How a header field is entered.
   enum class Regola {
     Testo,   // free text up to its capacity
-    Codice,  // letters and digits, upper-cased
-    Importo, // an amount: digits and comma, two decimals on leaving, blank "0,00"
-    Data,    // read-only, filled by the date picker
+    Codice,  // letters and digits, trimmed and upper-cased as typed
+    Importo, // an amount: digits and comma, rounded to four decimals on leaving, blank "0,00"
+    Data,    // read-only, filled by the date picker; Backspace and Delete empty it
   };
   enum class Dove { Intestazione, Condizioni, Beni };
 
