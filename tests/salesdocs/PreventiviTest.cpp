@@ -131,9 +131,15 @@ TEST_F(PreventiviTest, SaveChecksTheNineFieldsInOrderAndShowsWhereTheFirstIsMiss
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
     EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(k.warning));
-    if (k.where == Case::Condizioni) EXPECT_TRUE(f.panCondizioni->isVisible());
-    if (k.where == Case::Testata) EXPECT_TRUE(f.panBeni->isVisible()) << "the header needs no section";
-    if (k.where == Case::Beni) EXPECT_TRUE(beniAllaPrimaPagina());
+    if (k.where == Case::Condizioni) {
+      EXPECT_TRUE(f.panCondizioni->isVisible());
+    }
+    if (k.where == Case::Testata) {
+      EXPECT_TRUE(f.panBeni->isVisible()) << "the header needs no section";
+    }
+    if (k.where == Case::Beni) {
+      EXPECT_TRUE(beniAllaPrimaPagina());
+    }
     EXPECT_EQ(focused(), field);
     EXPECT_EQ(f.lblTotFattura->text(), "---");
   }
