@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "einvoice/TfrmFattureXML.h"
+#include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
@@ -12,7 +13,7 @@ namespace {
 // The callers, in the order the tags are tried. Each form's issue wires its entry when
 // the form lands, e.g. for the transport documents: [] { return forms().frmDDT->txtData; }
 constexpr DestinazioneData kDestinazioni[] = {
-    {"preventivi_data", "frmPreventivi", "txtData", nullptr},         // TODO: wire with TfrmPreventivi
+    {"preventivi_data", "frmPreventivi", "txtData", [] { return forms().frmPreventivi->campo("txtData"); }},
     {"ddt_data", "frmDDT", "txtData", nullptr},                       // TODO: wire with TfrmDDT
     {"fatturexml_data", "frmFattureXML", "txtData", [] { return forms().frmFattureXML->txtData; }},
     {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML->txtDataDDT; }},

@@ -3,6 +3,7 @@
 #include "app/HelpTexts.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "registries/RegistryHelpTexts.h"
+#include "salesdocs/GuidaPreventivi.h"
 #include "report/Output.h"
 #include "report/Prepare.h"
 #include "schedule/GuidaScadenzario.h"
@@ -35,6 +36,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},
       {GuidaPneumatici::kTitoloDeposito, GuidaPneumatici::Deposito},
       {GuidaPneumatici::kTitoloEsporta, GuidaPneumatici::Esporta},
+      {GuidaPreventivi::kTitolo, GuidaPreventivi::Testo},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
   };
 }

@@ -5,6 +5,7 @@
 #include "einvoice/TfrmFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
+#include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmRiepLavoro.h"
@@ -62,7 +63,7 @@ const std::vector<FindTarget> kChiamanti = {
                                    {"memImmatricolazione", {C::Immatricolazione}},
                                    {"memAlimentazione", {C::Alimentazione}},
                                    {"memTarga", {C::Targa}}})},
-    {{"preventivi", "frmPreventivi", nullptr}, kDatiDocumento},  // TODO: wire with TfrmPreventivi
+    {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi; }}, kDatiDocumento},
     {{"ddt", "frmDDT", nullptr}, kDatiDocumento},                // TODO: wire with TfrmDDT
     {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
      {{"txtDenominazioneCliente", {C::Ditta}},

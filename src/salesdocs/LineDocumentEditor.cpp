@@ -59,7 +59,9 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   btnBeni = place(new Button(QStringLiteral("Beni e servizi"), panContainer_), "btnBeni", QRect(226, 146, 200, 26));
   panCondizioni = place(new QWidget(panContainer_), "panCondizioni", QRect(16, 178, 962, 456));
   panBeni = place(new QWidget(panContainer_), "panBeni", QRect(16, 178, 962, 456));
-  panInfo = placeLabel(panContainer_, "panInfo", famiglia_.pronto, QRect(22, 650, 760, 20), designFont("Tahoma", 12));
+  placeShape(panContainer_, "shpInfo", QRect(16, 642, 962, 32), QColor(0xFF3030DD));
+  panInfo = placeLabel(panContainer_, "panInfo", famiglia_.pronto, QRect(22, 648, 940, 20), designFont("Tahoma", 12),
+                       Qt::white);
   setHintLine(panInfo);
   lblInizio = stateLabel(panContainer_, "lblInizio");
   lblInizio->setText(QStringLiteral("1"));
@@ -67,17 +69,21 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   creaTestata();
   creaLinee();
   impostaRegole();
+  impostaSuggerimenti();
 
   connect(cmdNuovo, &QAbstractButton::clicked, this, &LineDocumentEditor::cmdNuovoClick);
   connect(cmdSalva, &QAbstractButton::clicked, this, &BrowseEditor::cmdSalvaClick);
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &LineDocumentEditor::cmdNumerazioneClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &Form::close);
+  for (PictureButton *apre : {cmdTrova, cmdStampaFronte, cmdStampaRetro, cmdEsporta, cmdGuida, btnLogo}) {
+    const QString nome = apre->objectName();
+    connect(apre, &QAbstractButton::clicked, this, [this, nome] { apriDialogo(nome); });
+  }
   connect(btnCondizioni, &QAbstractButton::clicked, this, &LineDocumentEditor::btnCondizioniClick);
   connect(btnBeni, &QAbstractButton::clicked, this, &LineDocumentEditor::btnBeniClick);
   connect(btnAvanti, &QAbstractButton::clicked, this, &LineDocumentEditor::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &LineDocumentEditor::btnIndietroClick);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
-  connect(impCliente, &QAbstractButton::clicked, this, [this] { apriDialogo(famiglia_.tagCliente); });
   std::vector<Obbligatorio> obbligatori;
   for (const FamigliaDocumento::Obbligatorio &riga : famiglia_.obbligatori) {
     QWidget *control = findChild<QWidget *>(QString::fromLatin1(riga.nome));
@@ -89,18 +95,37 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
 }
 
 void LineDocumentEditor::creaBarra(QWidget *parent) {
-  const QSize size(37, 39);
-  const auto button = [&](const char *name, const char *symbol, int x, const QString &hint) {
-    auto *b = place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, size)), name,
-                    QRect(QPoint(x, 26), size));
-    setHint(b, hint);
-    return b;
+  // Six white groups along the top edge, left to right: new, save, find | front print |
+  // back print | the arrows round the position | export, numbering | help, exit.
+  const QSize icona(37, 39), stampa(124, 32);
+  int x = 16;
+  const auto gruppo = [&](const char *name, int width) {
+    placeShape(parent, name, QRect(x, 16, width, 57), Qt::white);
+    const int inside = x + 4;
+    x += width + 44;
+    return inside;
   };
-  cmdNuovo = button("cmdNuovo", "+", 20, famiglia_.hintNuovo);
-  cmdSalva = button("cmdSalva", "S", 61, famiglia_.hintSalva);
-  addFrecce(parent, QPoint(340, 30), famiglia_.hintFrecce);
-  cmdNumerazione = button("cmdNumerazione", "N.", 800, famiglia_.hintNumerazione);
-  cmdEsci = button("cmdEsci", "X", 900, QStringLiteral("Esci da questa schermata di lavoro."));
+  const auto comando = [&](const char *name, const char *symbol, int at) {
+    return place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, icona)), name,
+                 QRect(QPoint(at, 26), icona));
+  };
+  const auto stampaPagina = [&](const char *name, const char *caption, int at) {
+    return place(new PictureButton(parent, Pictures::caption(QString::fromUtf8(caption), Pictures::kBlue, stampa)), name,
+                 QRect(QPoint(at, 28), stampa));
+  };
+  int at = gruppo("shpPulsanti01", 127);
+  cmdNuovo = comando("cmdNuovo", "+", at);
+  cmdSalva = comando("cmdSalva", "S", at + 41);
+  cmdTrova = comando("cmdTrova", "?", at + 82);
+  cmdStampaFronte = stampaPagina("cmdStampaFronte", "Stampa fronte", gruppo("shpPulsanti02", 132));
+  cmdStampaRetro = stampaPagina("cmdStampaRetro", "Stampa retro", gruppo("shpPulsanti03", 132));
+  addFrecce(parent, QPoint(gruppo("shpPulsanti04", 178), 30), {QString(), QString(), QString(), QString()});
+  at = gruppo("shpPulsanti05", 86);
+  cmdEsporta = comando("cmdEsporta", "XL", at);
+  cmdNumerazione = comando("cmdNumerazione", "N.", at + 41);
+  at = gruppo("shpPulsanti06", 86);
+  cmdGuida = comando("cmdGuida", "i", at);
+  cmdEsci = comando("cmdEsci", "X", at + 41);
 }
 
 // The header fields flow left to right in their panel, a caption above each, and are bound
@@ -110,22 +135,38 @@ void LineDocumentEditor::creaTestata() {
     QWidget *panel;
     int x = 4, y = 20;
   } intestazione{panIntestazione}, condizioni{panCondizioni};
+  const QSize piccolo(22, 22);
   for (const FamigliaDocumento::CampoTestata &riga : famiglia_.testata) {
     Flusso &f = riga.dove == Dove::Intestazione ? intestazione : condizioni;
-    if (f.x + riga.larghezza > f.panel->width() - 4) f = {f.panel, 4, f.y + 46};
+    const int larghezza = riga.larghezza + (riga.pulsante ? 3 + piccolo.width() : 0);
+    if (f.x + larghezza > f.panel->width() - 4) f = {f.panel, 4, f.y + 46};
     const QRect box(f.x, f.y, riga.larghezza, 24);
-    placeLabel(f.panel, "", QString::fromUtf8(riga.etichetta), QRect(box.x(), box.y() - 18, riga.larghezza, 16),
+    placeLabel(f.panel, "", QString::fromUtf8(riga.etichetta), QRect(box.x(), box.y() - 18, larghezza, 16),
                designFont("Tahoma", 10));
-    const bool importo = riga.regola == Regola::Importo;
-    Edit *edit = NuovoCampo(f.panel, riga.nome, box, riga.regola == Regola::Data,
-                            importo ? Qt::AlignRight : Qt::AlignLeft);
+    const bool importo = riga.regola == Regola::Importo, data = riga.regola == Regola::Data;
+    Edit *edit = NuovoCampo(f.panel, riga.nome, box, data,
+                            importo ? Qt::AlignRight : data ? Qt::AlignHCenter : Qt::AlignLeft);
     if (importo) edit->setText(kZero);
-    f.x += riga.larghezza + 8;
+    if (riga.pulsante) {
+      // A check button ("btn...") shows a tick, a pick button ("imp...") an ellipsis.
+      const QString simbolo = QLatin1String(riga.pulsante).startsWith(QLatin1String("btn")) ? QStringLiteral("✓")
+                                                                                            : QStringLiteral("…");
+      const QString nome = QString::fromLatin1(riga.pulsante);
+      auto *button = place(new PictureButton(f.panel, Pictures::emblem(simbolo, Pictures::kBlue, piccolo)),
+                           riga.pulsante, QRect(QPoint(box.right() + 4, box.y() + 1), piccolo));
+      connect(button, &QAbstractButton::clicked, this, [this, nome] { apriDialogo(nome); });
+    }
+    f.x += larghezza + 8;
     testata_.push_back({&riga, edit});
     lega(riga.campo, edit, QString::fromUtf8(riga.etichetta).remove(u':').trimmed());
   }
-  impCliente = place(new PictureButton(panCondizioni, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
-                     "impCliente", QRect(panCondizioni->width() - 30, 4, 22, 22));
+  const QSize logo(64, 34);
+  btnLogo = place(new PictureButton(panIntestazione, Pictures::caption(QStringLiteral("Logo"), Pictures::kBlue, logo)),
+                  "btnLogo", QRect(QPoint(panIntestazione->width() - logo.width() - 4, 13), logo));
+}
+
+PictureButton *LineDocumentEditor::pulsante(const QString &nome) const {
+  return findChild<PictureButton *>(nome);
 }
 
 Edit *LineDocumentEditor::campo(const QString &nome) const {
@@ -174,28 +215,49 @@ void LineDocumentEditor::creaLinee() {
 }
 
 void LineDocumentEditor::impostaRegole() {
+  // No header field has an Enter successor: Enter moves nowhere in this editor.
   for (const auto &[riga, edit] : testata_) {
     const int capacita = tipoArchivio().fields.at(std::size_t(riga->campo)).capacity;
     switch (riga->regola) {
-      case Regola::Testo: configureFieldRules({{edit, capacita, KeyFilter::Vietati}}); break;
+      case Regola::Testo: configureFieldRules({{edit, capacita}}); break;
       case Regola::Codice:
-        configureFieldRules({{edit, capacita, KeyFilter::Codici, CaseRule::Maiuscolo}});
+        configureFieldRules({{edit, capacita, KeyFilter::Codici, CaseRule::MaiuscoloCodice}});
         break;
       case Regola::Importo:
         configureFieldRules({{edit, capacita, KeyFilter::Importi, CaseRule::None, CaseTiming::AfterTypedChange, false,
-                              nullptr, FixUpImporto(2, kZero, kZero)}});
+                              nullptr, FixUpImporto(4, kZero, kZero)}});
         break;
-      case Regola::Data:
-        edit->setPicker([this] { apriDialogo(famiglia_.tagData); });
+      case Regola::Data: {
+        // Every key but Backspace and Delete, the side arrows too, opens the date picker.
+        configureFieldRules({{edit, capacita, KeyFilter::SelezionePicker}});
+        const QString apre = QString::fromLatin1(riga->pulsante);
+        edit->setPicker([this, apre] { apriDialogo(apre); }, true);
         break;
+      }
     }
     EvidenziaSfondo(edit);
   }
-  for (int n = 1; n <= famiglia_.linee; ++n) {
-    const Linea &l = linea(n);
-    const QString natura = famiglia_.tagNatura + DueCifre(n), articolo = famiglia_.tagArticolo + DueCifre(n);
+  for (const Linea &l : linee_) {
+    const QString natura = l.txtEsenz->objectName(), articolo = l.impLinea->objectName();
     ImpostaRegoleLinea(l.controlli(), lblTotFattura, [this, natura] { apriDialogo(natura); });
     connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
+  }
+}
+
+// The hints of the family's table; a line's control without its two digits names it on
+// every line.
+void LineDocumentEditor::impostaSuggerimenti() {
+  for (const FamigliaDocumento::Suggerimento &riga : famiglia_.suggerimenti) {
+    const QString nome = QString::fromLatin1(riga.nome), testo = QString::fromUtf8(riga.testo);
+    if (QWidget *control = findChild<QWidget *>(nome)) {
+      setHint(control, testo);
+      continue;
+    }
+    for (int n = 1; n <= famiglia_.linee; ++n) {
+      QWidget *control = findChild<QWidget *>(nome + DueCifre(n));
+      Q_ASSERT_X(control, "impostaSuggerimenti", "a hint for a control that does not exist");
+      setHint(control, testo);
+    }
   }
 }
 
@@ -205,11 +267,22 @@ void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
   panContainer_->move(qMax(0, (width() - panContainer_->width()) / 2), qMax(0, (height() - panContainer_->height()) / 2));
 }
 
-// The dialogs of the family's caller tags. Those not built yet are only announced.
-void LineDocumentEditor::apriDialogo(const QString &tag) {
-  emit aperturaDialogo(tag);
-  // TODO: open the customer find dialog, the date picker, the nature and article pickers
-  // of the family's tags when they take these callers.
+// The family's row of the opener; a line's control ends its row's tag with the line's
+// two digits. Dialogs not built yet are only announced.
+void LineDocumentEditor::apriDialogo(const QString &opener) {
+  for (const FamigliaDocumento::Apertura &riga : famiglia_.aperture) {
+    const QString nome = QString::fromLatin1(riga.apertoDa);
+    QString tag = QString::fromUtf8(riga.tag);
+    if (opener != nome) {
+      const bool linea = opener.size() == nome.size() + 2 && opener.startsWith(nome) && SoloCifre(opener.right(2));
+      if (!linea) continue;
+      tag += opener.right(2);
+    }
+    emit aperturaDialogo(tag, QString::fromLatin1(riga.dialogo));
+    if (riga.apri) riga.apri(*this, tag);
+    return;
+  }
+  Q_ASSERT_X(false, "apriDialogo", "an opener without its row");
 }
 
 // --- sections and pages ------------------------------------------------------------------

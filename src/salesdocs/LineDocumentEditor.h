@@ -2,10 +2,10 @@
 // The one editor of the documents made of a header and goods lines (the 50-line sales
 // quotes and transport documents, and the 30-line families to come). A family is a table,
 // `FamigliaDocumento`: its archive, captions, header fields with their entry rule, required
-// fields, numbering, seller keys and caller tags. The editor builds every control from it,
-// binds them to the record in record order (so loading ends with natures and totals) and
-// owns New, Save, browse, the sections and line pages, the settings and the hints, on the
-// browse core of BrowseEditor. The line amounts come from CalcolaTotaliDocumento and the
+// fields, numbering, seller keys, the dialogs it opens and the hints. The editor builds
+// every control from it, binds them to the record in record order (so loading ends with
+// natures and totals) and owns New, Save, browse, the sections and line pages, the
+// settings and the hints, on the browse core of BrowseEditor. The line amounts come from CalcolaTotaliDocumento and the
 // line entry rules from ImpostaRegoleLinea.
 #include <QLabel>
 #include <vector>
@@ -16,13 +16,15 @@
 #include "ui/Edit.h"
 #include "ui/PaginaLinee.h"
 
+class LineDocumentEditor;
+
 struct FamigliaDocumento {
   // How a header field is entered.
   enum class Regola {
     Testo,   // free text up to its capacity
-    Codice,  // letters and digits, upper-cased
-    Importo, // an amount: digits and comma, two decimals on leaving, blank "0,00"
-    Data,    // read-only, filled by the date picker
+    Codice,  // letters and digits, trimmed and upper-cased as typed
+    Importo, // an amount: digits and comma, rounded to four decimals on leaving, blank "0,00"
+    Data,    // read-only, filled by the date picker; Backspace and Delete empty it
   };
   enum class Dove { Intestazione, Condizioni, Beni };
 
@@ -33,6 +35,21 @@ struct FamigliaDocumento {
     Dove dove;              // the header strip or the customer section
     int larghezza;          // width in pixels; the fields flow left to right
     Regola regola = Regola::Testo;
+    const char *pulsante = nullptr;  // the pick or check button just right of the field
+                                     // ("impData"); a date field's keys open its row too
+  };
+  // A dialog the editor opens, found by the name of the control that opens it.
+  struct Apertura {
+    const char *apertoDa;  // a button, or a line's control without its two digits
+                           // ("impLinea", "txtEsenz"): every line opens the row then
+    const char *dialogo;   // the dialog's class, announced with the tag
+    const char *tag;       // the caller tag, "" for none; a line's ends with its two digits
+    // Opens it; null while the dialog is not built yet (the opening is only announced).
+    void (*apri)(LineDocumentEditor &editor, const QString &tag) = nullptr;
+  };
+  struct Suggerimento {
+    const char *nome;   // a control, or a line's control without its two digits ("impLinea")
+    const char *testo;  // what the hint line shows while the pointer is over it
   };
   struct Obbligatorio {
     const char *nome;  // a header field's name, or "txtQuant01", "txtDescBene01", "txtPrezzoUni01"
@@ -53,12 +70,10 @@ struct FamigliaDocumento {
   std::vector<Obbligatorio> obbligatori;
   std::vector<ChiaveVenditore> venditore;
   QString numerazione;     // the numbering tag (TfrmNumerazioneDoc)
-  QString tagNatura;       // + two-digit line: the nature picker's caller tag
-  QString tagArticolo;     // + two-digit line: the article picker's caller tag
-  QString tagCliente;      // the customer find dialog's caller tag
-  QString tagData;         // the date picker's caller tag
-  QStringList hintFrecce;  // first, previous, next, last
-  QString hintNuovo, hintSalva, hintNumerazione;
+  // Every dialog that a button, a date field or a line opens (the numbering has its own
+  // command), and the hints of every control that has one.
+  std::vector<Apertura> aperture;
+  std::vector<Suggerimento> suggerimenti;
 };
 
 class LineDocumentEditor : public BrowseEditor {
@@ -71,14 +86,16 @@ public:
   Edit *campo(const QString &nome) const;
   const FamigliaDocumento &famiglia() const { return famiglia_; }
 
-  PictureButton *cmdNuovo, *cmdSalva, *cmdNumerazione, *cmdEsci;
+  PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdStampaFronte, *cmdStampaRetro, *cmdEsporta, *cmdNumerazione,
+      *cmdGuida, *cmdEsci, *btnLogo;
   Button *btnCondizioni, *btnBeni;
   QWidget *panIntestazione, *panCondizioni, *panBeni;
   std::vector<QWidget *> panLinee;
   Button *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
   QLabel *lblScorri, *lblTotFattura, *lblAllImponibile, *lblAllImposta;
   QLabel *memIva01, *memIva02, *memIva03, *lblInizio, *panInfo;
-  PictureButton *impCliente;
+  // The buttons beside header fields, by name ("impCliente", "impData", "btnCodFisc").
+  PictureButton *pulsante(const QString &nome) const;
 
   void cmdNuovoClick() override;
   void cmdNumerazioneClick();
@@ -98,11 +115,12 @@ public:
   void mostraSezione(FamigliaDocumento::Dove dove);
   void mostraPaginaLinee(int pagina);
   int pagine() const { return famiglia_.linee / famiglia_.lineePerPagina; }
-  // Opens the dialog of a caller tag; every opening is announced first.
-  void apriDialogo(const QString &tag);
+  // Opens the dialog of the control named `opener` ("cmdTrova", "impLinea07"), by the
+  // family's table; every opening is announced first with its caller tag and class.
+  void apriDialogo(const QString &opener);
 
 signals:
-  void aperturaDialogo(const QString &tag);
+  void aperturaDialogo(const QString &tag, const QString &dialogo);
 
 protected:
   LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owner = nullptr);
@@ -116,6 +134,7 @@ protected:
 private:
   void creaBarra(QWidget *parent);
   void creaTestata();
+  void impostaSuggerimenti();
   void creaLinee();
   void impostaRegole();
   void mostraCampoLinea(int n, QWidget *field);

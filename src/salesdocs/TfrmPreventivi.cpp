@@ -1,11 +1,25 @@
 #include "salesdocs/TfrmPreventivi.h"
 
+#include "app/CheckDialogs.h"
+#include "app/TfrmCalendario.h"
+#include "app/TfrmLogo.h"
 #include "common/DocumentoVenditaRecord.h"
+#include "common/Text.h"
+#include "registries/CallerTags.h"
+#include "registries/TfrmTrovaClienti.h"
+#include "salesdocs/GuidaPreventivi.h"
+#include "ui/Services.h"
 
 namespace {
 using D = DocumentoVenditaCampi;
 using Dove = FamigliaDocumento::Dove;
 using Regola = FamigliaDocumento::Regola;
+using Editor = LineDocumentEditor;
+
+void Logo(Editor &editor, const QString &) {
+  TfrmLogo dialog(&editor);
+  showModal(dialog);
+}
 }  // namespace
 
 FamigliaDocumento TfrmPreventivi::Famiglia() {
@@ -20,19 +34,19 @@ FamigliaDocumento TfrmPreventivi::Famiglia() {
       {D::AllImponibile, D::AllImposta, D::TotFattura},
       {
           {D::Numero, "txtNumero", "Preventivo n.", I, 120, Regola::Codice},
-          {D::Data, "txtData", "Data emissione:", I, 100, Regola::Data},
-          {D::Venditore, "txtVenditore", "Ditta emittente:", I, 260},
-          {D::IndirizzoVen, "txtIndirizzoVen", "Indirizzo:", I, 260},
-          {D::TelVen, "txtTelVen", "Tel.", I, 150},
+          {D::Data, "txtData", "Data emissione:", I, 100, Regola::Data, "impData"},
+          {D::Venditore, "txtVenditore", "Ditta emittente:", I, 230},
+          {D::IndirizzoVen, "txtIndirizzoVen", "Indirizzo:", I, 230},
+          {D::TelVen, "txtTelVen", "Tel.", I, 140},
           {D::Cognome, "txtCognome", "Cognome:", C, 200},
           {D::Nome, "txtNome", "Nome:", C, 200},
-          {D::Ditta, "txtDitta", "Denominazione Ditta:", C, 250},
+          {D::Ditta, "txtDitta", "Denominazione Ditta:", C, 250, Regola::Testo, "impCliente"},
           {D::Recapito, "txtRecapito", "Telefono preferenziale:", C, 200},
           {D::IndirizzoRes, "txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", C, 300},
           {D::ProvRes, "txtProvRes", "Prov.", C, 40, Regola::Codice},
           {D::ComuneRes, "txtComuneRes", "Comune di residenza:", C, 200},
           {D::CapRes, "txtCapRes", "CAP:", C, 60},
-          {D::CodFisc, "txtCodFisc", "Codice fiscale:", C, 170, Regola::Codice},
+          {D::CodFisc, "txtCodFisc", "Codice fiscale:", C, 170, Regola::Codice, "btnCodFisc"},
           {D::Oggetto, "txtOggetto", "Oggetto del preventivo (descrizione sintetica):", C, 460},
           {D::Note, "txtNote", "Note:", C, 460},
           {D::Termine, "txtTermine", "Termine di consegna concordato:", C, 220},
@@ -70,17 +84,57 @@ FamigliaDocumento TfrmPreventivi::Famiglia() {
       },
       {{"txtVenditore", "Venditore"}, {"txtIndirizzoVen", "Indirizzo"}, {"txtTelVen", "Telefono"}},
       QStringLiteral("preventivi"),
-      QStringLiteral("esenz_preventivi_"),
-      QStringLiteral("linea"),
-      QStringLiteral("preventivi"),
-      QStringLiteral("preventivi_data"),
-      {QStringLiteral("Visualizza il primo preventivo in archivio."),
-       QStringLiteral("Visualizza il preventivo precedente in archivio."),
-       QStringLiteral("Visualizza il preventivo successivo in archivio."),
-       QStringLiteral("Visualizza l'ultimo preventivo in archivio.")},
-      QStringLiteral("Prepara la schermata per l'emissione di un nuovo preventivo."),
-      QStringLiteral("Salva in archivio il preventivo corrente."),
-      QStringLiteral("Imposta il numero iniziale per la numerazione dei preventivi."),
+      {
+          {"impCliente", "TfrmTrovaClienti", "preventivi",
+           [](Editor &editor, const QString &tag) { OpenWithTag<TfrmTrovaClienti>(&editor, tag); }},
+          {"impData", "TfrmCalendario", "preventivi_data",
+           [](Editor &editor, const QString &tag) { ScegliData(&editor, tag); }},
+          {"btnCodFisc", "TfrmCodFisc", "",
+           [](Editor &editor, const QString &) {
+             ControllaCodiceFiscale(&editor, Trim(editor.campo(QStringLiteral("txtCodFisc"))->text()));
+           }},
+          {"btnLogo", "TfrmLogo", "", Logo},
+          {"cmdGuida", "TfrmGuida", "", [](Editor &editor, const QString &) { GuidaPreventivi::Apri(&editor); }},
+          // TODO: wire with TfrmImpEsenzioneIvaPre: OpenWithTag<TfrmImpEsenzioneIvaPre>(&editor, tag) (it
+          // writes txtEsenzNN, then empties txtPercIvaNN).
+          {"txtEsenz", "TfrmImpEsenzioneIvaPre", "esenz_preventivi_"},
+          // TODO: wire with TfrmImportaMagazzinoPre (description, price, rate of the line, in this order).
+          {"impLinea", "TfrmImportaMagazzinoPre", "linea"},
+          // TODO: wire with TfrmTrovaPreventivi: OpenWithTag<TfrmTrovaPreventivi>(&editor, tag) (it loads
+          // through CaricaScheda and sets lblPosizione).
+          {"cmdTrova", "TfrmTrovaPreventivi", "preventivi"},
+          // TODO: wire with TfrmExpPreventivi (no tag).
+          {"cmdEsporta", "TfrmExpPreventivi", ""},
+          // TODO: wire with TfrmStampaPreventivo_Fronte and TfrmStampaPreventivo_Retro (no tag; they
+          // print the editor's controls as shown).
+          {"cmdStampaFronte", "TfrmStampaPreventivo_Fronte", ""},
+          {"cmdStampaRetro", "TfrmStampaPreventivo_Retro", ""},
+      },
+      {
+          {"cmdNuovo", "Prepara la schermata per l'emissione di un nuovo preventivo."},
+          {"cmdSalva", "Salva in archivio il preventivo corrente."},
+          {"cmdTrova", "Trova un preventivo in archivio."},
+          {"cmdStampaFronte", "Stampa il fronte del preventivo corrente."},
+          {"cmdStampaRetro", "Stampa il retro del preventivo corrente."},
+          {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
+          {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
+          {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
+          {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
+          {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+          {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
+          {"cmdGuida", "Visualizza la guida in linea."},
+          {"cmdEsci", "Esci da questa schermata di lavoro."},
+          {"btnLogo", "Carica il logo della Ditta emittente."},
+          {"impData", "Seleziona una data dal calendario."},
+          {"btnCondizioni", "Visualizza la sezione relativa ai dati del cliente e alle condizioni concordate."},
+          {"btnBeni", "Visualizza la sezione relativa ai dati dei beni e servizi."},
+          {"impCliente", "Importa i dati dall'archivio anagrafico dei clienti."},
+          {"btnCodFisc", "Controlla il codice fiscale."},
+          {"btnIndietro", "Visualizza la pagina precedente dell'elenco dei beni e servizi."},
+          {"btnAvanti", "Visualizza la pagina successiva dell'elenco dei beni e servizi."},
+          {"btnCalcolaTotFattura", "Calcola il totale degli importi in fattura IVA inclusa."},
+          {"impLinea", "Importa i dati dal magazzino."},
+      },
   };
 }
 

@@ -54,6 +54,7 @@ void Edit::setPicker(std::function<void()> openPicker, bool arrowsOpen) {
 void Edit::setText(const QString &text) {
   if (text == QLineEdit::text()) return;
   writeAndCommit(text);
+  if (onSetByCode) onSetByCode();
 }
 
 void Edit::writeAndCommit(const QString &text) {

@@ -54,6 +54,9 @@ public:
   std::function<void(KeyEvent &)> onKeyUp;
   std::function<void()> onTyped;     // after each user edit
   std::function<void()> onChange;    // committed change
+  // Code set a different text (after onChange): not the person's own edits, nor the
+  // field's own rules rewriting its text (case rule, exit fix-up).
+  std::function<void()> onSetByCode;
   std::function<void()> onEnter;
   std::function<void()> onExit;
   std::function<void()> onCanFocus;  // before the field takes the focus (combo rule)

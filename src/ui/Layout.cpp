@@ -19,6 +19,15 @@ QLabel *stateLabel(QWidget *parent, const char *name) {
   return label;
 }
 
+QWidget *placeShape(QWidget *parent, const char *name, const QRect &geometry, const QColor &colour) {
+  auto *shape = place(new QWidget(parent), name, geometry);
+  QPalette palette = shape->palette();
+  palette.setColor(QPalette::Window, colour);
+  shape->setPalette(palette);
+  shape->setAutoFillBackground(true);
+  return shape;
+}
+
 QLabel *placePicture(QWidget *parent, const char *name, const QPixmap &picture, const QPoint &at) {
   auto *label = place(new QLabel(parent), name, QRect(at, picture.deviceIndependentSize().toSize()));
   label->setPixmap(picture);

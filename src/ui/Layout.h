@@ -27,5 +27,7 @@ QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const
                    const QFont &font, const QColor &colour = Qt::black);
 // A hidden label that holds state (lblMemory, lblPosizione, ...).
 QLabel *stateLabel(QWidget *parent, const char *name);
+// A plain filled rectangle behind other controls (a group of command buttons, a hint bar).
+QWidget *placeShape(QWidget *parent, const char *name, const QRect &geometry, const QColor &colour);
 // A picture shown in a label.
 QLabel *placePicture(QWidget *parent, const char *name, const QPixmap &picture, const QPoint &at);

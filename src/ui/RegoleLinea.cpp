@@ -33,7 +33,11 @@ void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::functi
       nonCalcolata();
       ApplicaFiltro(KeyFilter::Importi, key);
     };
-    field->onTyped = nonCalcolata;  // a paste or cut through the field's menu
+    // A paste or cut through the field's menu, and a value written by code (the article
+    // picker's price, a load), make the line stale as a key does; the field's own rounding
+    // on leaving does not, since it only completes the value the person entered.
+    field->onTyped = nonCalcolata;
+    field->onSetByCode = nonCalcolata;
   }
   configureFieldRules({{linea.descBene, 250, KeyFilter::Vietati}});
 

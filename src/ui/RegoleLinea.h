@@ -6,9 +6,12 @@
 // - Quantity, unit price and discount: every key that reaches the field first makes
 //   the line stale (its taxable amount and total emptied, the document total "---"),
 //   then only digits, the comma, Backspace, Delete, Left and Right pass. A paste or cut
-//   makes the line stale too, and is not filtered. On leaving, the text is rounded to
-//   2 / 4 / 2 decimals (blank stays blank, not a number becomes "0,00"). Typing and
-//   pasting stop at 8 / 15 / 8 characters; a longer text left by the exit stays whole.
+//   makes the line stale too, and is not filtered; so does a different text written by
+//   code (the article picker's price), which is why a loader writes a line's results
+//   after its amounts. On leaving, the text is rounded to 2 / 4 / 2 decimals (blank
+//   stays blank, not a number becomes "0,00"); this rounding keeps the line's results.
+//   Typing and pasting stop at 8 / 15 / 8 characters; a longer text left by the exit
+//   stays whole.
 // - Description: the forbidden characters refused as they are typed, 250 characters.
 // - VAT rate list: nothing typed; Backspace and Delete empty it, Left and Right pass.
 //   Every change (a pick, the shown item picked again, an emptying, code writing a
