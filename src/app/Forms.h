@@ -61,6 +61,18 @@
   X(TfrmExpGiornaliere, frmExpGiornaliere)  \
   X(TfrmExpMensili, frmExpMensili)          \
   X(TfrmFattureXML, frmFattureXML)          \
+  X(TfrmAliquoteIva, frmAliquoteIva)        \
+  X(TfrmImpTipoDocumento, frmImpTipoDocumento) \
+  X(TfrmImpDivisa, frmImpDivisa)            \
+  X(TfrmImpProvince, frmImpProvince)        \
+  X(TfrmImpRegimeFiscale, frmImpRegimeFiscale) \
+  X(TfrmImpStatoLiquidazione, frmImpStatoLiquidazione) \
+  X(TfrmImpPaese, frmImpPaese)              \
+  X(TfrmImpEsenzioneIva, frmImpEsenzioneIva) \
+  X(TfrmNumerazioneXML, frmNumerazioneXML)  \
+  X(TfrmImpCondizioniPagamento, frmImpCondizioniPagamento) \
+  X(TfrmImpModalitaPagamento, frmImpModalitaPagamento) \
+  X(TfrmImpSocioUnico, frmImpSocioUnico)    \
   X(TfrmMenuPreventivi, frmMenuPreventivi)  \
   X(TfrmPreventivi, frmPreventivi)          \
   X(TfrmMenuPneumatici, frmMenuPneumatici)  \

@@ -101,27 +101,34 @@ std::optional<QString> IniFile::TryReadString(const QString &section, const QStr
 
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value,
                           QString *error) {
+  return WriteStrings(section, {{key, value}}, error);
+}
+
+bool IniFile::WriteStrings(const QString &section, const std::vector<std::pair<QString, QString>> &values,
+                           QString *error) {
   std::optional<QStringList> lines = ReadLines(path_);
   if (!lines) {
     if (error)
       *error = QStringLiteral("Impossibile leggere il file \"%1\".").arg(QFileInfo(path_).fileName());
     return false;
   }
-  // A line break in the value would start a new line of the file.
-  QString oneLine = value;
-  oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+  for (const auto &[key, value] : values) {
+    // A line break in the value would start a new line of the file.
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
 
-  const Place place = Find(*lines, section, key);
-  if (place.key >= 0) {
-    QString &line = (*lines)[place.key];
-    line = line.left(line.indexOf(u'=')) + u'=' + oneLine;
-  } else if (place.section >= 0) {
-    lines->insert(place.end, Trim(key) + u'=' + oneLine);
-  } else {
-    if (!lines->isEmpty() && !Trim(lines->last()).isEmpty())
-      lines->append(QString());
-    lines->append(u'[' + Trim(section) + u']');
-    lines->append(Trim(key) + u'=' + oneLine);
+    const Place place = Find(*lines, section, key);
+    if (place.key >= 0) {
+      QString &line = (*lines)[place.key];
+      line = line.left(line.indexOf(u'=')) + u'=' + oneLine;
+    } else if (place.section >= 0) {
+      lines->insert(place.end, Trim(key) + u'=' + oneLine);
+    } else {
+      if (!lines->isEmpty() && !Trim(lines->last()).isEmpty())
+        lines->append(QString());
+      lines->append(u'[' + Trim(section) + u']');
+      lines->append(Trim(key) + u'=' + oneLine);
+    }
   }
   const QString text = lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   return WriteFileAtomically(path_, ToCp1252(text), error);

@@ -6,6 +6,8 @@
 // whole through a temporary file and a rename.
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class IniFile {
 public:
@@ -21,6 +23,10 @@ public:
   // in which case the file on disk is unchanged.
   bool WriteString(const QString &section, const QString &key, const QString &value,
                    QString *error = nullptr);
+  // Writes several keys of one section, in order, in one rewrite of the file: all of them,
+  // or none when the file cannot be written.
+  bool WriteStrings(const QString &section, const std::vector<std::pair<QString, QString>> &values,
+                    QString *error = nullptr);
 
   const QString &filePath() const { return path_; }
 

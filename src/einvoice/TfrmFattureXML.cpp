@@ -17,6 +17,8 @@
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
 #include "einvoice/GuidaFattureXML.h"
+#include "einvoice/TfrmImpCodici.h"
+#include "einvoice/TfrmNumerazioneXML.h"
 #include "registries/BrowseEditor.h"
 #include "registries/CallerTags.h"
 #include "registries/TfrmAllegaCartella.h"
@@ -30,8 +32,15 @@
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
 #include "ui/SfondoCampo.h"
+#include "warehouse/Prezzi.h"
 
 namespace {
+// An opener row that creates its dialog with the editor as owner and the row's tag.
+template <class Dialog>
+void ApriConTag(TfrmFattureXML &owner, const QString &tag) {
+  OpenWithTag<Dialog>(&owner, tag);
+}
+
 using F = FatturaCampi;
 
 const QString kFileImpostazioni = QStringLiteral("Zazaredadari_Vudazaruduz_U2V.ini");
@@ -528,40 +537,37 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
   };
   static const Apri calendario = [](TfrmFattureXML &owner, const QString &tag) { ScegliData(&owner, tag); };
   static const Apertura aperture[] = {
-      // TODO: wire with TfrmNumerazioneXML: OpenWithTag<TfrmNumerazioneXML>(&owner, tag).
-      {"cmdNumerazione", nullptr, "TfrmNumerazioneXML", "fatture", nullptr},
-      // TODO: wire with TfrmImpEsenzioneIva: OpenWithTag<TfrmImpEsenzioneIva>(&owner, tag) (it writes
-      // txtEsenzNN, then empties txtPercIvaNN).
-      {nullptr, "txtEsenz", "TfrmImpEsenzioneIva", "esenz", nullptr},
+      {"cmdNumerazione", nullptr, "TfrmNumerazioneXML", "fatture", ApriConTag<TfrmNumerazioneXML>},
+      {nullptr, "txtEsenz", "TfrmImpEsenzioneIva", "esenz", ApriConTag<TfrmImpEsenzioneIva>},
       // TODO: wire with TfrmImportaMagazzino (description, price, rate of the line, in this order).
       {"impLinea", nullptr, "TfrmImportaMagazzino", "linea", nullptr},
-      // TODO: wire the code-table pickers with TfrmImpTipoDocumento, TfrmImpDivisa, TfrmImpRegimeFiscale,
-      // TfrmImpProvince, TfrmImpSocioUnico, TfrmImpStatoLiquidazione, TfrmImpPaese,
-      // TfrmImpCondizioniPagamento, TfrmImpModalitaPagamento: OpenWithTag<TfrmImpX>(&owner, tag).
-      {"impTipoDocumento", "txtTipoDocumento", "TfrmImpTipoDocumento", "tipodocumento", nullptr},
+      {"impTipoDocumento", "txtTipoDocumento", "TfrmImpTipoDocumento", "tipodocumento",
+       ApriConTag<TfrmImpTipoDocumento>},
       {"impData", "txtData", "TfrmCalendario", "fatturexml_data", calendario},
-      {"impDivisa", "txtDivisa", "TfrmImpDivisa", "divisa", nullptr},
-      {"impRegimeFiscaleDitta", "txtRegimeFiscaleDitta", "TfrmImpRegimeFiscale", "regimefiscaleditta", nullptr},
-      {"impProvDittaDitta", "txtProvDitta", "TfrmImpProvince", "provditta", nullptr},
-      {"impUfficioDitta", "txtUfficioDitta", "TfrmImpProvince", "ufficioditta", nullptr},
-      {"impSocioUnico", "txtSocioUnico", "TfrmImpSocioUnico", "sociounico", nullptr},
+      {"impDivisa", "txtDivisa", "TfrmImpDivisa", "divisa", ApriConTag<TfrmImpDivisa>},
+      {"impRegimeFiscaleDitta", "txtRegimeFiscaleDitta", "TfrmImpRegimeFiscale", "regimefiscaleditta",
+       ApriConTag<TfrmImpRegimeFiscale>},
+      {"impProvDittaDitta", "txtProvDitta", "TfrmImpProvince", "provditta", ApriConTag<TfrmImpProvince>},
+      {"impUfficioDitta", "txtUfficioDitta", "TfrmImpProvince", "ufficioditta", ApriConTag<TfrmImpProvince>},
+      {"impSocioUnico", "txtSocioUnico", "TfrmImpSocioUnico", "sociounico", ApriConTag<TfrmImpSocioUnico>},
       {"impStatoLiquidazioneDitta", "txtStatoLiquidazioneDitta", "TfrmImpStatoLiquidazione", "statoliquidazioneditta",
-       nullptr},
+       ApriConTag<TfrmImpStatoLiquidazione>},
       {"impDenominazioneCliente", nullptr, "TfrmTrovaClienti", "fatturexml",
        [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmTrovaClienti>(&owner, tag); }},
-      {"impPaeseCliente", "txtPaeseCliente", "TfrmImpPaese", "paesecliente", nullptr},
+      {"impPaeseCliente", "txtPaeseCliente", "TfrmImpPaese", "paesecliente", ApriConTag<TfrmImpPaese>},
       {"hlpCodiceDest", nullptr, "TfrmIstruzioni", "",
        [](TfrmFattureXML &owner, const QString &) {
          TfrmIstruzioni dialog(&owner);
          showModal(dialog);
        }},
-      {"impProvCliente", nullptr, "TfrmImpProvince", "provcliente", nullptr},
-      {"impNazioneCliente", "txtNazioneCliente", "TfrmImpPaese", "nazionecliente", nullptr},
+      {"impProvCliente", nullptr, "TfrmImpProvince", "provcliente", ApriConTag<TfrmImpProvince>},
+      {"impNazioneCliente", "txtNazioneCliente", "TfrmImpPaese", "nazionecliente", ApriConTag<TfrmImpPaese>},
       {"impVeicolo", nullptr, "TfrmTrovaFlotta", "fatturexml",
        [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmTrovaFlotta>(&owner, tag); }},
       {"impCondizioniPagamento", "txtCondizioniPagamento", "TfrmImpCondizioniPagamento", "condizionipagamento",
-       nullptr},
-      {"impModalitaPagamento", "txtModalitaPagamento", "TfrmImpModalitaPagamento", "modalitapagamento", nullptr},
+       ApriConTag<TfrmImpCondizioniPagamento>},
+      {"impModalitaPagamento", "txtModalitaPagamento", "TfrmImpModalitaPagamento", "modalitapagamento",
+       ApriConTag<TfrmImpModalitaPagamento>},
       // TODO: wire with TfrmImportaDDT: OpenWithTag<TfrmImportaDDT>(&owner, tag).
       {"impDDT", nullptr, "TfrmImportaDDT", "fattureXML", nullptr},
       {"impDataDDT", "txtDataDDT", "TfrmCalendario", "fatturexml_dataddt", calendario},
@@ -922,15 +928,10 @@ void TfrmFattureXML::FormShow() {
       Trim(ini.ReadString(kSezioneDitta, QStringLiteral("Inserimento Xml"), QString())) == QLatin1String("Affermativo");
   Imposta(optDenominazioneDitta, perDenominazione);
   Imposta(optCognomeDitta, !perDenominazione);
-  const struct {
-    QLabel *label;
-    const char *key, *fallback;
-  } aliquote[] = {{memIva01, "Aliquota 1", "22,00"}, {memIva02, "Aliquota 2", "10,00"}, {memIva03, "Aliquota 3", "5,00"}};
-  for (const auto &aliquota : aliquote) {
-    const QString value = ini.ReadString(QStringLiteral("Aliquote IVA"), QString::fromLatin1(aliquota.key), QString());
-    const bool vuota = Trim(value).isEmpty() || value == QLatin1String("0,00");
-    aliquota.label->setText(vuota ? QString::fromLatin1(aliquota.fallback) : value);
-  }
+  const QStringList aliquote = AliquoteIva();
+  memIva01->setText(aliquote[0]);
+  memIva02->setText(aliquote[1]);
+  memIva03->setText(aliquote[2]);
   RiempiAliquote();
   AzzeraScheda();
 }

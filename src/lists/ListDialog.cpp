@@ -25,7 +25,6 @@ const QString kRigo05 = QStringLiteral("Lasciare in bianco tutti gli altri campi
 const QString kRigo06 = QString::fromUtf8(
     "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.");
 
-constexpr int kItemWidth = 1600;  // rows longer than the list scroll sideways
 constexpr int kPositionRole = Qt::UserRole;
 const QRect kPage(14, 15, 833, 529);
 const QColor kDarkCyan(0xFF008B8B);
@@ -63,7 +62,7 @@ RowList::RowList(QWidget *parent) : QListWidget(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void RowList::setRows(const std::vector<ListRow> &rows, int fontSize) {
+void RowList::setRows(const std::vector<ListRow> &rows, int fontSize, int itemWidth) {
   clear();
   const QFont font = designFont("Courier New", fontSize);
   const int height = QFontMetrics(font).height() + 4;
@@ -72,7 +71,7 @@ void RowList::setRows(const std::vector<ListRow> &rows, int fontSize) {
     item->setFont(font);
     item->setForeground(Qt::black);
     item->setData(kPositionRole, row.position);
-    item->setSizeHint(QSize(kItemWidth, height));
+    item->setSizeHint(QSize(itemWidth, height));
   }
 }
 

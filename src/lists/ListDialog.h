@@ -56,7 +56,8 @@ class RowList : public QListWidget {
   Q_OBJECT
 public:
   explicit RowList(QWidget *parent);
-  void setRows(const std::vector<ListRow> &rows, int fontSize = 12);
+  // Rows wider than the list (itemWidth) scroll sideways.
+  void setRows(const std::vector<ListRow> &rows, int fontSize = 12, int itemWidth = 1600);
   QStringList rowTexts() const;
   // The selected row, -1 when none.
   int selectedRow() const;
@@ -103,9 +104,9 @@ public:
 
   void btnCercaMouseDown();
   void btnCercaClick();
-  void btnTrovaClick();
+  virtual void btnTrovaClick();
   void btnStampaClick();
-  void lstRecordsDblClick();
+  virtual void lstRecordsDblClick();
 
 protected:
   void FormShow() override;

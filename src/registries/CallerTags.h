@@ -10,6 +10,7 @@
 
 #include "lists/ListDialog.h"
 #include "lists/RowFormat.h"
+#include "ui/ControlText.h"
 #include "ui/Services.h"
 
 class QWidget;
@@ -49,13 +50,6 @@ RecordLoader LoaderFor(const ArchiveType &archive, const std::vector<FindTarget>
 // The loader of a list that always loads the chosen card into its own editor (no tag):
 // the whole card with its position. Nothing while the editor is not built.
 RecordLoader LoaderIntoEditor(QWidget *(*editor)());
-
-// The named control of a form (searched among all its descendants), or null.
-QWidget *ControlOf(QWidget *form, const char *name);
-// The text a caller's control shows, and writing it, whatever the kind of control
-// (field, combo edit, label, memo).
-QString ControlText(const QWidget *control);
-void SetControlText(QWidget *control, const QString &text);
 
 // What a caller does to open a list dialog for itself: the dialog created with the caller
 // as owner, its tag in lblMemory, shown modally and freed when it closes.

@@ -63,15 +63,18 @@ std::optional<ValoreArticolo> CalcolaValore(const ValoreArticolo &campi) {
   return out;
 }
 
+QString ChiaveAliquota(int n) { return QStringLiteral("Aliquota %1").arg(n + 1); }
+
+QString AliquotaInUso(int n, const QString &testo) {
+  const QString value = Trim(testo);
+  return value.isEmpty() || value == QStringLiteral("0,00") ? QString::fromLatin1(kAliquoteDefault[n]) : value;
+}
+
 QStringList AliquoteIva() {
   const IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
-  const char *const defaults[] = {"22,00", "10,00", "5,00"};
   QStringList rates;
-  for (int i = 0; i < 3; ++i) {
-    const QString value =
-        Trim(ini.ReadString(QStringLiteral("Aliquote IVA"), QStringLiteral("Aliquota %1").arg(i + 1), {}));
-    rates << (value.isEmpty() || value == QStringLiteral("0,00") ? QString::fromLatin1(defaults[i]) : value);
-  }
+  for (int n = 0; n < 3; ++n)
+    rates << AliquotaInUso(n, ini.ReadString(QString::fromLatin1(kSezioneAliquote), ChiaveAliquota(n), {}));
   return rates;
 }
 

@@ -38,6 +38,13 @@ inline const ValoreArticolo kValoreAzzerato{QStringLiteral("0,00"), QStringLiter
 // a missing, blank or "0,00" value gives its default 22,00 / 10,00 / 5,00.
 QStringList AliquoteIva();
 inline constexpr char kFileAliquote[] = "Zazaredadari_Vudazaruduz_U2V.ini";
+inline constexpr char kSezioneAliquote[] = "Aliquote IVA";
+inline constexpr const char *kAliquoteDefault[] = {"22,00", "10,00", "5,00"};
+// The key of rate n (0 to 2): "Aliquota 1".."Aliquota 3".
+QString ChiaveAliquota(int n);
+// The rate that every reader uses for rate n (0 to 2) stored as `testo`: the trimmed
+// text, or the key's default when it is blank or "0,00" (a rate of zero is never offered).
+QString AliquotaInUso(int n, const QString &testo);
 
 // The stock text left after taking `quantita` out of `giacenza`: rounded to 4 decimals,
 // always plain digits (never an exponent). Nothing when the stock is not a number.

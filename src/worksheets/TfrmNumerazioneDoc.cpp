@@ -15,25 +15,33 @@ const QString TfrmNumerazioneDoc::kNonSalvato = QString::fromUtf8(
     "installazione del programma.");
 
 namespace Numerazione {
-namespace {
-const Serie kSerie[] = {
-    {"lavoro", "Numerazione Schede Lavoro", " Impostazione inizio numerazione Schede di Lavoro"},
-    {"preventivi", "Numerazione Preventivi", " Impostazione inizio numerazione preventivi"},
-    {"preventivi_pneumatici", "Numerazione Preventivi Pneumatici",
-     " Impostazione inizio numerazione preventivi pneumatici"},
-    {"ddt", "Numerazione Documenti di Trasporto", " Impostazione inizio numerazione DDT"},
-};
-}  // namespace
-
-const Serie *PerTag(const QString &tag) {
-  for (const Serie &serie : kSerie)
-    if (Trim(tag) == QLatin1String(serie.tag)) return &serie;
+const Serie *FileSerie::PerTag(const QString &tag) const {
+  for (const Serie &one : serie)
+    if (Trim(tag) == QLatin1String(one.tag)) return &one;
   return nullptr;
+}
+
+const FileSerie &Documenti() {
+  static const FileSerie documenti{
+      kFile,
+      {
+          {"lavoro", "Numerazione Schede Lavoro", " Impostazione inizio numerazione Schede di Lavoro"},
+          {"preventivi", "Numerazione Preventivi", " Impostazione inizio numerazione preventivi"},
+          {"preventivi_pneumatici", "Numerazione Preventivi Pneumatici",
+           " Impostazione inizio numerazione preventivi pneumatici"},
+          {"ddt", "Numerazione Documenti di Trasporto", " Impostazione inizio numerazione DDT"},
+      },
+      TfrmNumerazioneDoc::kNonSalvato};
+  return documenti;
 }
 }  // namespace Numerazione
 
-TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *owner) : Form(owner) {
-  setCaption(" Impostazione inizio numerazione");
+TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *owner)
+    : TfrmNumerazioneDoc(owner, Numerazione::Documenti(), " Impostazione inizio numerazione") {}
+
+TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *owner, const Numerazione::FileSerie &file, const QString &caption)
+    : Form(owner), file_(file) {
+  setCaption(caption);
   setClientSize(420, 307);
   setPlacement(Placement::OwnerCentre);
   hideTitleButtons();
@@ -69,8 +77,8 @@ void TfrmNumerazioneDoc::Apri(QWidget *owner, const QString &tag) {
 }
 
 void TfrmNumerazioneDoc::FormShow() {
-  if (const Numerazione::Serie *serie = Numerazione::PerTag(lblMemory->text())) {
-    const IniFile ini(ProgramFolder::file(Numerazione::kFile));
+  if (const Numerazione::Serie *serie = file_.PerTag(lblMemory->text())) {
+    const IniFile ini(ProgramFolder::file(file_.file));
     txtInizio->setText(ini.ReadString(QString::fromUtf8(serie->sezione), Numerazione::kChiave, QString()));
   }
   if (Trim(txtInizio->text()).isEmpty()) txtInizio->setText("1");
@@ -80,10 +88,10 @@ void TfrmNumerazioneDoc::FormShow() {
 // A settings file that cannot be written is reported and the dialog stays open.
 void TfrmNumerazioneDoc::btnApplicaClick() {
   commitFocusedField();
-  if (const Numerazione::Serie *serie = Numerazione::PerTag(lblMemory->text())) {
-    IniFile ini(ProgramFolder::file(Numerazione::kFile));
+  if (const Numerazione::Serie *serie = file_.PerTag(lblMemory->text())) {
+    IniFile ini(ProgramFolder::file(file_.file));
     if (!ini.WriteString(QString::fromUtf8(serie->sezione), Numerazione::kChiave, Trim(txtInizio->text())))
-      return msg::warning(kNonSalvato);
+      return msg::warning(file_.nonSalvato);
   }
   close();
 }

@@ -3,7 +3,9 @@
 // sales quotes, the tyre quotes or the transport documents are numbered, kept as the key
 // "Inizio" of the series' section of Zizezevo_Vivirerizid.ini. The caller's tag names the
 // series; this dialog is the only writer of those keys, and the editors' New reads them.
+// The invoices' numbering dialog is this one on its own settings file.
 #include <QString>
+#include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Edit.h"
@@ -22,8 +24,19 @@ struct Serie {
   const char *caption;  // the dialog's caption for that caller
 };
 
-// The series of a caller tag (trimmed, letter case counts); null for any other tag.
-const Serie *PerTag(const QString &tag);
+// A settings file of numbering series: its name, its series and what a failed write says.
+struct FileSerie {
+  QString file;
+  std::vector<Serie> serie;
+  QString nonSalvato;
+  // The series of a caller tag (trimmed, letter case counts); null for any other tag.
+  const Serie *PerTag(const QString &tag) const;
+};
+
+// The four document series of Zizezevo_Vivirerizid.ini.
+const FileSerie &Documenti();
+// The document series of a caller tag; null for any other tag.
+inline const Serie *PerTag(const QString &tag) { return Documenti().PerTag(tag); }
 }  // namespace Numerazione
 
 class TfrmNumerazioneDoc : public Form {
@@ -46,5 +59,10 @@ public:
   static const QString kNonSalvato;
 
 protected:
+  // The dialog of another settings file's series, with its own caption.
+  TfrmNumerazioneDoc(QWidget *owner, const Numerazione::FileSerie &file, const QString &caption);
   void FormShow() override;
+
+private:
+  const Numerazione::FileSerie &file_;
 };

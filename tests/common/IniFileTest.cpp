@@ -1,6 +1,7 @@
 #include "common/IniFile.h"
 
 #include "CommonFixtures.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -89,6 +90,27 @@ TEST_F(Settings, WritingChangesOnlyTheEntry) {
         << error.toStdString();
     EXPECT_EQ(ReadBytes(file), c.after);
   }
+}
+
+// Several keys of one section in one rewrite: each replaced in place or added in order, the
+// rest of the file kept; a file that cannot be written gets none of them.
+TEST_F(Settings, SeveralKeysAreWrittenTogetherOrNotAtAll) {
+  const QString file = path(QStringLiteral("Zazaredadari_Vudazaruduz_U2V.ini"));
+  WriteBytes(file, "[Ditta]\r\nNome=Officina\r\n[Aliquote IVA]\r\nAliquota 2=10,00\r\n\r\n[Altro]\r\nx=1\r\n");
+  IniFile ini(file);
+  ASSERT_TRUE(ini.WriteStrings("Aliquote IVA", {{"Aliquota 1", "4,00"}, {"Aliquota 2", "21,00"}, {"Aliquota 3", "5,00"}}));
+  EXPECT_EQ(ReadBytes(file), QByteArray("[Ditta]\r\nNome=Officina\r\n[Aliquote IVA]\r\nAliquota 2=21,00\r\n"
+                                        "Aliquota 1=4,00\r\nAliquota 3=5,00\r\n\r\n[Altro]\r\nx=1\r\n"));
+  const QString missing = path(QStringLiteral("Nuovo.ini"));
+  ASSERT_TRUE(IniFile(missing).WriteStrings("S", {{"a", "1"}, {"b", "2"}}));
+  EXPECT_EQ(ReadBytes(missing), QByteArray("[S]\r\na=1\r\nb=2\r\n"));
+
+  const QByteArray before = ReadBytes(file);
+  {
+    FileWritesFail failing;
+    EXPECT_FALSE(ini.WriteStrings("Aliquote IVA", {{"Aliquota 1", "9,00"}, {"Aliquota 3", "8,00"}}));
+  }
+  EXPECT_EQ(ReadBytes(file), before);
 }
 
 TEST_F(Settings, AccentedValuesAreWindows1252AndComeBack) {

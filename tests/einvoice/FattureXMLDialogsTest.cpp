@@ -14,6 +14,8 @@
 #include "common/ClienteRecord.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
+#include "einvoice/TfrmImpCodici.h"
+#include "einvoice/TfrmNumerazioneXML.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
@@ -110,8 +112,23 @@ TEST_F(FattureXMLDialogsTest, EveryOpenerOpensItsDialogWithItsTag) {
   modal.script<TfrmTrovaClienti>([&](TfrmTrovaClienti &d) { memoria = d.lblMemory->text(); });
   modal.script<TfrmTrovaFlotta>([&](TfrmTrovaFlotta &d) { memoria = d.lblMemory->text(); });
   modal.script<TfrmAllegaCartella>([&](TfrmAllegaCartella &d) { memoria = d.lblMemory->text(); });
-  const QStringList costruiti = {"TfrmCalendario", "TfrmTrovaClienti", "TfrmTrovaFlotta",
-                                 "TfrmAllegaCartella", "TfrmIstruzioni", "TfrmGuida"};
+  const auto tag = [&](auto &d) { memoria = d.lblMemory->text(); };
+  modal.script<TfrmImpTipoDocumento>(tag);
+  modal.script<TfrmImpDivisa>(tag);
+  modal.script<TfrmImpRegimeFiscale>(tag);
+  modal.script<TfrmImpProvince>(tag);
+  modal.script<TfrmImpSocioUnico>(tag);
+  modal.script<TfrmImpStatoLiquidazione>(tag);
+  modal.script<TfrmImpPaese>(tag);
+  modal.script<TfrmImpCondizioniPagamento>(tag);
+  modal.script<TfrmImpModalitaPagamento>(tag);
+  modal.script<TfrmNumerazioneXML>(tag);
+  const QStringList costruiti = {"TfrmCalendario",       "TfrmTrovaClienti",         "TfrmTrovaFlotta",
+                                 "TfrmAllegaCartella",   "TfrmIstruzioni",           "TfrmGuida",
+                                 "TfrmImpTipoDocumento", "TfrmImpDivisa",            "TfrmImpRegimeFiscale",
+                                 "TfrmImpProvince",      "TfrmImpSocioUnico",        "TfrmImpStatoLiquidazione",
+                                 "TfrmImpPaese",         "TfrmImpCondizioniPagamento", "TfrmImpModalitaPagamento",
+                                 "TfrmNumerazioneXML"};
   QSignalSpy opened(&f, &TfrmFattureXML::aperturaDialogo);
   for (const Riga &r : righe) {
     SCOPED_TRACE(r.opener);

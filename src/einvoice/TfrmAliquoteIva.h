@@ -1,0 +1,35 @@
+#pragma once
+// The three VAT rates that every editor offers (warehouse articles, the lines of the
+// quotes, transport documents and invoices), kept in [Aliquote IVA] of the invoice
+// settings file. This dialog is their only writer; readers use AliquoteIva().
+#include <array>
+
+#include "ui/Controls.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+
+class QLabel;
+
+class TfrmAliquoteIva : public Form {
+  Q_OBJECT
+public:
+  explicit TfrmAliquoteIva(QWidget *owner = nullptr);
+
+  Edit *txtIva01, *txtIva02, *txtIva03;
+  QLabel *lblIstruzioni01, *lblIstruzioni02, *lblIstruzioni03, *lblIstruzioni04;
+  Button *btnApplica, *btnAnnulla;
+
+  // Equal rates (as readers would take them) give way to the three defaults; then the
+  // three keys are stored in one write and the dialog closes. A failed write is reported
+  // and the dialog stays open with the file unchanged.
+  void btnApplicaClick();
+  void btnAnnullaClick() { close(); }
+
+  static const QString kNonSalvato;
+
+protected:
+  void FormShow() override;
+
+private:
+  std::array<Edit *, 3> campi() const { return {txtIva01, txtIva02, txtIva03}; }
+};

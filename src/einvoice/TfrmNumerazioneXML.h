@@ -1,0 +1,11 @@
+#pragma once
+// The number from which the electronic invoices are numbered: "Inizio" of [Numerazione
+// Fatture] in the invoice settings file, set for the caller tag "fatture" only. The
+// editor's New reads it. The numbering dialog of the documents, on the invoices' file.
+#include "worksheets/TfrmNumerazioneDoc.h"
+
+class TfrmNumerazioneXML : public TfrmNumerazioneDoc {
+  Q_OBJECT
+public:
+  explicit TfrmNumerazioneXML(QWidget *owner = nullptr);
+};

@@ -1,0 +1,221 @@
+// The two settings dialogs of the invoices: the three VAT rates (shown as every reader
+// takes them, two decimals on leaving a field, equal rates giving way to the defaults,
+// stored in one write) and the numbering start of the invoices.
+#include <QApplication>
+#include <QFile>
+
+#include "einvoice/FattureXMLFixture.h"
+#include "einvoice/TfrmAliquoteIva.h"
+#include "einvoice/TfrmNumerazioneXML.h"
+#include "registries/CallerTags.h"
+
+namespace {
+
+const QString kIni = QStringLiteral("Zazaredadari_Vudazaruduz_U2V.ini");
+
+QByteArray Bytes(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Aliquote(const char *a, const char *b, const char *c) {
+  return QByteArray("[Aliquote IVA]\r\nAliquota 1=") + a + "\r\nAliquota 2=" + b + "\r\nAliquota 3=" + c + "\r\n";
+}
+
+class ImpostazioniFattureTest : public FattureXMLFixture {
+protected:
+  QString ini() const { return programFile(kIni); }
+  void scriviIni(const QByteArray &text) {
+    QFile file(ini());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  // Opens the rate dialog and plays the user; the three rates it showed when it opened.
+  QStringList aliquote(const std::function<void(TfrmAliquoteIva &)> &play) {
+    QStringList shown;
+    modal.script<TfrmAliquoteIva>([&](TfrmAliquoteIva &d) {
+      drive::activate(&d);
+      shown = {d.txtIva01->text(), d.txtIva02->text(), d.txtIva03->text()};
+      play(d);
+    });
+    TfrmAliquoteIva dialog;
+    showModal(dialog);
+    return shown;
+  }
+  // Types into a field as a person who first selects what it holds.
+  static void digita(Edit *field, const QString &text) {
+    drive::focus(field);
+    field->selectAll();
+    if (text.isEmpty()) drive::press(field, Qt::Key_Delete);
+    drive::type(field, text);
+  }
+};
+
+TEST_F(ImpostazioniFattureTest, RatesAreShownAsEveryReaderTakesThem) {
+  const struct {
+    QByteArray stored;  // empty: no file
+    QStringList shown;
+  } cases[] = {
+      {"", {"22,00", "10,00", "5,00"}},
+      {Aliquote("4,00", "0,00", "21,00"), {"4,00", "10,00", "21,00"}},
+      {Aliquote("", " ", "abc"), {"22,00", "10,00", "abc"}},
+      {"[Aliquote IVA]\r\nAliquota 3=0,00\r\n", {"22,00", "10,00", "5,00"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    QFile::remove(ini());
+    if (!c.stored.isEmpty()) scriviIni(c.stored);
+    bool open = true;
+    EXPECT_EQ(aliquote([&](TfrmAliquoteIva &d) {
+                drive::click(d.btnAnnulla);
+                open = d.isVisible();
+              }),
+              c.shown);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Bytes(ini()), c.stored) << "Annulla writes nothing";
+  }
+}
+
+// Typing: five digits or commas; leaving the field: two decimals, blank or not a number
+// "0,00"; a text longer than five characters is never cut once typed.
+TEST_F(ImpostazioniFattureTest, LeavingARateGivesTwoDecimals) {
+  const struct {
+    const char *typed, *shown;
+  } cases[] = {
+      {"4", "4,00"},       {",5", "0,50"},   {"10,", "10,00"}, {"4,567", "4,57"}, {"100", "100,00"},
+      {"", "0,00"},        {",", "0,00"},    {"1,,2", "0,00"}, {"4.5a-", "45,00"}, {"123456", "12345,00"},
+      {"9,995", "10,00"},
+  };
+  aliquote([&](TfrmAliquoteIva &d) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.typed);
+      digita(d.txtIva02, QString::fromLatin1(c.typed));
+      drive::press(d.txtIva02, Qt::Key_Return);
+      EXPECT_EQ(QApplication::focusWidget(), d.txtIva03);
+      EXPECT_EQ(d.txtIva02->text(), c.shown);
+    }
+    drive::press(d.txtIva03, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.txtIva01) << "Enter goes round";
+    drive::press(d.txtIva01, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.txtIva02);
+  });
+}
+
+// "Applica e chiudi" stores the three rates in order; two rates that readers would take
+// as the same rate (a blank or "0,00" key reads as its default) store the defaults.
+TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
+  const struct {
+    const char *typed[3];
+    QByteArray stored;
+  } cases[] = {
+      {{"22,00", "10,00", "4,00"}, Aliquote("22,00", "10,00", "4,00")},
+      {{"22", "22", "4"}, Aliquote("22,00", "10,00", "5,00")},
+      {{"10", "22", "10"}, Aliquote("22,00", "10,00", "5,00")},
+      {{"4", "21", "21,00"}, Aliquote("22,00", "10,00", "5,00")},
+      {{"0,00", "22,00", "5,00"}, Aliquote("22,00", "10,00", "5,00")},
+      {{"", "10", "4"}, Aliquote("0,00", "10,00", "4,00")},
+      {{"", "22", "4"}, Aliquote("22,00", "10,00", "5,00")},
+      {{"4", "", "10"}, Aliquote("22,00", "10,00", "5,00")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    QFile::remove(ini());
+    bool open = true;
+    aliquote([&](TfrmAliquoteIva &d) {
+      digita(d.txtIva01, QString::fromLatin1(c.typed[0]));
+      digita(d.txtIva02, QString::fromLatin1(c.typed[1]));
+      digita(d.txtIva03, QString::fromLatin1(c.typed[2]));
+      drive::click(d.btnApplica);
+      open = d.isVisible();
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Bytes(ini()), c.stored);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A stored text that is not a rate goes back unchanged unless the user edits it; the other
+// sections of the file stay as they were.
+TEST_F(ImpostazioniFattureTest, ApplyKeepsAnUntouchedTextAndTheRestOfTheFile) {
+  scriviIni("[Ditta]\r\nDenominazione=Officina\r\n[Aliquote IVA]\r\nAliquota 1=4,00\r\nAliquota 2=abc\r\n");
+  aliquote([](TfrmAliquoteIva &d) { drive::click(d.btnApplica); });
+  EXPECT_EQ(Bytes(ini()), QByteArray("[Ditta]\r\nDenominazione=Officina\r\n[Aliquote IVA]\r\nAliquota 1=4,00\r\n"
+                                     "Aliquota 2=abc\r\nAliquota 3=5,00\r\n"));
+}
+
+TEST_F(ImpostazioniFattureTest, RatesThatCannotBeStoredAreReportedAndNothingIsWritten) {
+  scriviIni(Aliquote("22,00", "10,00", "4,00"));
+  const ReadOnlyFile locked(ini());
+  bool open = false;
+  aliquote([&](TfrmAliquoteIva &d) {
+    digita(d.txtIva03, "21");
+    drive::click(d.btnApplica);
+    open = d.isVisible();
+  });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmAliquoteIva::kNonSalvato});
+  EXPECT_EQ(messages.shown.at(0).kind, MessageKind::Warning);
+  EXPECT_TRUE(locked.unchanged());
+}
+
+// The editor's numbering command: "Inizio" of [Numerazione Fatture] in the invoices'
+// settings file, normalised on leaving; New numbers from it.
+TEST_F(ImpostazioniFattureTest, TheInvoiceNumberingStartIsSetForNew) {
+  drive::activate(&f);
+  fatture(3);
+  scriviIni(Aliquote("22,00", "10,00", "4,00"));
+  QString caption, shown;
+  modal.script<TfrmNumerazioneXML>([&](TfrmNumerazioneXML &d) {
+    drive::activate(&d);
+    caption = d.windowTitle();
+    shown = d.txtInizio->text();
+    EXPECT_EQ(d.lblMemory->text(), "fatture");
+    d.txtInizio->selectAll();
+    drive::type(d.txtInizio, "00120");
+    drive::click(d.btnApplica);
+  });
+  drive::click(f.cmdNumerazione);
+  EXPECT_EQ(caption, " Impostazione inizio numerazione fatture");
+  EXPECT_EQ(shown, "1");
+  EXPECT_EQ(Bytes(ini()), Aliquote("22,00", "10,00", "4,00") + "\r\n[Numerazione Fatture]\r\nInizio=120\r\n");
+  drive::click(f.cmdNuovo);
+  EXPECT_EQ(f.txtNumero->text(), "00123");
+}
+
+// Only the tag "fatture" reads or writes the key, never a document series' tag; a write
+// that fails is reported with the invoices' settings message and the dialog stays open.
+TEST_F(ImpostazioniFattureTest, TheNumberingDialogKnowsOnlyItsOwnTag) {
+  const QByteArray stored = "[Numerazione Fatture]\r\nInizio=50\r\n[Numerazione Schede Lavoro]\r\nInizio=7\r\n";
+  scriviIni(stored);
+  for (const char *tag : {"lavoro", "Fatture", ""}) {
+    SCOPED_TRACE(tag);
+    QString shown;
+    bool open = true;
+    modal.script<TfrmNumerazioneXML>([&](TfrmNumerazioneXML &d) {
+      drive::activate(&d);
+      shown = d.txtInizio->text();
+      d.txtInizio->selectAll();
+      drive::type(d.txtInizio, "9");
+      drive::click(d.btnApplica);
+      open = d.isVisible();
+    });
+    OpenWithTag<TfrmNumerazioneXML>(&f, QString::fromLatin1(tag));
+    EXPECT_EQ(shown, "1");
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Bytes(ini()), stored);
+  }
+  const ReadOnlyFile locked(ini());
+  bool open = false;
+  modal.script<TfrmNumerazioneXML>([&](TfrmNumerazioneXML &d) {
+    drive::activate(&d);
+    EXPECT_EQ(d.txtInizio->text(), "50");
+    drive::click(d.btnApplica);
+    open = d.isVisible();
+  });
+  OpenWithTag<TfrmNumerazioneXML>(&f, " fatture ");
+  EXPECT_TRUE(open);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmAliquoteIva::kNonSalvato});
+  EXPECT_TRUE(locked.unchanged());
+}
+
+}  // namespace
