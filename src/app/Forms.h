@@ -61,6 +61,10 @@
   X(TfrmExpGiornaliere, frmExpGiornaliere)  \
   X(TfrmExpMensili, frmExpMensili)          \
   X(TfrmFattureXML, frmFattureXML)          \
+  X(TfrmImportaMagazzino, frmImportaMagazzino) \
+  X(TfrmTrovaFattureXML, frmTrovaFattureXML) \
+  X(TfrmSospese, frmSospese)                \
+  X(TfrmImportaLav, frmImportaLav)          \
   X(TfrmMenuPreventivi, frmMenuPreventivi)  \
   X(TfrmPreventivi, frmPreventivi)          \
   X(TfrmMenuPneumatici, frmMenuPneumatici)  \

@@ -17,6 +17,9 @@
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
 #include "einvoice/GuidaFattureXML.h"
+#include "einvoice/ListeFatture.h"
+#include "einvoice/TfrmImportaLav.h"
+#include "einvoice/TfrmImportaMagazzino.h"
 #include "registries/BrowseEditor.h"
 #include "registries/CallerTags.h"
 #include "registries/TfrmAllegaCartella.h"
@@ -533,8 +536,8 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
       // TODO: wire with TfrmImpEsenzioneIva: OpenWithTag<TfrmImpEsenzioneIva>(&owner, tag) (it writes
       // txtEsenzNN, then empties txtPercIvaNN).
       {nullptr, "txtEsenz", "TfrmImpEsenzioneIva", "esenz", nullptr},
-      // TODO: wire with TfrmImportaMagazzino (description, price, rate of the line, in this order).
-      {"impLinea", nullptr, "TfrmImportaMagazzino", "linea", nullptr},
+      {"impLinea", nullptr, "TfrmImportaMagazzino", "linea",
+       [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmImportaMagazzino>(&owner, tag); }},
       // TODO: wire the code-table pickers with TfrmImpTipoDocumento, TfrmImpDivisa, TfrmImpRegimeFiscale,
       // TfrmImpProvince, TfrmImpSocioUnico, TfrmImpStatoLiquidazione, TfrmImpPaese,
       // TfrmImpCondizioniPagamento, TfrmImpModalitaPagamento: OpenWithTag<TfrmImpX>(&owner, tag).
@@ -567,17 +570,19 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
       {"impDataDDT", "txtDataDDT", "TfrmCalendario", "fatturexml_dataddt", calendario},
       // TODO: wire with TfrmStampaFat: OpenWithTag is not used, the print form takes no tag.
       {"cmdStampa", nullptr, "TfrmStampaFat", "", nullptr},
-      // TODO: wire with TfrmTrovaFattureXML: OpenWithTag<TfrmTrovaFattureXML>(&owner, tag) (it loads
-      // through CaricaRecord and sets lblPosizione).
-      {"cmdTrova", nullptr, "TfrmTrovaFattureXML", "fattureXML", nullptr},
-      // TODO: wire with TfrmSospese (no tag; it loads through CaricaRecord and sets lblPosizione).
-      {"cmdDaSaldare", nullptr, "TfrmSospese", "", nullptr},
+      {"cmdTrova", nullptr, "TfrmTrovaFattureXML", "fattureXML",
+       [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmTrovaFattureXML>(&owner, tag); }},
+      {"cmdDaSaldare", nullptr, "TfrmSospese", "",
+       [](TfrmFattureXML &owner, const QString &) {
+         TfrmSospese dialog(&owner);
+         showModal(dialog);
+       }},
       // TODO: wire with TfrmExpFattureXML (no tag).
       {"cmdEsporta", nullptr, "TfrmExpFattureXML", "", nullptr},
       // TODO: wire with TfrmImportaPreventivi: OpenWithTag<TfrmImportaPreventivi>(&owner, tag).
       {"cmdImportaPrev", nullptr, "TfrmImportaPreventivi", "fattureXML", nullptr},
-      // TODO: wire with TfrmImportaLav: OpenWithTag<TfrmImportaLav>(&owner, tag).
-      {"cmdImportaLav", nullptr, "TfrmImportaLav", "fatturexml", nullptr},
+      {"cmdImportaLav", nullptr, "TfrmImportaLav", "fatturexml",
+       [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmImportaLav>(&owner, tag); }},
       {"cmdFile", nullptr, "TfrmAllegaCartella", "fattureXML",
        [](TfrmFattureXML &owner, const QString &tag) { AllegaFile(&owner, tag); }},
       {"cmdGuida", nullptr, "TfrmGuida", "", [](TfrmFattureXML &owner, const QString &) { GuidaFattureXML::Apri(&owner); }},

@@ -1,5 +1,7 @@
 #include "warehouse/ArticlePicker.h"
 
+#include <algorithm>
+
 #include "common/ArticoloRecord.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -33,7 +35,7 @@ ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
   return {config.caption,
           archive,
           {{A::Codice, 30}, "  ", {A::Descrizione, 45}, "  Prezzo: ", {A::Prezzo, 15}, "  Giacenza: ", A::Giacenza},
-          FiltriArticolo("Descrizione:"),
+          FiltriArticolo(config.labelDescrizione),
           {},
           "Il presente elenco contiene ",
           "Riepilogo articoli in magazzino",
@@ -43,7 +45,9 @@ ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
 
 ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
     : ListDialog(Configurazione(config), owner),
-      importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)) {
+      importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)),
+      targets_(config.targets),
+      dopoImportazione_(config.dopoImportazione) {
   // A click chooses; a double-click does nothing more.
   disconnect(lstRecords, &RowList::doubleClickedAnywhere, this, nullptr);
   connect(lstRecords, &QListWidget::itemClicked, this, &ArticlePicker::lstRecordsClick);
@@ -110,7 +114,12 @@ void ArticlePicker::lstRecordsClick() {
 }
 
 void ArticlePicker::importa(const TArticolo &articolo, int position) {
-  importa_(articolo, position, Trim(lblMemory->text()));
+  const QString tag = Trim(lblMemory->text());
+  importa_(articolo, position, tag);
+  const bool lineaScritta = std::any_of(targets_.begin(), targets_.end(), [&](const FindTarget &target) {
+    return tag == QString::fromUtf8(target.caller.tag);
+  });
+  if (lineaScritta && dopoImportazione_) dopoImportazione_();
   close();
 }
 

@@ -14,6 +14,9 @@
 struct ArticlePickerConfig {
   QString caption;
   std::vector<FindTarget> targets;  // e.g. "lav_art_07" -> txtCodice07 := Codice, ...
+  QString labelDescrizione = QStringLiteral("Descrizione:");  // of the description filter
+  // Runs after an import has filled a caller's line (a known tag), before the dialog closes.
+  std::function<void()> dopoImportazione = {};
 };
 
 class ArticlePicker : public ListDialog {
@@ -41,4 +44,6 @@ private:
   void importa(const TArticolo &articolo, int position);
 
   RecordLoader importa_;
+  std::vector<FindTarget> targets_;
+  std::function<void()> dopoImportazione_;
 };

@@ -14,6 +14,9 @@
 #include "common/ClienteRecord.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
+#include "einvoice/ListeFatture.h"
+#include "einvoice/TfrmImportaLav.h"
+#include "einvoice/TfrmImportaMagazzino.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
@@ -110,8 +113,13 @@ TEST_F(FattureXMLDialogsTest, EveryOpenerOpensItsDialogWithItsTag) {
   modal.script<TfrmTrovaClienti>([&](TfrmTrovaClienti &d) { memoria = d.lblMemory->text(); });
   modal.script<TfrmTrovaFlotta>([&](TfrmTrovaFlotta &d) { memoria = d.lblMemory->text(); });
   modal.script<TfrmAllegaCartella>([&](TfrmAllegaCartella &d) { memoria = d.lblMemory->text(); });
-  const QStringList costruiti = {"TfrmCalendario", "TfrmTrovaClienti", "TfrmTrovaFlotta",
-                                 "TfrmAllegaCartella", "TfrmIstruzioni", "TfrmGuida"};
+  modal.script<TfrmImportaMagazzino>([&](TfrmImportaMagazzino &d) { memoria = d.lblMemory->text(); });
+  modal.script<TfrmTrovaFattureXML>([&](TfrmTrovaFattureXML &d) { memoria = d.lblMemory->text(); });
+  modal.script<TfrmImportaLav>([&](TfrmImportaLav &d) { memoria = d.lblMemory->text(); });
+  const QStringList costruiti = {"TfrmCalendario",       "TfrmTrovaClienti",     "TfrmTrovaFlotta",
+                                 "TfrmAllegaCartella",   "TfrmIstruzioni",       "TfrmGuida",
+                                 "TfrmImportaMagazzino", "TfrmTrovaFattureXML",  "TfrmSospese",
+                                 "TfrmImportaLav"};
   QSignalSpy opened(&f, &TfrmFattureXML::aperturaDialogo);
   for (const Riga &r : righe) {
     SCOPED_TRACE(r.opener);
