@@ -6,20 +6,13 @@
 #include "einvoice/TfrmFattureXML.h"
 
 namespace {
-QWidget *editor() { return forms().frmFattureXML; }
-
 // "lineaNN" -> txtDescBeneNN := Descrizione, txtPrezzoUniNN := Prezzo, txtPercIvaNN := PercIva.
 const std::vector<FindTarget> &LineeFattura() {
   using A = ArticoloFields;
-  static const std::vector<FindTarget> targets = [] {
-    std::vector<FindTarget> rows;
-    for (int linea = 1; linea <= LineeDocumento::Linee; ++linea)
-      rows.push_back({{NomeLinea("linea", linea), "frmFattureXML", editor},
-                      {{NomeLinea("txtDescBene", linea), {A::Descrizione}},
-                       {NomeLinea("txtPrezzoUni", linea), {A::Prezzo}},
-                       {NomeLinea("txtPercIva", linea), {A::PercIva}}}});
-    return rows;
-  }();
+  static const std::vector<FindTarget> targets =
+      TargetsLinee("linea", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; },
+                   LineeDocumento::Linee,
+                   {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}});
   return targets;
 }
 }  // namespace

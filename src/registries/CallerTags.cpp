@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <deque>
 
 #include "registries/BrowseEditor.h"
 #include "ui/ComboEdit.h"
@@ -30,11 +29,6 @@ void SetControlText(QWidget *control, const QString &text) {
   if (auto *label = qobject_cast<QLabel *>(control)) return label->setText(text);
   if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) return memo->setPlainText(text);
   if (auto *memo = qobject_cast<QTextEdit *>(control)) return memo->setPlainText(text);
-}
-
-const char *NomeLinea(const char *prefix, int line) {
-  static std::deque<QByteArray> names;  // a deque never moves what it holds
-  return names.emplace_back(prefix + QByteArray::number(line).rightJustified(2, '0')).constData();
 }
 
 namespace {

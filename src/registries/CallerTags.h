@@ -42,10 +42,6 @@ struct FindTarget {
   std::vector<ControlWrite> writes;  // none: RegistryEditor::mostraScheda
 };
 
-// The name of line n's tag or control, the prefix followed by two digits ("linea07",
-// "txtDescBene07"); it lives for the whole run, as the callers' tables of names need.
-const char *NomeLinea(const char *prefix, int line);
-
 // The loader of a find dialog: the first target whose tag equals the caller's (letter case
 // included). An unknown tag, or a caller not built yet, writes nothing.
 RecordLoader LoaderFor(const ArchiveType &archive, const std::vector<FindTarget> &targets);

@@ -1,6 +1,7 @@
 #include "warehouse/ArticlePicker.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "common/ArticoloRecord.h"
 #include "common/Numbers.h"
@@ -30,6 +31,13 @@ const QString ArticlePicker::kGiacenzaTroppoLunga = QString::fromUtf8(
 namespace {
 using A = ArticoloFields;
 
+// The prefix followed by the line's two digits ("linea07"), kept for the whole run: the
+// targets hold plain character pointers.
+const char *NomeLinea(const char *prefix, int line) {
+  static std::deque<QByteArray> names;  // a deque never moves what it holds
+  return names.emplace_back(prefix + QByteArray::number(line).rightJustified(2, '0')).constData();
+}
+
 ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
   const ArchiveType archive = ArchiveType::Of<TArticolo>(ArchivioMagazzino);
   return {config.caption,
@@ -42,6 +50,17 @@ ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
           {}};
 }
 }  // namespace
+
+std::vector<FindTarget> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
+                                     const std::vector<ColonnaArticolo> &colonne) {
+  std::vector<FindTarget> targets;
+  for (int linea = 1; linea <= linee; ++linea) {
+    std::vector<ControlWrite> writes;
+    for (const ColonnaArticolo &colonna : colonne) writes.push_back({NomeLinea(colonna.control, linea), {colonna.field}});
+    targets.push_back({{NomeLinea(prefissoTag, linea), form, instance}, std::move(writes)});
+  }
+  return targets;
+}
 
 ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
     : ListDialog(Configurazione(config), owner),

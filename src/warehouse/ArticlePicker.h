@@ -19,6 +19,16 @@ struct ArticlePickerConfig {
   std::function<void()> dopoImportazione = {};
 };
 
+// One control of a document line and the article field it receives: {"txtPrezzo", A::Prezzo}.
+struct ColonnaArticolo {
+  const char *control;  // the control's name without the line number
+  ArticoloFields::Campo field;
+};
+// The targets of lines 1 .. `linee` of one form: the tag prefix + the line's two digits
+// ("linea07") -> each column's control + the same digits ("txtDescBene07"), in order.
+std::vector<FindTarget> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
+                                     const std::vector<ColonnaArticolo> &colonne);
+
 class ArticlePicker : public ListDialog {
   Q_OBJECT
 public:

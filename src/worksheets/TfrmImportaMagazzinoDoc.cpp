@@ -9,15 +9,9 @@ namespace {
 // "lav_art_NN" -> txtCodiceNN := Codice, txtDescrizioneNN := Descrizione, txtPrezzoNN := Prezzo.
 const std::vector<FindTarget> &RigheLavoro20() {
   using A = ArticoloFields;
-  static const std::vector<FindTarget> targets = [] {
-    std::vector<FindTarget> rows;
-    for (int riga = 1; riga <= RigheLavoro; ++riga)
-      rows.push_back({{NomeLinea("lav_art_", riga), "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
-                      {{NomeLinea("txtCodice", riga), {A::Codice}},
-                       {NomeLinea("txtDescrizione", riga), {A::Descrizione}},
-                       {NomeLinea("txtPrezzo", riga), {A::Prezzo}}}});
-    return rows;
-  }();
+  static const std::vector<FindTarget> targets =
+      TargetsLinee("lav_art_", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }, RigheLavoro,
+                   {{"txtCodice", A::Codice}, {"txtDescrizione", A::Descrizione}, {"txtPrezzo", A::Prezzo}});
   return targets;
 }
 }  // namespace
