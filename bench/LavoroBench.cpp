@@ -1,13 +1,13 @@
 // The work-sheet summary and the find over a year of 20,000 sheets, each against a plain
 // sequential read of the same file: the counter "x_plain_read" is the time of one run
 // divided by the time of one plain read, the cost of decoding, filtering and building rows.
+#include "PlainRead.h"
 #include "common/SchedaLavoroRecord.h"
 #include "lists/ListSearch.h"
 #include "worksheets/RigaLavoro.h"
 #include "worksheets/RiepilogoLavoro.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -47,40 +47,14 @@ const YearArchive &Year() {
   return archive;
 }
 
-void ReadPlainly(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot open the benchmark archive");
-  QByteArray chunk(TSchedaLavoro::Size, Qt::Uninitialized);
-  qint64 sum = 0;
-  while (file.read(chunk.data(), chunk.size()) == chunk.size()) sum += static_cast<unsigned char>(chunk[7]);
-  benchmark::DoNotOptimize(sum);
-}
-
-// Nanoseconds of one plain read of the year, the best of five.
 double PlainReadNs() {
-  static const double best = [] {
-    double shortest = 0;
-    for (int run = 0; run < 5; ++run) {
-      QElapsedTimer timer;
-      timer.start();
-      ReadPlainly(Year().path);
-      const double ns = double(timer.nsecsElapsed());
-      shortest = run == 0 ? ns : std::min(shortest, ns);
-    }
-    return shortest;
-  }();
+  static const double best = BestPlainReadNs(Year().path, TSchedaLavoro::Size);
   return best;
 }
 
-// Runs `once` per iteration and reports its time as a multiple of the plain read.
 template <class Once>
 void AgainstPlainRead(benchmark::State &state, Once once) {
-  const double plain = PlainReadNs();
-  QElapsedTimer timer;
-  timer.start();
-  for (auto _ : state) once(state);
-  state.counters["x_plain_read"] = double(timer.nsecsElapsed()) / double(state.iterations()) / plain;
-  state.SetItemsProcessed(state.iterations() * kSheets);
+  ::AgainstPlainRead(state, PlainReadNs(), kSheets, once);
 }
 
 void SummaryOfTheYear(benchmark::State &state) {
@@ -104,7 +78,7 @@ void FindTwoFilters(benchmark::State &state) {
 }
 
 void PlainReadOfTheSheets(benchmark::State &state) {
-  AgainstPlainRead(state, [](benchmark::State &) { ReadPlainly(Year().path); });
+  AgainstPlainRead(state, [](benchmark::State &) { ReadPlainly(Year().path, TSchedaLavoro::Size); });
 }
 
 }  // namespace

@@ -70,8 +70,12 @@
   X(TfrmImpPaese, frmImpPaese)              \
   X(TfrmImpEsenzioneIva, frmImpEsenzioneIva) \
   X(TfrmNumerazioneXML, frmNumerazioneXML)  \
+  X(TfrmImportaMagazzino, frmImportaMagazzino) \
+  X(TfrmTrovaFattureXML, frmTrovaFattureXML) \
+  X(TfrmSospese, frmSospese)                \
   X(TfrmImpCondizioniPagamento, frmImpCondizioniPagamento) \
   X(TfrmImpModalitaPagamento, frmImpModalitaPagamento) \
+  X(TfrmImportaLav, frmImportaLav)          \
   X(TfrmImpSocioUnico, frmImpSocioUnico)    \
   X(TfrmMenuPreventivi, frmMenuPreventivi)  \
   X(TfrmPreventivi, frmPreventivi)          \

@@ -17,7 +17,10 @@
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
 #include "einvoice/GuidaFattureXML.h"
+#include "einvoice/ListeFatture.h"
 #include "einvoice/TfrmImpCodici.h"
+#include "einvoice/TfrmImportaLav.h"
+#include "einvoice/TfrmImportaMagazzino.h"
 #include "einvoice/TfrmNumerazioneXML.h"
 #include "registries/BrowseEditor.h"
 #include "registries/CallerTags.h"
@@ -539,8 +542,7 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
   static const Apertura aperture[] = {
       {"cmdNumerazione", nullptr, "TfrmNumerazioneXML", "fatture", ApriConTag<TfrmNumerazioneXML>},
       {nullptr, "txtEsenz", "TfrmImpEsenzioneIva", "esenz", ApriConTag<TfrmImpEsenzioneIva>},
-      // TODO: wire with TfrmImportaMagazzino (description, price, rate of the line, in this order).
-      {"impLinea", nullptr, "TfrmImportaMagazzino", "linea", nullptr},
+      {"impLinea", nullptr, "TfrmImportaMagazzino", "linea", ApriConTag<TfrmImportaMagazzino>},
       {"impTipoDocumento", "txtTipoDocumento", "TfrmImpTipoDocumento", "tipodocumento",
        ApriConTag<TfrmImpTipoDocumento>},
       {"impData", "txtData", "TfrmCalendario", "fatturexml_data", calendario},
@@ -552,8 +554,7 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
       {"impSocioUnico", "txtSocioUnico", "TfrmImpSocioUnico", "sociounico", ApriConTag<TfrmImpSocioUnico>},
       {"impStatoLiquidazioneDitta", "txtStatoLiquidazioneDitta", "TfrmImpStatoLiquidazione", "statoliquidazioneditta",
        ApriConTag<TfrmImpStatoLiquidazione>},
-      {"impDenominazioneCliente", nullptr, "TfrmTrovaClienti", "fatturexml",
-       [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmTrovaClienti>(&owner, tag); }},
+      {"impDenominazioneCliente", nullptr, "TfrmTrovaClienti", "fatturexml", ApriConTag<TfrmTrovaClienti>},
       {"impPaeseCliente", "txtPaeseCliente", "TfrmImpPaese", "paesecliente", ApriConTag<TfrmImpPaese>},
       {"hlpCodiceDest", nullptr, "TfrmIstruzioni", "",
        [](TfrmFattureXML &owner, const QString &) {
@@ -562,8 +563,7 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
        }},
       {"impProvCliente", nullptr, "TfrmImpProvince", "provcliente", ApriConTag<TfrmImpProvince>},
       {"impNazioneCliente", "txtNazioneCliente", "TfrmImpPaese", "nazionecliente", ApriConTag<TfrmImpPaese>},
-      {"impVeicolo", nullptr, "TfrmTrovaFlotta", "fatturexml",
-       [](TfrmFattureXML &owner, const QString &tag) { OpenWithTag<TfrmTrovaFlotta>(&owner, tag); }},
+      {"impVeicolo", nullptr, "TfrmTrovaFlotta", "fatturexml", ApriConTag<TfrmTrovaFlotta>},
       {"impCondizioniPagamento", "txtCondizioniPagamento", "TfrmImpCondizioniPagamento", "condizionipagamento",
        ApriConTag<TfrmImpCondizioniPagamento>},
       {"impModalitaPagamento", "txtModalitaPagamento", "TfrmImpModalitaPagamento", "modalitapagamento",
@@ -573,17 +573,17 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
       {"impDataDDT", "txtDataDDT", "TfrmCalendario", "fatturexml_dataddt", calendario},
       // TODO: wire with TfrmStampaFat: OpenWithTag is not used, the print form takes no tag.
       {"cmdStampa", nullptr, "TfrmStampaFat", "", nullptr},
-      // TODO: wire with TfrmTrovaFattureXML: OpenWithTag<TfrmTrovaFattureXML>(&owner, tag) (it loads
-      // through CaricaRecord and sets lblPosizione).
-      {"cmdTrova", nullptr, "TfrmTrovaFattureXML", "fattureXML", nullptr},
-      // TODO: wire with TfrmSospese (no tag; it loads through CaricaRecord and sets lblPosizione).
-      {"cmdDaSaldare", nullptr, "TfrmSospese", "", nullptr},
+      {"cmdTrova", nullptr, "TfrmTrovaFattureXML", "fattureXML", ApriConTag<TfrmTrovaFattureXML>},
+      {"cmdDaSaldare", nullptr, "TfrmSospese", "",
+       [](TfrmFattureXML &owner, const QString &) {
+         TfrmSospese dialog(&owner);
+         showModal(dialog);
+       }},
       // TODO: wire with TfrmExpFattureXML (no tag).
       {"cmdEsporta", nullptr, "TfrmExpFattureXML", "", nullptr},
       // TODO: wire with TfrmImportaPreventivi: OpenWithTag<TfrmImportaPreventivi>(&owner, tag).
       {"cmdImportaPrev", nullptr, "TfrmImportaPreventivi", "fattureXML", nullptr},
-      // TODO: wire with TfrmImportaLav: OpenWithTag<TfrmImportaLav>(&owner, tag).
-      {"cmdImportaLav", nullptr, "TfrmImportaLav", "fatturexml", nullptr},
+      {"cmdImportaLav", nullptr, "TfrmImportaLav", "fatturexml", ApriConTag<TfrmImportaLav>},
       {"cmdFile", nullptr, "TfrmAllegaCartella", "fattureXML",
        [](TfrmFattureXML &owner, const QString &tag) { AllegaFile(&owner, tag); }},
       {"cmdGuida", nullptr, "TfrmGuida", "", [](TfrmFattureXML &owner, const QString &) { GuidaFattureXML::Apri(&owner); }},

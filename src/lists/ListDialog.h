@@ -111,6 +111,8 @@ public:
 protected:
   void FormShow() override;
   void FormClose() override;
+  // A dialog whose archive is chosen inside it (a year's archive) names it before its search.
+  void setArchivio(const QString &fileName) { config_.archive.fileName = fileName; }
 
 private:
   bool isFindDialog() const { return panAvvio != nullptr; }

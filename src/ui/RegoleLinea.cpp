@@ -17,12 +17,14 @@ constexpr ImportoLinea kImporti[] = {
 
 void ImpostaListaSoloScelta(ComboEdit *lista) { lista->edit()->setKeyFilter(KeyFilter::SelezioneLista); }
 
+void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale) {
+  linea.imponibile->setText(QString());
+  linea.prezzoTot->setText(QString());
+  totale->setText(kNonCalcolato);
+}
+
 void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::function<void()> apriNatura) {
-  const auto nonCalcolata = [linea, totale] {
-    linea.imponibile->setText(QString());
-    linea.prezzoTot->setText(QString());
-    totale->setText(kNonCalcolato);
-  };
+  const auto nonCalcolata = [linea, totale] { LineaNonCalcolata(linea, totale); };
   for (const ImportoLinea &importo : kImporti) {
     Edit *field = linea.*importo.field;
     // No key filter on the field itself: pasted text is not filtered, and the line must

@@ -37,6 +37,10 @@ struct ControlliLinea {
 
 void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::function<void()> apriNatura);
 
+// What a change of quantity, price or discount does to its line, typed or written by an
+// import: the taxable amount and the total emptied, the document total "---".
+void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale);
+
 // The rule of a list whose value is only picked (Backspace and Delete empty it, Left and
 // Right pass, every other key is discarded), without a change rule of its own.
 void ImpostaListaSoloScelta(ComboEdit *lista);

@@ -1,5 +1,8 @@
 #include "warehouse/ArticlePicker.h"
 
+#include <algorithm>
+#include <deque>
+
 #include "common/ArticoloRecord.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -28,12 +31,19 @@ const QString ArticlePicker::kGiacenzaTroppoLunga = QString::fromUtf8(
 namespace {
 using A = ArticoloFields;
 
+// The prefix followed by the line's two digits ("linea07"), kept for the whole run: the
+// targets hold plain character pointers.
+const char *NomeLinea(const char *prefix, int line) {
+  static std::deque<QByteArray> names;  // a deque never moves what it holds
+  return names.emplace_back(prefix + QByteArray::number(line).rightJustified(2, '0')).constData();
+}
+
 ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
   const ArchiveType archive = ArchiveType::Of<TArticolo>(ArchivioMagazzino);
   return {config.caption,
           archive,
           {{A::Codice, 30}, "  ", {A::Descrizione, 45}, "  Prezzo: ", {A::Prezzo, 15}, "  Giacenza: ", A::Giacenza},
-          FiltriArticolo("Descrizione:"),
+          FiltriArticolo(config.labelDescrizione),
           {},
           "Il presente elenco contiene ",
           "Riepilogo articoli in magazzino",
@@ -41,9 +51,22 @@ ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
 }
 }  // namespace
 
+std::vector<FindTarget> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
+                                     const std::vector<ColonnaArticolo> &colonne) {
+  std::vector<FindTarget> targets;
+  for (int linea = 1; linea <= linee; ++linea) {
+    std::vector<ControlWrite> writes;
+    for (const ColonnaArticolo &colonna : colonne) writes.push_back({NomeLinea(colonna.control, linea), {colonna.field}});
+    targets.push_back({{NomeLinea(prefissoTag, linea), form, instance}, std::move(writes)});
+  }
+  return targets;
+}
+
 ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
     : ListDialog(Configurazione(config), owner),
-      importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)) {
+      importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)),
+      targets_(config.targets),
+      dopoImportazione_(config.dopoImportazione) {
   // A click chooses; a double-click does nothing more.
   disconnect(lstRecords, &RowList::doubleClickedAnywhere, this, nullptr);
   connect(lstRecords, &QListWidget::itemClicked, this, &ArticlePicker::lstRecordsClick);
@@ -110,7 +133,12 @@ void ArticlePicker::lstRecordsClick() {
 }
 
 void ArticlePicker::importa(const TArticolo &articolo, int position) {
-  importa_(articolo, position, Trim(lblMemory->text()));
+  const QString tag = Trim(lblMemory->text());
+  importa_(articolo, position, tag);
+  const bool lineaScritta = std::any_of(targets_.begin(), targets_.end(), [&](const FindTarget &target) {
+    return tag == QString::fromUtf8(target.caller.tag);
+  });
+  if (lineaScritta && dopoImportazione_) dopoImportazione_();
   close();
 }
 

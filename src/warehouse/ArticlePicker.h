@@ -14,7 +14,20 @@
 struct ArticlePickerConfig {
   QString caption;
   std::vector<FindTarget> targets;  // e.g. "lav_art_07" -> txtCodice07 := Codice, ...
+  QString labelDescrizione = QStringLiteral("Descrizione:");  // of the description filter
+  // Runs after an import has filled a caller's line (a known tag), before the dialog closes.
+  std::function<void()> dopoImportazione = {};
 };
+
+// One control of a document line and the article field it receives: {"txtPrezzo", A::Prezzo}.
+struct ColonnaArticolo {
+  const char *control;  // the control's name without the line number
+  ArticoloFields::Campo field;
+};
+// The targets of lines 1 .. `linee` of one form: the tag prefix + the line's two digits
+// ("linea07") -> each column's control + the same digits ("txtDescBene07"), in order.
+std::vector<FindTarget> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
+                                     const std::vector<ColonnaArticolo> &colonne);
 
 class ArticlePicker : public ListDialog {
   Q_OBJECT
@@ -41,4 +54,6 @@ private:
   void importa(const TArticolo &articolo, int position);
 
   RecordLoader importa_;
+  std::vector<FindTarget> targets_;
+  std::function<void()> dopoImportazione_;
 };

@@ -16,16 +16,7 @@ ListDialogConfig Trova() {
   return {" Trova Schede di Lavoro in archivio",
           archive,
           RigaLavoro(),
-          {{"txtNumScheda", "SCHEDA DI LAVORO N.", L::NumScheda},
-           {"txtData", "Data emissione (gg/mm/aaaa):", L::Data},
-           {"txtCliente", "Cliente:", L::Cliente},
-           {"txtIndirizzoRes", QString::fromUtf8("Indirizzo e città di residenza:"), L::IndirizzoRes},
-           {"txtMarca", "Marca e modello veicolo:", L::Marca},
-           {"txtTarga", "Targa:", L::Targa},
-           {"txtMeccanico", "Meccanico esecutore:", L::Meccanico},
-           {"txtStato", "Stato dei lavori:", L::Stato},
-           {"txtLavori", "Lavori eseguiti:", L::Lavori},
-           {"txtAnnotazioni", "Annotazioni:", L::Annotazioni}},
+          FiltriLavoro("Cliente:"),
           {},
           "Il presente elenco contiene ",
           "Riepilogo Schede di Lavoro emesse",
@@ -41,6 +32,19 @@ ListDialogConfig DaRiconsegnare() {
   return config;
 }
 }  // namespace
+
+std::vector<FilterField> FiltriLavoro(const QString &labelCliente) {
+  return {{"txtNumScheda", "SCHEDA DI LAVORO N.", L::NumScheda},
+          {"txtData", "Data emissione (gg/mm/aaaa):", L::Data},
+          {"txtCliente", labelCliente, L::Cliente},
+          {"txtIndirizzoRes", QString::fromUtf8("Indirizzo e città di residenza:"), L::IndirizzoRes},
+          {"txtMarca", "Marca e modello veicolo:", L::Marca},
+          {"txtTarga", "Targa:", L::Targa},
+          {"txtMeccanico", "Meccanico esecutore:", L::Meccanico},
+          {"txtStato", "Stato dei lavori:", L::Stato},
+          {"txtLavori", "Lavori eseguiti:", L::Lavori},
+          {"txtAnnotazioni", "Annotazioni:", L::Annotazioni}};
+}
 
 TfrmTrovaLavoro::TfrmTrovaLavoro(QWidget *owner) : ListDialog(Trova(), owner) {}
 

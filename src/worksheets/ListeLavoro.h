@@ -5,6 +5,10 @@
 // with its position into the editor.
 #include "lists/ListDialog.h"
 
+// The ten filters of the find dialogs of sheets (this one and the invoices' import), in the
+// order of their Enter chain; they differ only in the caption of the customer.
+std::vector<FilterField> FiltriLavoro(const QString &labelCliente);
+
 class TfrmTrovaLavoro : public ListDialog {
   Q_OBJECT
 public:

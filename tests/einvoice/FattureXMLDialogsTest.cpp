@@ -14,7 +14,10 @@
 #include "common/ClienteRecord.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
+#include "einvoice/ListeFatture.h"
 #include "einvoice/TfrmImpCodici.h"
+#include "einvoice/TfrmImportaLav.h"
+#include "einvoice/TfrmImportaMagazzino.h"
 #include "einvoice/TfrmNumerazioneXML.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
@@ -123,12 +126,16 @@ TEST_F(FattureXMLDialogsTest, EveryOpenerOpensItsDialogWithItsTag) {
   modal.script<TfrmImpCondizioniPagamento>(tag);
   modal.script<TfrmImpModalitaPagamento>(tag);
   modal.script<TfrmNumerazioneXML>(tag);
+  modal.script<TfrmImportaMagazzino>(tag);
+  modal.script<TfrmTrovaFattureXML>(tag);
+  modal.script<TfrmImportaLav>(tag);
   const QStringList costruiti = {"TfrmCalendario",       "TfrmTrovaClienti",         "TfrmTrovaFlotta",
                                  "TfrmAllegaCartella",   "TfrmIstruzioni",           "TfrmGuida",
                                  "TfrmImpTipoDocumento", "TfrmImpDivisa",            "TfrmImpRegimeFiscale",
                                  "TfrmImpProvince",      "TfrmImpSocioUnico",        "TfrmImpStatoLiquidazione",
                                  "TfrmImpPaese",         "TfrmImpCondizioniPagamento", "TfrmImpModalitaPagamento",
-                                 "TfrmNumerazioneXML"};
+                                 "TfrmNumerazioneXML",   "TfrmImportaMagazzino",     "TfrmTrovaFattureXML",
+                                 "TfrmSospese",          "TfrmImportaLav"};
   QSignalSpy opened(&f, &TfrmFattureXML::aperturaDialogo);
   for (const Riga &r : righe) {
     SCOPED_TRACE(r.opener);

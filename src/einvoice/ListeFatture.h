@@ -1,0 +1,22 @@
+#pragma once
+// The lists of the stored invoices: the find dialog by ten fields (caller tag
+// "fattureXML") and the unpaid invoices (FlagSaldata exactly "No", in archive order).
+// A double-click loads the clicked row's own invoice into the editor.
+#include "common/FatturaRecord.h"
+#include "lists/ListDialog.h"
+
+// A stored invoice, read whole, into the editor at its position: every field and flag as
+// browsing shows it, the computed VAT summary discarded, "Crea file XML" off.
+void LoadInvoiceIntoEditor(const TFattura &record, int position);
+
+class TfrmTrovaFattureXML : public ListDialog {
+  Q_OBJECT
+public:
+  explicit TfrmTrovaFattureXML(QWidget *owner = nullptr);
+};
+
+class TfrmSospese : public ListDialog {
+  Q_OBJECT
+public:
+  explicit TfrmSospese(QWidget *owner = nullptr);
+};

@@ -1,0 +1,23 @@
+#include "einvoice/TfrmImportaMagazzino.h"
+
+#include "app/Forms.h"
+#include "common/ArticoloRecord.h"
+#include "common/LineeDocumento.h"
+#include "einvoice/TfrmFattureXML.h"
+
+namespace {
+// "lineaNN" -> txtDescBeneNN := Descrizione, txtPrezzoUniNN := Prezzo, txtPercIvaNN := PercIva.
+const std::vector<FindTarget> &LineeFattura() {
+  using A = ArticoloFields;
+  static const std::vector<FindTarget> targets =
+      TargetsLinee("linea", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; },
+                   LineeDocumento::Linee,
+                   {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}});
+  return targets;
+}
+}  // namespace
+
+TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
+    : ArticlePicker({" Importa articoli da magazzino", LineeFattura(), QStringLiteral("Descrizione in fattura:"),
+                     [] { forms().frmFattureXML->btnCreaXML->setEnabled(false); }},
+                    owner) {}

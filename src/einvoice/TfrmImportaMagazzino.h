@@ -1,0 +1,12 @@
+#pragma once
+// The article picker of the e-invoice: the article chosen goes into the description, unit
+// price and VAT rate of the editor's line named by the tag "linea01" ... "linea50", in this
+// order, so the rate's change rule runs as when the rate is picked; then the file checked
+// before no longer stands for the invoice ("Crea file XML" goes off).
+#include "warehouse/ArticlePicker.h"
+
+class TfrmImportaMagazzino : public ArticlePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImportaMagazzino(QWidget *owner = nullptr);
+};
