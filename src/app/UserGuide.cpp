@@ -35,6 +35,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaScadenzario::kTitoloEsporta, GuidaScadenzario::Esporta},
       {GuidaPneumatici::kTitoloDeposito, GuidaPneumatici::Deposito},
       {GuidaPneumatici::kTitoloEsporta, GuidaPneumatici::Esporta},
+      {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
   };
 }

@@ -5,6 +5,8 @@
 // series; this dialog is the only writer of those keys, and the editors' New reads them.
 #include <QString>
 
+#include "common/Archive.h"
+
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -24,6 +26,17 @@ struct Serie {
 
 // The series of a caller tag (trimmed, letter case counts); null for any other tag.
 const Serie *PerTag(const QString &tag);
+
+// The number an editor's New proposes for its series: the start kept in the settings
+// file (blank: "1") plus the records stored in the series' archive. Reads only: the
+// editor clears nothing before it has a number.
+struct Proposta {
+  enum Esito { Pronta, InizioNonValido, ErroreArchivio };
+  Esito esito = ErroreArchivio;
+  QString inizio;         // the start as read, "1" for a blank one
+  qlonglong numero = 0;   // Pronta: start + stored records
+};
+Proposta ProssimoNumero(const QString &tag, TArchivio &archivio);
 }  // namespace Numerazione
 
 class TfrmNumerazioneDoc : public Form {
