@@ -191,7 +191,7 @@ void TfrmRicevutePne::creaBarra(QWidget *parent) {
                       QStringLiteral("Trova un preventivo in archivio."));
   cmdSospese = Pulsante(parent, "cmdSospese", "?", at(tasto, 137),
                         QStringLiteral("Visualizza il riepilogo dei preventivi in sospeso."));
-  cmdAnteprima = Pulsante(parent, "cmdAnteprima", QString::fromUtf8("🔍"), at(tasto, 192),
+  cmdAnteprima = Pulsante(parent, "cmdAnteprima", QString::fromUtf8("⚲"), at(tasto, 192),
                           QStringLiteral("Visualizza l'anteprima di stampa del preventivo corrente."));
   cmdStampa = Pulsante(parent, "cmdStampa", "Stampa", at(largo, 233), QStringLiteral("Stampa il preventivo corrente."));
   cmdPDF = Pulsante(parent, "cmdPDF", "PDF", at(tasto, 385),

@@ -52,7 +52,7 @@ namespace {
 // The thirty-line columns: edit fields, then the amount, the exemption box and the button.
 struct ColonnaTrenta {
   const char *prefix;
-  const char *heading;  // caption, or the pictogram's symbol for a label value
+  const char *heading;  // caption, or the text of a label value's pictogram
   int x, width;
   Qt::Alignment align;
   bool pictogram = false;
@@ -61,10 +61,10 @@ const ColonnaTrenta kColonneTrenta[] = {
     {"txtQuant", "Quant.", 44, 45, Qt::AlignHCenter},
     {"txtCodice", "Codice art.", 100, 100, Qt::AlignLeft},
     {"txtDesc", "Descrizione:", 212, 174, Qt::AlignLeft},
-    {"txtConsumo", "⛽", 398, 40, Qt::AlignHCenter, true},
-    {"txtAderenza", "☔", 450, 40, Qt::AlignHCenter, true},
+    {"txtConsumo", "Cons.", 398, 40, Qt::AlignHCenter, true},
+    {"txtAderenza", "Ader.", 450, 40, Qt::AlignHCenter, true},
     {"txtRumore", "dB", 502, 40, Qt::AlignHCenter, true},
-    {"txtOnde", ")))", 554, 40, Qt::AlignHCenter, true},
+    {"txtOnde", "Onde", 554, 40, Qt::AlignHCenter, true},
     {"txtPrezzo", "Prezzo:", 606, 94, Qt::AlignRight},
     {"txtPercSconto", "% Sc.", 712, 46, Qt::AlignHCenter},
 };
