@@ -178,6 +178,11 @@ TfrmRicevutePne::TfrmRicevutePne(QWidget *owner)
        [](const QString &text) { return ParseDate(Trim(text)).has_value(); }},
   });
   setPrimoCampo(txtCliente);
+  // Tab follows the screen: the header, the lines, then what stands below them.
+  QWidget::setTabOrder(linea(P::Linee).chkEs, txtPercIva);
+  QWidget::setTabOrder(txtPercIva, cmdCalcola);
+  QWidget::setTabOrder(cmdCalcola, txtNote);
+  QWidget::setTabOrder(txtNote, chkSaldata);
   mostraPagina(1);
 }
 

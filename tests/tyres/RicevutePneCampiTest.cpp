@@ -62,6 +62,21 @@ TEST_F(RicevutePneCampiTest, TheLineEnterChainRunsAlongItsLineOnly) {
   drive::press(f.linea(3).txtCodice, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_TRUE(haFuoco(f.linea(3).txtDesc));
   EXPECT_EQ(f.findChildren<FocusRect *>().size(), 24 + 270);
+
+  // Tab runs line by line, each exemption box after its discount.
+  f.mostraPagina(1);
+  drive::focus(f.linea(1).txtPercSconto);
+  drive::press(f.linea(1).txtPercSconto, Qt::Key_Tab);
+  EXPECT_TRUE(haFuoco(f.linea(1).chkEs));
+  drive::press(f.linea(1).chkEs, Qt::Key_Tab);
+  EXPECT_TRUE(haFuoco(f.linea(2).txtQuant));
+  drive::focus(f.txtRiferimenti);
+  drive::press(f.txtRiferimenti, Qt::Key_Tab);
+  EXPECT_TRUE(haFuoco(f.txtNumFatt)) << "the header's own order";
+  f.mostraPagina(6);
+  drive::focus(f.linea(30).chkEs);
+  drive::press(f.linea(30).chkEs, Qt::Key_Tab);
+  EXPECT_TRUE(haFuoco(f.txtPercIva)) << "below the lines after the last line";
 }
 
 TEST_F(RicevutePneCampiTest, LineTextFieldsKeepWhatIsTypedUpToTheirCapacity) {
@@ -365,6 +380,8 @@ TEST_F(RicevutePneCampiTest, DialogButtonsAnnounceTheirDialogs) {
     ASSERT_FALSE(aperture.isEmpty());
     EXPECT_EQ(aperture.takeLast().at(0).toString(), dialog);
   }
+  drive::click(f.btnLogo);
+  EXPECT_EQ(modal.shownClasses, std::vector<QString>{"TfrmLogo"});
 }
 
 TEST_F(RicevutePneCampiTest, HelpShowsTheSevenParagraphsOfTheTyreQuotes) {

@@ -1,6 +1,7 @@
 // The tyre quote editor: issuer data in the settings file, New and its numbering, the
 // save (computation first, four checks, append then rewrite, numbers never cut) and
 // browsing with what a load leaves on screen.
+#include <QDir>
 #include <QFile>
 
 #include "app/TfrmAvvio.h"
@@ -358,6 +359,28 @@ TEST_F(RicevutePneTest, ALoadShowsTheStoredTextsAndKeepsPageAndFocus) {
   EXPECT_EQ(f.paginaVisibile(), 3);
   EXPECT_TRUE(haFuoco(f.linea(11).txtDesc));
   EXPECT_EQ(f.panInfo->text(), "hint");
+}
+
+// An archive that cannot be opened: a warning from first and from the save, an error
+// from the other arrows and from New; nothing on screen changes.
+TEST_F(RicevutePneTest, ArchiveFailuresUseTheBoxOfTheirCommand) {
+  ASSERT_TRUE(QDir().mkpath(archivio()));
+  apri();
+  compila();
+  const std::pair<PictureButton *, MessageKind> cases[] = {
+      {f.cmdPrimo, MessageKind::Warning}, {f.cmdIndietro, MessageKind::Error}, {f.cmdAvanti, MessageKind::Error},
+      {f.cmdUltimo, MessageKind::Error},  {f.cmdSalva, MessageKind::Warning},  {f.cmdNuovo, MessageKind::Error},
+  };
+  for (const auto &[button, kind] : cases) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    messages.shown.clear();
+    drive::click(button);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, kind);
+    EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
+    EXPECT_EQ(f.txtCliente->text(), "Bianchi Anna");
+    EXPECT_EQ(f.lblPosizione->text(), "");
+  }
 }
 
 }  // namespace
