@@ -269,28 +269,28 @@ void TfrmRicevutePne::creaTestata(QWidget *parent) {
   for (const CampoTestata &riga : kTestata) {
     Edit *edit = riga.combo ? (this->*riga.combo)->edit() : this->*riga.edit;
     QWidget *successivo = riga.successivo ? findChild<QWidget *>(QString::fromLatin1(riga.successivo)) : nullptr;
-    const int capacita = P::Capacita(riga.campo);
+    FieldRow row{edit, P::Capacita(riga.campo)};
+    row.successor = successivo;
     switch (riga.regola) {
-      case Regola::Libera: configureFields({{edit, capacita, KeyFilter::Free, CaseRule::None, {}, false, successivo}}); break;
-      case Regola::Cifre: configureFields({{edit, capacita, KeyFilter::Cifre, CaseRule::None, {}, false, successivo}}); break;
-      case Regola::Maiuscola:
-        configureFields({{edit, capacita, KeyFilter::Free, CaseRule::MaiuscoloCodice, {}, false, successivo}});
-        break;
+      case Regola::Libera: break;
+      case Regola::Cifre: row.filter = KeyFilter::Cifre; break;
+      case Regola::Maiuscola: row.caseRule = CaseRule::MaiuscoloCodice; break;
       case Regola::Provincia:
-        // Only the customer's province is upper-cased on leaving as well.
-        configureFields({{edit, capacita, KeyFilter::Free, CaseRule::MaiuscoloCodice, {},
-                          riga.campo == P::ProvCliente, successivo}});
+        row.caseRule = CaseRule::MaiuscoloCodice;
+        row.caseAlsoOnExit = riga.campo == P::ProvCliente;  // the issuer's is not upper-cased on leaving
         break;
-      case Regola::Data:
-        configureFields({{edit, capacita, KeyFilter::SelezionePicker}});
-        edit->setReadOnly(true);
-        edit->setPicker([this] { ScegliData(this, QStringLiteral("ricevutepne_data")); }, true);
-        break;
+      case Regola::Data: row.filter = KeyFilter::SelezionePicker; break;
       case Regola::Aliquota:
-        configureFields({{edit, capacita, KeyFilter::Free, CaseRule::None, {}, false, nullptr, FixUpNumero(QString())}});
-        ImpostaImportoDigitato(edit, [this] { svuotaTotali(); }, successivo);
+        row.successor = nullptr;  // the typed-amount rule moves on Enter after emptying the totals
+        row.fixUp = FixUpNumero(QString());
         break;
     }
+    configureFields({row});
+    if (riga.regola == Regola::Data) {
+      edit->setReadOnly(true);
+      edit->setPicker([this] { ScegliData(this, QStringLiteral("ricevutepne_data")); }, true);
+    }
+    if (riga.regola == Regola::Aliquota) ImpostaImportoDigitato(edit, [this] { svuotaTotali(); }, successivo);
   }
   for (Edit *centrato : {txtNumFatt, txtData, txtPercIva}) centrato->setAlignment(Qt::AlignCenter);
 
