@@ -37,6 +37,7 @@
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmExpPneumatici.h"
 #include "tyres/TfrmMenuPneumatici.h"
+#include "tyres/TfrmRicevutePne.h"
 #include "tyres/TfrmStampePne.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"

@@ -80,6 +80,7 @@
   X(TfrmMenuPreventivi, frmMenuPreventivi)  \
   X(TfrmPreventivi, frmPreventivi)          \
   X(TfrmMenuPneumatici, frmMenuPneumatici)  \
+  X(TfrmRicevutePne, frmRicevutePne)        \
   X(TfrmDepositoPne, frmDepositoPne)        \
   X(TfrmScadenzePne, frmScadenzePne)        \
   X(TfrmScadutiPne, frmScadutiPne)          \

@@ -6,6 +6,7 @@
 #include "einvoice/TfrmFattureXML.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
+#include "tyres/TfrmRicevutePne.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
 
@@ -17,7 +18,7 @@ constexpr DestinazioneData kDestinazioni[] = {
     {"ddt_data", "frmDDT", "txtData", nullptr},                       // TODO: wire with TfrmDDT
     {"fatturexml_data", "frmFattureXML", "txtData", [] { return forms().frmFattureXML->txtData; }},
     {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML->txtDataDDT; }},
-    {"ricevutepne_data", "frmRicevutePne", "txtData", nullptr},       // TODO: wire with TfrmRicevutePne
+    {"ricevutepne_data", "frmRicevutePne", "txtData", [] { return forms().frmRicevutePne->txtData; }},
     {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne->txtDataSca; }},
     {"dataddt_pb", "frmDDTBrevi", "txtData", nullptr},                // TODO: wire with TfrmDDTBrevi
 };

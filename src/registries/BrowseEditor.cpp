@@ -182,7 +182,7 @@ void BrowseEditor::cmdIndietroClick() { sfoglia(Freccia::Indietro, errori_.sfogl
 
 void BrowseEditor::cmdSalvaClick() {
   commitFocusedField();
-  primaDeiControlli();
+  if (!primaDeiControlli()) return;
   for (const Obbligatorio &campo : obbligatori_) {
     const QString text = testoDi(campo.control);
     const bool passes = campo.check ? campo.check(text) : !Trim(text).isEmpty();

@@ -127,8 +127,9 @@ protected:
   // first field (FormShow and Nuovo).
   void nuovaScheda(bool resetCombos);
   // Runs first in Salva, once the focused field has completed, before the checks (an
-  // editor that tidies its fields before they are checked).
-  virtual void primaDeiControlli() {}
+  // editor that tidies or computes its fields before they are checked); false stops the
+  // save (the editor told the user).
+  virtual bool primaDeiControlli() { return true; }
   // The notice after Salva appended a new card; by default kSchedaInserita.
   void setAvvisoAccodata(QString text) { avvisoAccodata_ = std::move(text); }
   // Takes the user to a field that stops the save, after its warning: by default the

@@ -7,6 +7,7 @@
 #include "registries/TfrmFlotta.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
+#include "tyres/TfrmRicevutePne.h"
 #include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmRiepLavoro.h"
 
@@ -56,7 +57,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtTarga", {C::Targa}}}},
     {{"riepilogo", "frmMenuRiepLavoro", []() -> QWidget * { return forms().frmMenuRiepLavoro; }},
      {{"txtCliente", Joined(C::Cognome, C::Nome)}, {"txtTarga", {C::Targa}}}},
-    {{"ricevute_pneumatici", "frmRicevutePne", nullptr},  // TODO: wire with TfrmRicevutePne
+    {{"ricevute_pneumatici", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne; }},
      Seguito(kDatiDocumentoBreve, {{"memVeicolo", {C::Veicolo}},
                                    {"memMarca", {C::Marca}},
                                    {"memColore", {C::Telaio}},

@@ -409,24 +409,15 @@ void LineDocumentEditor::FormClose() {
 void LineDocumentEditor::cmdNumerazioneClick() { TfrmNumerazioneDoc::Apri(this, famiglia_.numerazione); }
 
 void LineDocumentEditor::cmdNuovoClick() {
-  const IniFile ini(ProgramFolder::file(Numerazione::kFile));
-  const std::optional<QString> inizio =
-      ini.TryReadString(QString::fromUtf8(Numerazione::PerTag(famiglia_.numerazione)->sezione), Numerazione::kChiave, {});
-  if (!inizio) return msg::error(ArchiveFailureMessage);
-  lblInizio->setText(Trim(*inizio).isEmpty() ? QStringLiteral("1") : *inizio);
-  // The start is checked before anything is cleared.
-  bool intero = false;
-  const qlonglong start = Trim(lblInizio->text()).toLongLong(&intero);
-  if (!intero) return msg::warning(kInizioNonValido.arg(Trim(lblInizio->text())));
-
   TArchivio file = archivio();
-  if (!file.ApriArchivio()) return msg::error(ArchiveFailureMessage);
-  const int count = file.NumeroSchede();
-  file.ChiudiArchivio();
-  if (count < 0) return msg::error(ArchiveFailureMessage);
+  const Numerazione::Proposta proposta = Numerazione::ProssimoNumero(famiglia_.numerazione, file);
+  if (!proposta.inizio.isEmpty()) lblInizio->setText(proposta.inizio);
+  if (proposta.esito == Numerazione::Proposta::InizioNonValido)
+    return msg::warning(kInizioNonValido.arg(Trim(proposta.inizio)));
+  if (proposta.esito == Numerazione::Proposta::ErroreArchivio) return msg::error(ArchiveFailureMessage);
 
   AzzeraScheda();
-  campo(QStringLiteral("txtNumero"))->setText(QString::number(start + count));
+  campo(QStringLiteral("txtNumero"))->setText(QString::number(proposta.numero));
   campo(QStringLiteral("txtData"))->setText(FormatDate(Clock::today()));
 }
 

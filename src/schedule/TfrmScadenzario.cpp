@@ -315,9 +315,10 @@ void TfrmScadenzario::cmdDuplicaClick() {
   RegistryEditor::cmdDuplicaClick();
 }
 
-void TfrmScadenzario::primaDeiControlli() {
+bool TfrmScadenzario::primaDeiControlli() {
   for (ComboEdit *list : {txtGiorno, txtMese, txtOreApp, txtMinutiApp}) list->setItemIndex(-1);
   if (Trim(txtCosto->text()).isEmpty()) txtCosto->setText(QStringLiteral("0,00"));
+  return true;
 }
 
 // After the required fields: the time, the month and the date the card is stored with.

@@ -56,7 +56,7 @@ protected:
   void FormClose() override;
   void resizeEvent(QResizeEvent *event) override;
   void svuotaScheda() override;
-  void primaDeiControlli() override;
+  bool primaDeiControlli() override;
   bool preparaSalvataggio() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "app/InfoDialogs.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmDepositoPne.h"
+#include "tyres/TfrmRicevutePne.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
@@ -11,8 +12,7 @@ const QString TfrmMenuPneumatici::kCaption = QStringLiteral(" Velmora - Vizozidu
 
 namespace {
 Form *deposito() { return forms().frmDepositoPne; }
-// TODO: wire with TfrmRicevutePne: return forms().frmRicevutePne.
-Form *preventivi() { return nullptr; }
+Form *preventivi() { return forms().frmRicevutePne; }
 }  // namespace
 
 TfrmMenuPneumatici::TfrmMenuPneumatici(QWidget *owner) : SubMenu(owner) {

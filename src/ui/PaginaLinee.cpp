@@ -47,3 +47,64 @@ void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocu
     linee.push_back(l);
   }
 }
+
+namespace {
+// The thirty-line columns: edit fields, then the amount, the exemption box and the button.
+struct ColonnaTrenta {
+  const char *prefix;
+  const char *heading;  // caption, or the text of a label value's pictogram
+  int x, width;
+  Qt::Alignment align;
+  bool pictogram = false;
+};
+const ColonnaTrenta kColonneTrenta[] = {
+    {"txtQuant", "Quant.", 44, 45, Qt::AlignHCenter},
+    {"txtCodice", "Codice art.", 100, 100, Qt::AlignLeft},
+    {"txtDesc", "Descrizione:", 212, 174, Qt::AlignLeft},
+    {"txtConsumo", "Cons.", 398, 40, Qt::AlignHCenter, true},
+    {"txtAderenza", "Ader.", 450, 40, Qt::AlignHCenter, true},
+    {"txtRumore", "dB", 502, 40, Qt::AlignHCenter, true},
+    {"txtOnde", "Onde", 554, 40, Qt::AlignHCenter, true},
+    {"txtPrezzo", "Prezzo:", 606, 94, Qt::AlignRight},
+    {"txtPercSconto", "% Sc.", 712, 46, Qt::AlignHCenter},
+};
+const QColor kBluScuro(0xFF00008B);
+}  // namespace
+
+void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee) {
+  const QFont caption = designFont("Verdana", 10);
+  for (const ColonnaTrenta &c : kColonneTrenta) {
+    if (c.pictogram)
+      placePicture(page, "", Pictures::words(QString::fromUtf8(c.heading), Qt::white, {40, 19}, 9, true, kBluScuro),
+                   {c.x, 42});
+    else
+      placeLabel(page, "", QString::fromUtf8(c.heading), {c.x, 48, c.width + 10, 16}, caption, kBluScuro);
+  }
+  placeLabel(page, "", QStringLiteral("Importo tot."), {769, 48, 90, 16}, caption, kBluScuro);
+  placeLabel(page, "", QStringLiteral("Es."), {871, 48, 30, 16}, caption, kBluScuro);
+  for (int k = 0; k < 5; ++k) {
+    const int n = first + k, y = 66 + 32 * k;
+    LineaTrenta l{};
+    l.lblNum = placeLabel(page, ("lblNum" + DueCifre(n)).toLatin1().constData(), QStringLiteral("%1.").arg(n),
+                          {6, y, 30, 22}, designFont("Verdana", 12, true), QColor(0xFF800000));
+    l.lblNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Edit *campi[9];
+    for (int c = 0; c < 9; ++c) {
+      const ColonnaTrenta &colonna = kColonneTrenta[c];
+      campi[c] = Campo(page, colonna.prefix, n, {colonna.x, y, colonna.width, 22}, false, colonna.align);
+      campi[c]->setFont(designFont("Verdana", 12, true));
+    }
+    l.txtQuant = campi[0], l.txtCodice = campi[1], l.txtDesc = campi[2], l.txtConsumo = campi[3];
+    l.txtAderenza = campi[4], l.txtRumore = campi[5], l.txtOnde = campi[6], l.txtPrezzo = campi[7];
+    l.txtPercSconto = campi[8];
+    auto *riquadro = place(new QLabel(page), ("shpImporto" + DueCifre(n)).toLatin1().constData(), {766, y, 94, 22});
+    riquadro->setStyleSheet(QStringLiteral("background: #FDF1DA;"));
+    l.txtImporto = placeLabel(page, ("txtImporto" + DueCifre(n)).toLatin1().constData(), QString(), {769, y, 86, 22},
+                              designFont("Verdana", 12, true));
+    l.txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l.chkEs = place(new QCheckBox(page), ("chkEs" + DueCifre(n)).toLatin1().constData(), {871, y - 1, 26, 25});
+    l.impMag = place(new PictureButton(page, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
+                     ("impMag" + DueCifre(n)).toLatin1().constData(), {910, y, 22, 22});
+    linee.push_back(l);
+  }
+}

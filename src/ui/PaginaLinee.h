@@ -1,7 +1,8 @@
 #pragma once
-// The goods lines of the 50-line document editors (the e-invoice, the sales quote, the
-// transport document), laid out the same way: a page of lines under a row of column
-// headings, each line's controls named with its two-digit number ("txtQuant07").
+// The goods lines of the document editors, laid out the same way: a page of lines under a
+// row of column headings, each line's controls named with its two-digit number
+// ("txtQuant07"). The 50-line documents (the e-invoice, the sales quote, the transport
+// document) and the thirty-line ones (the tyre quote) each have their columns.
 #include <QLabel>
 #include <vector>
 
@@ -25,6 +26,26 @@ extern const char *const kIntestazioniLinea[8];
 
 // Places the headings and lines first .. first + count - 1 on `panel`, appending them to `linee`.
 void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocumento> &linee);
+
+// A line of a thirty-line document: number, quantity, article code, description, the four
+// values of the tyre's EU label, price, discount, amount, exemption box, article button.
+struct LineaTrenta {
+  QLabel *lblNum;
+  Edit *txtQuant, *txtCodice, *txtDesc, *txtConsumo, *txtAderenza, *txtRumore, *txtOnde, *txtPrezzo, *txtPercSconto;
+  QLabel *txtImporto;
+  QCheckBox *chkEs;
+  PictureButton *impMag;
+
+  ControlliLineaTrenta controlli() const {
+    return {txtQuant, txtCodice, txtDesc, txtConsumo, txtAderenza, txtRumore, txtOnde, txtPrezzo, txtPercSconto,
+            txtImporto, chkEs};
+  }
+};
+
+// Places the column headings (the four label values under their pictograms) and five
+// lines from `first` on a page of 945 x 230, appending them to `linee`. Tab runs line by
+// line, each line's exemption box after its discount.
+void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee);
 
 // "07" for 7.
 QString DueCifre(int n);

@@ -1,6 +1,8 @@
 #include "ui/RegoleLinea.h"
 
+#include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/TotaliTrentaRighe.h"
 #include "ui/FieldTable.h"
 
 namespace {
@@ -23,22 +25,32 @@ void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale) {
   totale->setText(kNonCalcolato);
 }
 
+void ImpostaImportoDigitato(Edit *field, std::function<void()> nonCalcolato, QWidget *successivo) {
+  // No key filter on the field itself: pasted text is not filtered, and the value must
+  // turn stale before the filter looks at the key.
+  field->setKeyFilter(KeyFilter::Free);
+  field->onKeyDown = [nonCalcolato, successivo](KeyEvent &key) {
+    nonCalcolato();
+    if (key.key == vk::Enter && successivo) {
+      successivo->setFocus(Qt::OtherFocusReason);
+      key.discard();
+      return;
+    }
+    ApplicaFiltro(KeyFilter::Importi, key);
+  };
+  field->onTyped = nonCalcolato;  // a paste or cut through the field's menu
+}
+
 void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::function<void()> apriNatura) {
   const auto nonCalcolata = [linea, totale] { LineaNonCalcolata(linea, totale); };
   for (const ImportoLinea &importo : kImporti) {
     Edit *field = linea.*importo.field;
-    // No key filter on the field itself: pasted text is not filtered, and the line must
-    // turn stale before the filter looks at the key.
     configureFieldRules({{field, importo.capacity, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange,
                           false, nullptr, FixUpImporto(importo.decimals, QString(), QStringLiteral("0,00"))}});
-    field->onKeyDown = [nonCalcolata](KeyEvent &key) {
-      nonCalcolata();
-      ApplicaFiltro(KeyFilter::Importi, key);
-    };
-    // A paste or cut through the field's menu, and a value written by code (the article
-    // picker's price, a load), make the line stale as a key does; the field's own rounding
-    // on leaving does not, since it only completes the value the person entered.
-    field->onTyped = nonCalcolata;
+    ImpostaImportoDigitato(field, nonCalcolata);
+    // A value written by code (the article picker's price, a load) makes the line stale as
+    // a key does; the field's own rounding on leaving does not, since it only completes the
+    // value the person entered.
     field->onSetByCode = nonCalcolata;
   }
   configureFieldRules({{linea.descBene, 250, KeyFilter::Vietati}});
@@ -82,5 +94,71 @@ std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &
 
 QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo campo) {
   QWidget *const campi[] = {linea.quant, linea.prezzoUni, linea.percSconto, linea.percIva};
+  return campi[campo];
+}
+
+// --- thirty-line documents ---------------------------------------------------------------
+
+namespace {
+// Quantity and discount on leaving: 4 decimals; the lone comma that the number text
+// refuses stands for 0 here.
+QString NumeroLineaOnExit(const QString &text) {
+  if (Trim(text) == QLatin1String(",")) return QStringLiteral("0");
+  return FixNumeroOnExit(text, QString());
+}
+}  // namespace
+
+void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::function<void()> &svuotaTotali) {
+  const auto nonCalcolata = [importo = linea.importo, svuotaTotali] {
+    importo->setText(QString());
+    svuotaTotali();
+  };
+  const ExitFixUp numero = NumeroLineaOnExit;
+  configureFields({
+      {linea.quant, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, nullptr, numero},
+      {linea.codice, 20, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.desc},
+      {linea.desc, 55, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.consumo},
+      {linea.consumo, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.aderenza},
+      {linea.aderenza, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.rumore},
+      {linea.rumore, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.onde},
+      {linea.onde, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.prezzo},
+      {linea.prezzo, 10, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, nullptr,
+       FixUpImporto(4, QString(), QStringLiteral("0,00"))},
+      {linea.percSconto, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, nullptr, numero},
+  });
+  ImpostaImportoDigitato(linea.quant, nonCalcolata, linea.codice);
+  ImpostaImportoDigitato(linea.prezzo, nonCalcolata, linea.percSconto);
+  ImpostaImportoDigitato(linea.percSconto, nonCalcolata, linea.esente);
+}
+
+void TotaliTrentaLabel::svuota() const {
+  for (QLabel *label : {imponibile, imposta, totIva, esente, totale}) label->setText(QString());
+}
+
+std::optional<ValoreIllegibile> CalcolaLineeTrenta(const std::vector<ControlliLineaTrenta> &linee, Edit *percIva,
+                                                   const TotaliTrentaLabel &totali) {
+  std::vector<RigaTrenta> righe;
+  for (const ControlliLineaTrenta &l : linee)
+    righe.push_back({l.quant->text(), l.prezzo->text(), l.percSconto->text(), l.esente->isChecked(), l.importo->text()});
+  QString aliquota = percIva->text();
+  TotaliTrenta testi;
+  const std::optional<ValoreIllegibile> errore = CalcolaTotaliTrentaRighe(righe, aliquota, testi);
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const ControlliLineaTrenta &l = linee[i];
+    l.quant->setText(righe[i].quant);
+    l.prezzo->setText(righe[i].prezzo);
+    l.importo->setText(righe[i].importo);
+  }
+  percIva->setText(aliquota);
+  totali.imponibile->setText(testi.imponibile);
+  totali.imposta->setText(testi.imposta);
+  totali.totIva->setText(testi.totIva);
+  totali.esente->setText(testi.esente);
+  totali.totale->setText(testi.totale);
+  return errore;
+}
+
+QWidget *CampoIllegibile(const ControlliLineaTrenta &linea, ValoreIllegibile::Campo campo) {
+  QWidget *const campi[] = {linea.quant, linea.prezzo, linea.percSconto, nullptr};
   return campi[campo];
 }

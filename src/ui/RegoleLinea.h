@@ -19,6 +19,7 @@
 //   "---" and, when a rate is set, empties the nature.
 // - Nature: Backspace and Delete empty it and nothing else; Left, Right and a modifier
 //   alone do nothing; any other key opens the nature picker.
+#include <QCheckBox>
 #include <QLabel>
 #include <functional>
 #include <optional>
@@ -41,6 +42,13 @@ void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::functi
 // import: the taxable amount and the total emptied, the document total "---".
 void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale);
 
+// A value typed as an amount (a line's quantity, price or discount, a document's VAT
+// rate): every key that reaches the field first runs `nonCalcolato` (what the value fed
+// is no longer computed), then Enter moves to `successivo` when one is given, then only
+// digits, the comma, Backspace, Delete, Left and Right pass. A paste or cut runs
+// `nonCalcolato` too and is not filtered.
+void ImpostaImportoDigitato(Edit *field, std::function<void()> nonCalcolato, QWidget *successivo = nullptr);
+
 // The rule of a list whose value is only picked (Backspace and Delete empty it, Left and
 // Right pass, every other key is discarded), without a change rule of its own.
 void ImpostaListaSoloScelta(ComboEdit *lista);
@@ -54,3 +62,33 @@ struct TotaliLinee {
 std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &linee, const TotaliLinee &totali);
 // The control of a line that holds the field a computation could not read.
 QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo campo);
+
+// --- thirty-line documents (the tyre quote, the 30-line transport documents and quotes)
+
+struct ControlliLineaTrenta {
+  Edit *quant, *codice, *desc, *consumo, *aderenza, *rumore, *onde, *prezzo, *percSconto;
+  QLabel *importo;
+  QCheckBox *esente;
+};
+
+// The entry rules of a thirty-line document's line, each field with its focus rectangle.
+// Quantity, price and discount are typed as amounts (ImpostaImportoDigitato: stale means
+// the line amount emptied and `svuotaTotali` run); on leaving, quantity and discount are
+// rounded to 4 decimals (a lone comma gives "0", a text that is no number empties the
+// field) and the price to 4 decimals with two at least (blank stays blank, no number
+// gives "0,00"). Typing stops at quantity 6, code 20, description 55, each tyre label
+// value 6, price 10, discount 6 characters. Enter moves along the line and ends at its
+// exemption box.
+void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::function<void()> &svuotaTotali);
+
+// The five total labels of a thirty-line document.
+struct TotaliTrentaLabel {
+  QLabel *imponibile, *imposta, *totIva, *esente, *totale;
+  void svuota() const;
+};
+// Calcola: copies the lines and the rate into CalcolaTotaliTrentaRighe and shows what it
+// wrote (defaults, line amounts, the rate, the totals); the value that is not a number,
+// if one stopped it (line 0: the rate).
+std::optional<ValoreIllegibile> CalcolaLineeTrenta(const std::vector<ControlliLineaTrenta> &linee, Edit *percIva,
+                                                   const TotaliTrentaLabel &totali);
+QWidget *CampoIllegibile(const ControlliLineaTrenta &linea, ValoreIllegibile::Campo campo);

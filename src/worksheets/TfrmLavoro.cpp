@@ -301,22 +301,14 @@ bool TfrmLavoro::preparaSalvataggio() {
 // The number is the start of the settings plus the sheets already stored. Nothing is
 // cleared before the settings and the archive have been read.
 void TfrmLavoro::cmdNuovoClick() {
-  const IniFile ini(ProgramFolder::file(Numerazione::kFile));
-  const std::optional<QString> inizio =
-      ini.TryReadString(QString::fromUtf8(Numerazione::PerTag("lavoro")->sezione), Numerazione::kChiave, {});
-  if (!inizio) return msg::error(ArchiveFailureMessage);
-  lblInizio->setText(Trim(*inizio).isEmpty() ? QStringLiteral("1") : *inizio);
-  bool intero = false;
-  const qlonglong start = Trim(lblInizio->text()).toLongLong(&intero);
-  if (!intero) return msg::warning(kInizioNonValido);
-
   TArchivio file = archivio();
-  if (!file.ApriArchivio()) return msg::error(ArchiveFailureMessage);
-  const int count = file.NumeroSchede();
-  file.ChiudiArchivio();
+  const Numerazione::Proposta proposta = Numerazione::ProssimoNumero("lavoro", file);
+  if (!proposta.inizio.isEmpty()) lblInizio->setText(proposta.inizio);
+  if (proposta.esito == Numerazione::Proposta::InizioNonValido) return msg::warning(kInizioNonValido);
+  if (proposta.esito == Numerazione::Proposta::ErroreArchivio) return msg::error(ArchiveFailureMessage);
 
   AzzeraScheda();
-  txtNumScheda->setText(QString::number(start + count));
+  txtNumScheda->setText(QString::number(proposta.numero));
   txtData->setText(FormatDate(Clock::today()));
   txtVeicolo->setFocus();
 }

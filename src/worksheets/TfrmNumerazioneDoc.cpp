@@ -34,6 +34,23 @@ const FileSerie &Documenti() {
       TfrmNumerazioneDoc::kNonSalvato};
   return documenti;
 }
+
+Proposta ProssimoNumero(const QString &tag, TArchivio &archivio) {
+  const Serie *serie = PerTag(tag);
+  Q_ASSERT(serie);
+  const IniFile ini(ProgramFolder::file(kFile));
+  const std::optional<QString> letto = ini.TryReadString(QString::fromUtf8(serie->sezione), kChiave, {});
+  if (!letto) return {};
+  Proposta proposta{Proposta::InizioNonValido, Trim(*letto).isEmpty() ? QStringLiteral("1") : *letto};
+  bool intero = false;
+  const qlonglong inizio = Trim(proposta.inizio).toLongLong(&intero);
+  if (!intero) return proposta;
+  if (!archivio.ApriArchivio()) return {Proposta::ErroreArchivio, proposta.inizio};
+  const int count = archivio.NumeroSchede();
+  archivio.ChiudiArchivio();
+  if (count < 0) return {Proposta::ErroreArchivio, proposta.inizio};
+  return {Proposta::Pronta, proposta.inizio, inizio + count};
+}
 }  // namespace Numerazione
 
 TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *owner)

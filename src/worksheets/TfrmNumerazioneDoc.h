@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "common/Archive.h"
+
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -37,6 +39,17 @@ struct FileSerie {
 const FileSerie &Documenti();
 // The document series of a caller tag; null for any other tag.
 inline const Serie *PerTag(const QString &tag) { return Documenti().PerTag(tag); }
+
+// The number an editor's New proposes for its series: the start kept in the settings
+// file (blank: "1") plus the records stored in the series' archive. Reads only: the
+// editor clears nothing before it has a number.
+struct Proposta {
+  enum Esito { Pronta, InizioNonValido, ErroreArchivio };
+  Esito esito = ErroreArchivio;
+  QString inizio;         // the start as read, "1" for a blank one
+  qlonglong numero = 0;   // Pronta: start + stored records
+};
+Proposta ProssimoNumero(const QString &tag, TArchivio &archivio);
 }  // namespace Numerazione
 
 class TfrmNumerazioneDoc : public Form {

@@ -4,6 +4,7 @@
 #include "app/TfrmAvvio.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmMenuPneumatici.h"
+#include "tyres/TfrmRicevutePne.h"
 
 namespace {
 
@@ -50,12 +51,16 @@ TEST_F(MenuPneumaticiTest, ClosingReturnsToTheMainMenu) {
   EXPECT_FALSE(deposito.isVisible());
 }
 
-// Until the tyre quote editor is part of the program its button keeps the menu open.
-TEST_F(MenuPneumaticiTest, TheQuoteButtonWaitsForItsEditor) {
+TEST_F(MenuPneumaticiTest, TheQuoteButtonShowsTheQuoteEditorAndItsCloseTheMainMenu) {
+  TfrmRicevutePne &preventivi = *forms().frmRicevutePne;
+  preventivi.txtCliente->setText("old");
   drive::click(m.btnPreventivi);
-  EXPECT_TRUE(m.isVisible());
-  EXPECT_EQ(m.lblMemory->text(), "avvio");
-  EXPECT_FALSE(avvio.isVisible());
+  EXPECT_FALSE(m.isVisible());
+  ASSERT_TRUE(preventivi.isVisible());
+  EXPECT_EQ(preventivi.txtCliente->text(), "");  // shown afresh
+  preventivi.close();
+  EXPECT_TRUE(avvio.isVisible());
+  EXPECT_FALSE(m.isVisible());
 }
 
 TEST_F(MenuPneumaticiTest, HelpCoversBothApplicationsInTwentyOneParagraphs) {
