@@ -169,6 +169,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
       {cmdFile, &TfrmFattureXML::cmdFileClick},           {cmdGuida, &TfrmFattureXML::cmdGuidaClick}};
   for (const auto &[button, click] : comandi) connect(button, &QAbstractButton::clicked, this, click);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
+  connect(btnRiepilogo, &QAbstractButton::clicked, this, &TfrmFattureXML::btnRiepilogoClick);
   connect(btnAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
   connect(btnVisualizzaXML, &QAbstractButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
@@ -826,11 +827,64 @@ void TfrmFattureXML::mostraCampoLinea(int n, QWidget *field) {
   field->setFocus();
 }
 
-void TfrmFattureXML::svuotaRiepilogo() {
-  for (QLabel *total : {txtTotImponibile, txtTotImposta, txtTotDocumento}) total->setText(kNonCalcolato);
-  for (std::size_t r = 0; r < 3; ++r)
-    for (Edit *amount : {repIva[r], repImponibileAliquota[r], repImpostaAliquota[r]}) amount->setText(QString());
-  for (Edit *amount : repImponibileNatura) amount->setText(QString());
+void TfrmFattureXML::svuotaRiepilogo(RiepilogoIva::Modo modo) {
+  scriviRiepilogo(RiepilogoIva::Celle{}, modo);
+  btnCreaXML->setEnabled(false);
+}
+
+void TfrmFattureXML::scriviRiepilogo(const RiepilogoIva::Celle &celle, RiepilogoIva::Modo modo) {
+  if (modo == RiepilogoIva::Modo::Riepilogo) {
+    txtTotImponibile->setText(celle.totImponibile);
+    txtTotImposta->setText(celle.totImposta);
+  }
+  txtTotDocumento->setText(celle.totDocumento);
+  for (std::size_t r = 0; r < 3; ++r) {
+    repIva[r]->setText(celle.iva[r]);
+    repImponibileAliquota[r]->setText(celle.imponibile[r]);
+    repImpostaAliquota[r]->setText(celle.imposta[r]);
+  }
+  for (std::size_t k = 0; k < repImponibileNatura.size(); ++k) repImponibileNatura[k]->setText(celle.natura[k]);
+}
+
+void TfrmFattureXML::btnRiepilogoClick() {
+  svuotaRiepilogo();
+  Timer1->stop();
+  icoControlloDati->setVisible(true);
+  if (btnCalcolaTotFatturaClick()) eseguiRiepilogo(RiepilogoIva::Modo::Riepilogo);
+}
+
+bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
+  RiepilogoIva::Fattura fattura;
+  for (const QString &name : RiepilogoIva::CampiTestata()) fattura.testi[name] = findChild<Edit *>(name)->text();
+  for (const QString &name : RiepilogoIva::Selettori())
+    if (findChild<QAbstractButton *>(name)->isChecked()) fattura.spuntati.insert(name);
+  for (int n = 1; n <= RiepilogoIva::Linee; ++n) {
+    const Linea &l = linea(n);
+    fattura.linee[std::size_t(n - 1)] = {l.txtQuant->text(),   l.txtDescBene->text(),   l.txtPrezzoUni->text(),
+                                         l.txtPercIva->text(), l.txtEsenz->text(),      l.txtImponibile->text(),
+                                         l.txtPrezzoTot->text()};
+  }
+  fattura.aliquote = {memIva01->text(), memIva02->text(), memIva03->text()};
+  fattura.totFattura = lblTotFattura->text();
+
+  RiepilogoIva::Celle celle;
+  const std::optional<RiepilogoIva::Arresto> arresto = RiepilogoIva::Calcola(fattura, celle, modo);
+  scriviRiepilogo(celle, modo);
+  txtCodiceDest->setText(fattura.testi.value(QStringLiteral("txtCodiceDest")));
+  if (!arresto) return true;
+  if (arresto->imprevisto) {
+    msg::plain(arresto->messaggio);
+    return false;
+  }
+  msg::warning(arresto->messaggio);
+  auto *campo = findChild<QWidget *>(arresto->campo);
+  if (arresto->linea) {
+    mostraCampoLinea(arresto->linea, campo);
+    return false;
+  }
+  if (arresto->sezione) mostraSezione(arresto->sezione);
+  campo->setFocus();
+  return false;
 }
 
 // Entering a section from its tab: what the section prepares, then the focus. Only the
