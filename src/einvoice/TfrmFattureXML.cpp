@@ -169,6 +169,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
       {cmdFile, &TfrmFattureXML::cmdFileClick},           {cmdGuida, &TfrmFattureXML::cmdGuidaClick}};
   for (const auto &[button, click] : comandi) connect(button, &QAbstractButton::clicked, this, click);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
+  connect(btnRiepilogo, &QAbstractButton::clicked, this, &TfrmFattureXML::btnRiepilogoClick);
   connect(btnAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
   connect(btnVisualizzaXML, &QAbstractButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
@@ -395,41 +396,83 @@ void TfrmFattureXML::creaLinee(QWidget *p) {
   mostraPaginaLinee(1);
 }
 
+// The summary section: rate rows, nature rows under their code tiles, the command row with
+// its three framed totals. Computed cells are brown, the person's entries in the default colour.
 void TfrmFattureXML::creaRiepilogo(QWidget *p) {
-  auto *panRiepilogo = place(new QWidget(p), "panRiepilogo", QRect(0, 0, 946, 370));
+  const QColor marrone(0xA5, 0x2A, 0x2A);
+  const QFont carattere = designFont("Verdana", 12, true);
+  const auto cella = [&](QWidget *parent, const QByteArray &name, const QRect &box, bool calcolata,
+                         Qt::Alignment align = Qt::AlignLeft) {
+    Edit *edit = NuovoCampo(parent, name, box, calcolata, align);
+    edit->setFont(carattere);
+    if (calcolata) {
+      QPalette palette = edit->palette();
+      palette.setColor(QPalette::Text, marrone);
+      edit->setPalette(palette);
+    }
+    return edit;
+  };
+  placeShape(p, "sfoSezione04", QRect(0, 0, 946, 426), Qt::white);
+  auto *panRiepilogo = place(new QWidget(p), "panRiepilogo", QRect(16, 16, 914, 346));
+  placeShape(panRiepilogo, "sfoRiepilogo", QRect(0, 0, 914, 346), QColor(0xE0, 0xE9, 0xF1));
+  const struct {
+    const char *name, *caption;
+    int x;
+  } didascalie[] = {{"lblCampo075", "% IVA:", 20},
+                    {"lblCampo077", "Imponibile:", 108},
+                    {"lblCampo078", "Imposta:", 254},
+                    {"lblCampo079", "Esegibilità IVA:", 400},
+                    {"lblCampo080", "Riferimento normativo:", 640}};
+  for (const auto &d : didascalie)
+    placeLabel(panRiepilogo, d.name, QString::fromUtf8(d.caption), QRect(d.x, 16, 200, 16), designFont("Verdana", 11));
   for (int r = 0; r < 3; ++r) {
-    const int y = 24 + r * 30;
+    const int y = 34 + r * 28;
     const std::size_t i = std::size_t(r);
-    repIva[i] = NuovoCampo(panRiepilogo, Nome("repIva", r + 1), QRect(10, y, 80, 24), true, Qt::AlignHCenter);
-    repImponibileAliquota[i] = NuovoCampo(panRiepilogo, Nome("repImponibile", r + 1), QRect(96, y, 138, 24), true, Qt::AlignRight);
-    repImpostaAliquota[i] = NuovoCampo(panRiepilogo, Nome("repImposta", r + 1), QRect(240, y, 138, 24), true, Qt::AlignRight);
-    RepEsigibilita[i] = place(new ComboEdit(panRiepilogo), Nome("RepEsigibilita", r + 1).constData(), QRect(384, y, 232, 24));
+    repIva[i] = cella(panRiepilogo, Nome("repIva", r + 1), QRect(20, y, 80, 24), true, Qt::AlignHCenter);
+    repImponibileAliquota[i] = cella(panRiepilogo, Nome("repImponibile", r + 1), QRect(108, y, 138, 24), true, Qt::AlignRight);
+    repImpostaAliquota[i] = cella(panRiepilogo, Nome("repImposta", r + 1), QRect(254, y, 138, 24), true, Qt::AlignRight);
+    RepEsigibilita[i] = place(new ComboEdit(panRiepilogo), Nome("RepEsigibilita", r + 1).constData(), QRect(400, y, 232, 24));
+    RepEsigibilita[i]->edit()->setFont(carattere);
     RepEsigibilita[i]->setItems({QString::fromUtf8("D - Esigibilità differita"), QString::fromUtf8("I - Esigibilità immediata"),
                                  QStringLiteral("S - Scissione dei pagamenti")});
     RepEsigibilita[i]->setItemIndex(-1);
-    RepRifeAliquota[i] = NuovoCampo(panRiepilogo, Nome("RepRife", r + 1), QRect(622, y, 252, 24));
+    RepRifeAliquota[i] = cella(panRiepilogo, Nome("RepRife", r + 1), QRect(640, y, 252, 24), false);
     configureFieldRules({{RepRifeAliquota[i], 100, KeyFilter::Vietati}});
     ImpostaListaSoloScelta(RepEsigibilita[i]);
   }
+  placeShape(panRiepilogo, "linSeparaNatura", QRect(16, 124, 881, 4), Pictures::kOrange);
+  const QStringList &codici = RiepilogoIva::CodiciNatura();
   for (int k = 0; k < 21; ++k) {
-    const int column = k / 7, row = k % 7;
-    const int x = 10 + column * 312, y = 130 + row * 32;
-    const QString code = kSuffissiNature[k];
-    placeLabel(panRiepilogo, ("ico" + code).toLatin1().constData(), code, QRect(x, y, 34, 24), designFont("Tahoma", 10, true));
+    const int x = 16 + (k / 7) * 297, y = 136 + (k % 7) * 28;
+    const QString suffisso = kSuffissiNature[k];
+    placePicture(panRiepilogo, ("ico" + suffisso).toLatin1().constData(),
+                 Pictures::words(codici[k], Qt::white, QSize(34, 24), 11, true, Pictures::kBlue), QPoint(x, y));
     repImponibileNatura[std::size_t(k)] =
-        NuovoCampo(panRiepilogo, ("repImponibile" + code).toLatin1(), QRect(x + 38, y, 89, 24), true, Qt::AlignRight);
-    RepRifeNatura[std::size_t(k)] = NuovoCampo(panRiepilogo, ("RepRife" + code).toLatin1(), QRect(x + 131, y, 150, 24));
+        cella(panRiepilogo, ("repImponibile" + suffisso).toLatin1(), QRect(x + 41, y, 89, 24), true, Qt::AlignRight);
+    RepRifeNatura[std::size_t(k)] = cella(panRiepilogo, ("RepRife" + suffisso).toLatin1(), QRect(x + 136, y, 150, 24), false);
     configureFieldRules({{RepRifeNatura[std::size_t(k)], 100, KeyFilter::Vietati}});
   }
-  btnRiepilogo = place(new Button(QStringLiteral("CALCOLA  >>"), p), "btnRiepilogo", QRect(10, 380, 140, 30));
-  icoControlloDati = placeLabel(p, "icoControlloDati", QStringLiteral("!"), QRect(156, 380, 30, 30), designFont("Verdana", 14, true));
-  const auto totale = [p](const char *caption, const char *name, int x) {
-    placeLabel(p, "", QString::fromUtf8(caption), QRect(x, 386, 110, 20), designFont("Tahoma", 11));
-    return placeLabel(p, name, kNonCalcolato, QRect(x + 110, 386, 110, 20), designFont("Verdana", 12, true));
+  icoControlloDati = placePicture(p, "icoControlloDati", Pictures::words(QString(QChar(0x261E)), marrone, QSize(36, 19), 18),
+                                  QPoint(16, 384));
+  btnRiepilogo = place(new Button(QStringLiteral("CALCOLA  >>"), p), "btnRiepilogo", QRect(62, 372, 155, 38));
+  btnRiepilogo->setFont(designFont("Verdana", 12));
+  btnRiepilogo->setCursor(Qt::PointingHandCursor);
+  // A total: its title at x, its value at valueX, a bar above and one below.
+  const auto totale = [&](const char *title, const char *caption, const char *name, const char *bar, int x, int valueX,
+                          int width, const QColor &colore, bool grassetto) {
+    placeLabel(p, title, QString::fromUtf8(caption), QRect(x, 382, valueX - x, 20), designFont("Verdana", 11, grassetto));
+    QLabel *valore = placeLabel(p, name, kNonCalcolato, QRect(valueX, 381, width, 20), carattere, marrone);
+    valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeShape(p, (QByteArray(bar) + "01").constData(), QRect(x, 372, 226, 4), colore);
+    placeShape(p, (QByteArray(bar) + "02").constData(), QRect(x, 406, 226, 4), colore);
+    return valore;
   };
-  txtTotImponibile = totale("Tot. imponibile:", "txtTotImponibile", 250);
-  txtTotImposta = totale("Tot. imposta:", "txtTotImposta", 480);
-  txtTotDocumento = totale("Tot. fattura:", "txtTotDocumento", 710);
+  txtTotImponibile = totale("titTotImponibile", "Tot. imponibile:", "txtTotImponibile", "linTotImponibile", 230, 326, 128,
+                            QColor(0x2E, 0x9E, 0x3E), false);
+  txtTotImposta = totale("titTotImposta", "Tot. imposta:", "txtTotImposta", "linTotImposta", 467, 551, 140,
+                         Pictures::kOrange, false);
+  txtTotDocumento = totale("titTotDocumento", "Tot. fattura:", "txtTotDocumento", "linTotFattura", 704, 790, 138,
+                           QColor(0x31, 0x80, 0xF0), true);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(500);
@@ -826,11 +869,64 @@ void TfrmFattureXML::mostraCampoLinea(int n, QWidget *field) {
   field->setFocus();
 }
 
-void TfrmFattureXML::svuotaRiepilogo() {
-  for (QLabel *total : {txtTotImponibile, txtTotImposta, txtTotDocumento}) total->setText(kNonCalcolato);
-  for (std::size_t r = 0; r < 3; ++r)
-    for (Edit *amount : {repIva[r], repImponibileAliquota[r], repImpostaAliquota[r]}) amount->setText(QString());
-  for (Edit *amount : repImponibileNatura) amount->setText(QString());
+void TfrmFattureXML::svuotaRiepilogo(RiepilogoIva::Modo modo) {
+  scriviRiepilogo(RiepilogoIva::Celle{}, modo);
+  btnCreaXML->setEnabled(false);
+}
+
+void TfrmFattureXML::scriviRiepilogo(const RiepilogoIva::Celle &celle, RiepilogoIva::Modo modo) {
+  if (modo == RiepilogoIva::Modo::Riepilogo) {
+    txtTotImponibile->setText(celle.totImponibile);
+    txtTotImposta->setText(celle.totImposta);
+  }
+  txtTotDocumento->setText(celle.totDocumento);
+  for (std::size_t r = 0; r < 3; ++r) {
+    repIva[r]->setText(celle.iva[r]);
+    repImponibileAliquota[r]->setText(celle.imponibile[r]);
+    repImpostaAliquota[r]->setText(celle.imposta[r]);
+  }
+  for (std::size_t k = 0; k < repImponibileNatura.size(); ++k) repImponibileNatura[k]->setText(celle.natura[k]);
+}
+
+void TfrmFattureXML::btnRiepilogoClick() {
+  svuotaRiepilogo();
+  Timer1->stop();
+  icoControlloDati->setVisible(true);
+  if (btnCalcolaTotFatturaClick()) eseguiRiepilogo(RiepilogoIva::Modo::Riepilogo);
+}
+
+bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
+  RiepilogoIva::Fattura fattura;
+  for (const QString &name : RiepilogoIva::CampiTestata()) fattura.testi[name] = findChild<Edit *>(name)->text();
+  for (const QString &name : RiepilogoIva::Selettori())
+    if (findChild<QAbstractButton *>(name)->isChecked()) fattura.spuntati.insert(name);
+  for (int n = 1; n <= RiepilogoIva::Linee; ++n) {
+    const Linea &l = linea(n);
+    fattura.linee[std::size_t(n - 1)] = {l.txtQuant->text(),   l.txtDescBene->text(),   l.txtPrezzoUni->text(),
+                                         l.txtPercIva->text(), l.txtEsenz->text(),      l.txtImponibile->text(),
+                                         l.txtPrezzoTot->text()};
+  }
+  fattura.aliquote = {memIva01->text(), memIva02->text(), memIva03->text()};
+  fattura.totFattura = lblTotFattura->text();
+
+  RiepilogoIva::Celle celle;
+  const std::optional<RiepilogoIva::Arresto> arresto = RiepilogoIva::Calcola(fattura, celle, modo);
+  scriviRiepilogo(celle, modo);
+  txtCodiceDest->setText(fattura.testi.value(QStringLiteral("txtCodiceDest")));
+  if (!arresto) return true;
+  if (arresto->imprevisto) {
+    msg::plain(arresto->messaggio);
+    return false;
+  }
+  msg::warning(arresto->messaggio);
+  auto *campo = findChild<QWidget *>(arresto->campo);
+  if (arresto->linea) {
+    mostraCampoLinea(arresto->linea, campo);
+    return false;
+  }
+  if (arresto->sezione) mostraSezione(arresto->sezione);
+  campo->setFocus();
+  return false;
 }
 
 // Entering a section from its tab: what the section prepares, then the focus. Only the

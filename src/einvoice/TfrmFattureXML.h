@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/FatturaRecord.h"
+#include "einvoice/RiepilogoIva.h"
 #include "registries/BrowseEditor.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
@@ -135,8 +136,15 @@ public:
   void mostraPaginaLinee(int p);
   // Shows section 03 at the page of line n and gives the focus to `field` of that line.
   void mostraCampoLinea(int n, QWidget *field);
-  // Discards a computed VAT summary: the three totals "---", the 30 amounts emptied.
-  void svuotaRiepilogo();
+  // "CALCOLA  >>": clears the summary, stops the blinking, recomputes the lines, then the
+  // summary stages; a completed run shows no message and moves no focus.
+  void btnRiepilogoClick();
+  // Discards a computed VAT summary: the totals "---", the 30 cells emptied (the data
+  // check leaves the two grand totals as they are); "Crea file XML" goes off.
+  void svuotaRiepilogo(RiepilogoIva::Modo modo = RiepilogoIva::Modo::Riepilogo);
+  // The summary stages over the controls, what they computed shown; after a failed check
+  // its warning, the field's section or line page and the focus, and false.
+  bool eseguiRiepilogo(RiepilogoIva::Modo modo);
   // Opens the dialog of an opener from the editor's one table of openers. The opener is
   // the control whose click or key opens it: a pick button ("impDivisa", "impLinea07"), a
   // code-table or date field ("txtDivisa", "txtEsenz07") or a command ("cmdNumerazione").
@@ -198,6 +206,8 @@ private:
   // The customer pairs: a click on one box leaves its partner the opposite.
   void legaCoppie();
   void entraSezione(int n);
+  // Writes the summary cells in their order (the grand totals only for the summary's own run).
+  void scriviRiepilogo(const RiepilogoIva::Celle &celle, RiepilogoIva::Modo modo);
   void mostraPrimaLineaDi(int page);
   void ordinaTabulazione();
   // Every change of a control the data check reads disables "Crea file XML".

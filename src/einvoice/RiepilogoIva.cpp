@@ -1,0 +1,289 @@
+#include "einvoice/RiepilogoIva.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "einvoice/TabelleCodici.h"
+
+namespace RiepilogoIva {
+
+namespace {
+
+bool Vuoto(const QString &text) { return Trim(text).isEmpty(); }
+
+// One required header field. It fails when `campo` is empty, but only while `spunta` (a
+// selector) is ticked, `seCompilato` is filled and `alternativa` is empty, for those given.
+struct ControlloTestata {
+  const char *campo;
+  const char *messaggio;
+  int sezione;
+  const char *spunta = nullptr, *seCompilato = nullptr, *alternativa = nullptr;
+};
+
+const ControlloTestata kControlliTestata[] = {
+    {"txtTipoDocumento", "Attenzione: è obbligatorio indicare la tipologia di documento.", 0},
+    {"txtNumero", "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento.", 0},
+    {"txtData", "Attenzione: è obbligatorio indicare la data di emissione del documento.", 0},
+    {"txtDivisa", "Attenzione: è obbligatorio indicare il tipo di valuta utilizzata per esprimere gli importi.", 0},
+    {"txtDenominazioneDitta",
+     "Attenzione: è obbligatorio indicare la denominazione della Ditta emittente oppure togliere il segno di spunta "
+     "dalla corrispondente casella per l'inserimento nel file XML.",
+     1, "optDenominazioneDitta"},
+    {"txtCognomeDitta",
+     "Attenzione: è obbligatorio indicare cognome e nome del titolare della Ditta emittente oppure togliere il segno "
+     "di spunta dalla corrispondente casella per l'inserimento nel file XML.",
+     1, "optCognomeDitta"},
+    {"txtIdCodiceDitta", "Attenzione: è obbligatorio indicare la partita IVA della Ditta emittente.", 1},
+    {"txtCodFiscDitta", "Attenzione: è obbligatorio indicare il codice fiscale della Ditta emittente.", 1},
+    {"txtRegimeFiscaleDitta", "Attenzione: è obbligatorio indicare il Regime Fiscale della Ditta emittente.", 1},
+    {"txtIndirizzoDitta",
+     "Attenzione: è obbligatorio indicare l'indirizzo e numero civico della sede legale della Ditta emittente.", 1},
+    {"txtComuneDitta",
+     "Attenzione: è obbligatorio indicare il Comune in cui è ubicata la sede legale della Ditta emittente.", 1},
+    {"txtCapDitta",
+     "Attenzione: è obbligatorio indicare il CAP del Comune in cui è ubicata la sede legale della Ditta emittente.",
+     1},
+    {"txtProvDitta",
+     "Attenzione: è obbligatorio indicare la provincia in cui è ubicata la sede legale della Ditta emittente.", 1},
+    {"txtNumeroREADitta",
+     "Attenzione: è obbligatorio indicare il Numero REA della Ditta emittente oppure cancellare la provincia ove ha "
+     "sede l'Ufficio del Registro delle Imprese.",
+     1, nullptr, "txtUfficioDitta"},
+    {"txtStatoLiquidazioneDitta",
+     "Attenzione: è obbligatorio indicare lo Stato di Liquidazione della Ditta emittente oppure cancellare la "
+     "provincia ove ha sede l'Ufficio del Registro delle Imprese.",
+     1, nullptr, "txtUfficioDitta"},
+    {"txtDenominazioneCliente",
+     "Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente oppure togliere il segno di spunta "
+     "dalla corrispondente casella per l'inserimento nel file XML.",
+     2, "chkDenominazioneCliente"},
+    {"txtCognomeCliente",
+     "Attenzione: è obbligatorio indicare cognome e nome del cliente oppure togliere il segno di spunta dalla "
+     "corrispondente casella per l'inserimento nel file XML.",
+     2, "chkCognomeCliente"},
+    {"txtIdCodiceCliente", "Attenzione: è obbligatorio indicare la partita IVA e/o il codice fiscale del cliente.", 2,
+     nullptr, nullptr, "txtCodFiscCliente"},
+    {"txtPaeseCliente",
+     "Attenzione: è obbligatorio indicare il codice del Paese assegnante l'identifcativo fiscale del cliente.", 2},
+    {"txtCodiceDest",
+     "Attenzione: è obbligatorio indicare il Codice Destinatario del cliente oppure togliere il segno di spunta dalla "
+     "corrispondente casella per l'inserimento nel file XML.",
+     2, "chkCodiceDest"},
+    {"txtPecDest",
+     "Attenzione: è obbligatorio indicare l'indirizzo della PEC del cliente oppure togliere il segno di spunta dalla "
+     "corrispondente casella per l'inserimento nel file XML.",
+     2, "chkPecDest"},
+    {"txtIndirizzoCliente", "Attenzione: è obbligatorio indicare l'indirizzo e numero civico del cliente.", 2},
+    {"txtComuneCliente", "Attenzione: è obbligatorio indicare il Comune in cui risiede il cliente.", 2},
+    {"txtCapCliente", "Attenzione: è obbligatorio indicare il CAP del Comune in cui risiede il cliente.", 2},
+    {"txtNazioneCliente", "Attenzione: è obbligatorio indicare la nazione in cui risiede il cliente.", 2},
+};
+// The PEC check, after which the recipient code for delivery by PEC is written.
+constexpr int kControlloPec = 20;
+
+QString Nome(const char *name) { return name ? QString::fromLatin1(name) : QString(); }
+
+bool Fallisce(const ControlloTestata &c, const Fattura &f) {
+  const auto testo = [&f](const char *name) { return f.testi.value(Nome(name)); };
+  if (!Vuoto(testo(c.campo))) return false;
+  if (c.spunta && !f.spuntati.contains(Nome(c.spunta))) return false;
+  if (c.seCompilato && Vuoto(testo(c.seCompilato))) return false;
+  return !(c.alternativa && !Vuoto(testo(c.alternativa)));
+}
+
+std::optional<Arresto> ControllaTestata(Fattura &f) {
+  for (int i = 0; i < int(std::size(kControlliTestata)); ++i) {
+    const ControlloTestata &c = kControlliTestata[i];
+    if (Fallisce(c, f)) return Arresto{QString::fromUtf8(c.messaggio), c.sezione, 0, Nome(c.campo)};
+    if (i == kControlloPec && !Vuoto(f.testi.value("txtPecDest")) && f.spuntati.contains("chkPecDest"))
+      f.testi["txtCodiceDest"] = QStringLiteral("0000000");
+  }
+  return std::nullopt;
+}
+
+// The configured rate row a line's rate text falls in (the first of equal rates), or -1.
+int RigaAliquota(const Fattura &f, const QString &percIva) {
+  for (int r = 0; r < Aliquote; ++r)
+    if (Trim(percIva) == Trim(f.aliquote[std::size_t(r)])) return r;
+  return -1;
+}
+
+// The checks of line n, in order; the first that fails names its message and field.
+std::optional<Arresto> ControllaLinea(const Fattura &f, int n) {
+  const Linea &l = f.linee[std::size_t(n - 1)];
+  const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+  const auto arresto = [n, &nn](const char *message, const char *field) {
+    return Arresto{QString::fromUtf8(message), 3, n, QString::fromLatin1(field) + nn};
+  };
+  const bool senzaAliquota = Vuoto(l.percIva), senzaNatura = Vuoto(l.esenz);
+  if (senzaAliquota && senzaNatura)
+    return arresto("Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a cui "
+                   "non si applica l'IVA.",
+                   "txtEsenz");
+  if (Vuoto(l.descBene))
+    return arresto("Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito.", "txtDescBene");
+  if (Vuoto(l.quant) || Vuoto(l.prezzoUni))
+    return arresto("Attenzione: è obbligatorio indicare la quantità e il prezzo unitario del bene o servizio fornito.",
+                   Vuoto(l.quant) ? "txtQuant" : "txtPrezzoUni");
+  if (!senzaAliquota && !senzaNatura)
+    return arresto("Attenzione: per ciascuna linea indicare l'aliquota IVA oppure la natura della non imponibilità, "
+                   "non entrambe.",
+                   "txtEsenz");
+  if (!senzaAliquota) {
+    if (RigaAliquota(f, l.percIva) < 0)
+      return arresto("Attenzione: l'aliquota IVA della linea non corrisponde a nessuna delle aliquote impostate.",
+                     "txtPercIva");
+    const std::optional<long double> rate = ParseNumber(l.percIva);
+    if (!rate || *rate < 0 || *rate > 100)
+      return arresto("Attenzione: l'aliquota IVA della linea non è un numero valido.", "txtPercIva");
+  }
+  if (!senzaNatura && !TabelleCodici::CodiceValido(TabelleCodici::Tabella::NaturaIva, Trim(l.esenz)))
+    return arresto("Attenzione: la natura della non imponibilità della linea non è valida.", "txtEsenz");
+  return std::nullopt;
+}
+
+// A value the checks should have made readable and that is not: the run ends with a plain
+// message and shows nothing.
+Arresto Illeggibile(const QString &text) {
+  return Arresto{QStringLiteral("Il valore \"%1\" non è un numero: il riepilogo non è stato completato.").arg(text),
+                 0, 0, QString(), true};
+}
+
+// Adds line n into the row's text. Line 1 gives the row its own amount text; a later line
+// adds its amount to the row's text read back, and the sum is written back as text.
+std::optional<Arresto> Aggiungi(QString &riga, const Linea &l, int n) {
+  if (n == 1) {
+    riga = Trim(l.imponibile);
+    return std::nullopt;
+  }
+  double valore = 0;
+  if (!Vuoto(riga)) {
+    const std::optional<long double> letto = ParseNumber(riga);
+    if (!letto) return Illeggibile(riga);
+    valore = double(*letto);
+  }
+  const std::optional<long double> importo = ParseNumber(l.imponibile);
+  if (!importo) return Illeggibile(l.imponibile);
+  riga = FormatNumber(double(*importo + valore));
+  return std::nullopt;
+}
+
+std::optional<Arresto> Accumula(const Fattura &f, Celle &celle, int n) {
+  const Linea &l = f.linee[std::size_t(n - 1)];
+  std::optional<Arresto> errore;
+  if (const int r = RigaAliquota(f, l.percIva); r >= 0 && !Vuoto(l.percIva))
+    errore = Aggiungi(celle.imponibile[std::size_t(r)], l, n);
+  if (const qsizetype k = CodiciNatura().indexOf(Trim(l.esenz)); !errore && k >= 0)
+    errore = Aggiungi(celle.natura[std::size_t(k)], l, n);
+  return errore;
+}
+
+std::optional<Arresto> ControllaLinee(const Fattura &f, Celle &celle) {
+  if (Vuoto(f.linee[0].prezzoTot))
+    return Arresto{QString::fromUtf8("Attenzione: è obbligatorio compilare la prima linea relativa ai beni e servizi "
+                                     "forniti."),
+                   3, 1, QStringLiteral("txtQuant01")};
+  for (int n = 1; n <= Linee; ++n) {
+    if (n > 1 && Vuoto(f.linee[std::size_t(n - 1)].prezzoTot)) continue;
+    if (std::optional<Arresto> stop = ControllaLinea(f, n)) return stop;
+    if (std::optional<Arresto> stop = Accumula(f, celle, n)) return stop;
+  }
+  return std::nullopt;
+}
+
+// Sums the non-empty amounts into a double, each partial sum stored as a double.
+// False at an amount that is not a number, left in `illeggibile`.
+template <std::size_t N>
+bool Somma(const std::array<QString, N> &importi, double &somma, QString &illeggibile) {
+  for (const QString &importo : importi) {
+    if (importo.isEmpty()) continue;
+    const std::optional<long double> valore = ParseNumber(importo);
+    if (!valore) {
+      illeggibile = importo;
+      return false;
+    }
+    somma = double(somma + *valore);
+  }
+  return true;
+}
+
+// Taxes of the rate rows (unrounded), the grand totals from the unrounded rows, then every
+// amount at two decimals and the zero rows emptied (a grand total keeps "0,00").
+std::optional<Arresto> Completa(Celle &celle, Modo modo) {
+  for (std::size_t r = 0; r < Aliquote; ++r) {
+    if (Vuoto(celle.imponibile[r])) continue;
+    const std::optional<long double> imponibile = ParseNumber(celle.imponibile[r]);
+    const std::optional<long double> aliquota = ParseNumber(celle.iva[r]);
+    if (!imponibile || !aliquota) return Illeggibile(imponibile ? celle.iva[r] : celle.imponibile[r]);
+    celle.imposta[r] = FormatNumber(double(*imponibile * *aliquota / 100));
+  }
+  std::vector<QString *> importi;
+  for (QString &cella : celle.imponibile) importi.push_back(&cella);
+  for (QString &cella : celle.natura) importi.push_back(&cella);
+  for (QString &cella : celle.imposta) importi.push_back(&cella);
+  const std::size_t celleRighe = importi.size();
+  if (modo == Modo::Riepilogo) {
+    double imposta = 0, imponibile = 0;
+    QString illeggibile;
+    if (!Somma(celle.imposta, imposta, illeggibile) || !Somma(celle.imponibile, imponibile, illeggibile) ||
+        !Somma(celle.natura, imponibile, illeggibile))
+      return Illeggibile(illeggibile);
+    celle.totImposta = FormatNumber(imposta);
+    celle.totImponibile = FormatNumber(imponibile);
+    importi.push_back(&celle.totImponibile);
+    importi.push_back(&celle.totImposta);
+  }
+  for (QString *importo : importi) {
+    if (!Vuoto(*importo)) {
+      const std::optional<long double> valore = ParseNumber(*importo);
+      if (!valore) return Illeggibile(*importo);
+      *importo = FormatNumber(Arrotonda(*valore, 2));
+    }
+    *importo = NormalizzaImporto(*importo);
+  }
+  for (std::size_t i = 0; i < celleRighe; ++i)
+    if (Trim(*importi[i]) == QLatin1String("0,00")) importi[i]->clear();
+  return std::nullopt;
+}
+
+}  // namespace
+
+const QStringList &CampiTestata() {
+  static const QStringList campi = [] {
+    QStringList names;
+    for (const ControlloTestata &c : kControlliTestata)
+      for (const char *name : {c.campo, c.seCompilato, c.alternativa})
+        if (name && !names.contains(Nome(name))) names << Nome(name);
+    return names;
+  }();
+  return campi;
+}
+
+const QStringList &Selettori() {
+  static const QStringList selettori = [] {
+    QStringList names;
+    for (const ControlloTestata &c : kControlliTestata)
+      if (c.spunta) names << Nome(c.spunta);
+    return names;
+  }();
+  return selettori;
+}
+
+const QStringList &CodiciNatura() {
+  static const QStringList codici = [] {
+    QStringList codes;
+    for (const QString &riga : TabelleCodici::Righe(TabelleCodici::Tabella::NaturaIva))
+      codes << TabelleCodici::Codice(riga);
+    return codes;
+  }();
+  return codici;
+}
+
+std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo) {
+  celle.totDocumento = Trim(fattura.totFattura);
+  for (std::size_t r = 0; r < Aliquote; ++r) celle.iva[r] = Trim(fattura.aliquote[r]);
+  if (std::optional<Arresto> stop = ControllaTestata(fattura)) return stop;
+  if (std::optional<Arresto> stop = ControllaLinee(fattura, celle)) return stop;
+  return Completa(celle, modo);
+}
+
+}  // namespace RiepilogoIva

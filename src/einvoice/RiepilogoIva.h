@@ -1,0 +1,71 @@
+#pragma once
+// The VAT summary of an e-invoice, without widgets: the header checks, the checks of each
+// goods line, the rate and nature rows each line adds into, and the taxes and totals. It
+// works on the texts the editor shows and gives back the texts to show, so "CALCOLA  >>"
+// of the summary section and the data check of the XML section run the same stages.
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace RiepilogoIva {
+
+inline constexpr int Aliquote = 3, Nature = 21, Linee = 50;
+
+// The data check computes no grand totals and leaves them as they are.
+enum class Modo { Riepilogo, ControlloDati };
+
+// The texts of one goods line the stages read.
+struct Linea {
+  QString quant = {}, descBene = {}, prezzoUni = {}, percIva = {}, esenz = {}, imponibile = {}, prezzoTot = {};
+};
+
+// What the stages read: the header fields and their "Inserisci in XML" boxes by control
+// name (CampiTestata() and Selettori() list them), the fifty lines, the three configured
+// rates and the invoice total. The header stage writes "0000000" into txtCodiceDest when
+// the invoice goes by PEC.
+struct Fattura {
+  QHash<QString, QString> testi;
+  QSet<QString> spuntati;
+  std::vector<Linea> linee = std::vector<Linea>(Linee);
+  std::array<QString, Aliquote> aliquote;
+  QString totFattura;
+};
+
+// The computed cells of the summary, as texts. A default Celle is the cleared summary.
+struct Celle {
+  QString totImponibile = QStringLiteral("---"), totImposta = QStringLiteral("---"),
+          totDocumento = QStringLiteral("---");
+  std::array<QString, Aliquote> iva, imponibile, imposta;
+  std::array<QString, Nature> natura;
+};
+
+// Where a failed check sends the user: its message, the section to show (0: none, the
+// field is always in view), for a goods line its number (0: not a line) and the control's
+// name. `imprevisto`: a value that could not be read after all the checks; it is shown
+// in a plain box and nothing is shown.
+struct Arresto {
+  QString messaggio;
+  int sezione = 0;
+  int linea = 0;
+  QString campo;
+  bool imprevisto = false;
+};
+
+// The header controls whose texts the stages read, and the selector boxes.
+const QStringList &CampiTestata();
+const QStringList &Selettori();
+
+// The nature codes of the 21 nature rows, in row order ("N1", "N2.1", ... "N7").
+const QStringList &CodiciNatura();
+
+// Runs the stages on a cleared summary: shows the invoice total and the rates, checks the
+// header, then each line (1 always, 2 to 50 when their total is filled) adding it into its
+// rows, then taxes, totals and two-decimal texts. Stops at the first failed check; what
+// was written until then stays in `celle` and `fattura`.
+std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo);
+
+}  // namespace RiepilogoIva

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "einvoice/RiepilogoIva.h"
+
+using namespace RiepilogoIva;
+
+namespace {
+
+// A filled line as the totals computation leaves it: its amount, and its rate or nature.
+Linea Riga(const char *imponibile, const char *percIva, const char *esenz = "") {
+  return {"1", "Servizio", imponibile, percIva, esenz, imponibile, imponibile};
+}
+
+// An invoice whose header passes, the configured rates 22,00 / 10,00 / 5,00 and the given
+// lines from line 1 on.
+Fattura ConRighe(std::initializer_list<Linea> righe) {
+  Fattura f;
+  for (const QString &name : CampiTestata()) f.testi[name] = QStringLiteral("x");
+  f.testi["txtUfficioDitta"].clear();
+  f.testi["txtCodiceDest"] = QStringLiteral("ABC1234");
+  f.spuntati = {"optDenominazioneDitta", "chkDenominazioneCliente", "chkPecDest"};
+  f.aliquote = {"22,00", "10,00", "5,00"};
+  f.totFattura = QStringLiteral(" 12,20 ");
+  std::size_t i = 0;
+  for (const Linea &l : righe) f.linee[i++] = l;
+  return f;
+}
+
+// Each example: the lines, the rates configured, and what the summary then shows.
+TEST(RiepilogoIva, RowsTaxesAndTotals) {
+  struct Case {
+    const char *nome;
+    std::vector<Linea> righe;
+    std::array<QString, 3> aliquote;
+    std::array<QString, 3> imponibile, imposta;
+    QString natura;  // "code=amount" of the one nature row expected filled, or ""
+    QString totImponibile, totImposta;
+  };
+  const std::array<QString, 3> std3 = {"22,00", "10,00", "5,00"};
+  const Case cases[] = {
+      {"two lines on one rate", {Riga("100,00", "22,00"), Riga("150,00", "22,00")}, std3,
+       {"250,00", "", ""}, {"55,00", "", ""}, "", "250,00", "55,00"},
+      {"halves rounded per row", {Riga("1,25", "10,00"), Riga("2,50", "5,00")}, std3,
+       {"", "1,25", "2,50"}, {"", "0,13", "0,13"}, "", "3,75", "0,25"},
+      {"small amount", {Riga("0,0249", "22,00")}, std3, {"0,02", "", ""}, {"0,01", "", ""}, "", "0,02", "0,01"},
+      {"decimal half of a taxable", {Riga("1,005", "22,00")}, std3, {"1,01", "", ""}, {"0,22", "", ""}, "", "1,01",
+       "0,22"},
+      {"whole amount", {Riga("1234", "22,00")}, std3, {"1234,00", "", ""}, {"271,48", "", ""}, "", "1234,00",
+       "271,48"},
+      {"credit cancels the row", {Riga("100", "22,00"), Riga("-100", "22,00")}, std3, {"", "", ""}, {"", "", ""}, "",
+       "0,00", "0,00"},
+      {"rate zero", {Riga("50", "0")}, {"0", "10,00", "5,00"}, {"50,00", "", ""}, {"", "", ""}, "", "50,00", "0,00"},
+      {"credit alone", {Riga("-100", "22,00")}, std3, {"-100,00", "", ""}, {"-22,00", "", ""}, "", "-100,00",
+       "-22,00"},
+      {"equal configured rates", {Riga("100", "22,00")}, {"22,00", "22,00", "5,00"}, {"100,00", "", ""},
+       {"22,00", "", ""}, "", "100,00", "22,00"},
+      {"natures added apart", {Riga("0,00", "", "N4"), Riga("5,00", "", "N4"), Riga("10", "10,00")}, std3,
+       {"", "10,00", ""}, {"", "1,00", ""}, "N4=5,00", "15,00", "1,00"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.nome);
+    Fattura f = ConRighe({});
+    std::copy(c.righe.begin(), c.righe.end(), f.linee.begin());
+    f.aliquote = c.aliquote;
+    Celle celle;
+    ASSERT_FALSE(Calcola(f, celle, Modo::Riepilogo));
+    EXPECT_EQ(celle.imponibile, c.imponibile);
+    EXPECT_EQ(celle.imposta, c.imposta);
+    for (int k = 0; k < Nature; ++k) {
+      const QString atteso = c.natura.section('=', 0, 0) == CodiciNatura()[k] ? c.natura.section('=', 1) : QString();
+      EXPECT_EQ(celle.natura[std::size_t(k)], atteso) << CodiciNatura()[k].toStdString();
+    }
+    EXPECT_EQ(celle.totImponibile, c.totImponibile);
+    EXPECT_EQ(celle.totImposta, c.totImposta);
+    EXPECT_EQ(celle.totDocumento, "12,20");
+    EXPECT_EQ(celle.iva, c.aliquote);
+  }
+}
+
+// A run stopped by a later line shows the rows as the lines before added them: line 1's
+// own text, later sums as their shortest number text, no tax and no totals.
+TEST(RiepilogoIva, RowsLeftByAStoppedRun) {
+  Fattura f = ConRighe({Riga("100,00", "22,00"), Riga("150,00", "22,00"), Riga("0,00", "", "N4"),
+                        Riga("5,00", "", "N4"), Riga("7,5", "10,00"), Riga("1", "22,00")});
+  f.linee[5].descBene = QStringLiteral("  ");
+  Celle celle;
+  const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->campo, "txtDescBene06");
+  EXPECT_EQ(celle.imponibile, (std::array<QString, 3>{"250", "7,5", ""}));
+  EXPECT_EQ(celle.natura[9], "5");  // N4
+  EXPECT_EQ(celle.imposta, (std::array<QString, 3>{}));
+  EXPECT_EQ(celle.totImponibile, "---");
+  EXPECT_EQ(celle.totImposta, "---");
+  EXPECT_EQ(celle.iva, (std::array<QString, 3>{"22,00", "10,00", "5,00"}));
+}
+
+// Empty lines from 2 on are skipped whole; a later filled line still counts.
+TEST(RiepilogoIva, EmptyLinesSkipped) {
+  Fattura f = ConRighe({Riga("10", "22,00")});
+  f.linee[2].descBene = QStringLiteral("only a description");
+  f.linee[49] = Riga("5", "22,00");
+  Celle celle;
+  ASSERT_FALSE(Calcola(f, celle, Modo::Riepilogo));
+  EXPECT_EQ(celle.imponibile[0], "15,00");
+}
+
+// The data check computes the rows and taxes but leaves the grand totals alone.
+TEST(RiepilogoIva, DataCheckLeavesGrandTotals) {
+  Fattura f = ConRighe({Riga("100", "22,00")});
+  Celle celle;
+  celle.totImponibile = celle.totImposta = QStringLiteral("9,99");
+  ASSERT_FALSE(Calcola(f, celle, Modo::ControlloDati));
+  EXPECT_EQ(celle.imposta[0], "22,00");
+  EXPECT_EQ(celle.totImponibile, "9,99");
+  EXPECT_EQ(celle.totImposta, "9,99");
+}
+
+// The recipient code for delivery by PEC: written once checks 1 to 21 pass, kept after a
+// later stop, never when the PEC is not used.
+TEST(RiepilogoIva, RecipientCodeForPec) {
+  struct Case {
+    const char *nome;
+    const char *pec;
+    bool pecSpuntata, codiceSpuntato;
+    const char *codice;
+    const char *vuoto;  // a header field left empty, or ""
+    const char *fermo;  // the field the run stops at, or ""
+    const char *codiceDopo;
+  };
+  const Case cases[] = {
+      {"by PEC", "a@pec.it", true, false, "", "", "", "0000000"},
+      {"typed code replaced", "a@pec.it", true, true, "ABC1234", "", "", "0000000"},
+      {"kept after a later stop", "a@pec.it", true, false, "", "txtIndirizzoCliente", "txtIndirizzoCliente", "0000000"},
+      {"ticked empty code comes first", "a@pec.it", true, true, "", "", "txtCodiceDest", ""},
+      {"PEC not ticked", "a@pec.it", false, false, "ABC1234", "", "", "ABC1234"},
+      {"no PEC", "", false, false, "", "", "", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.nome);
+    Fattura f = ConRighe({Riga("10", "22,00")});
+    f.testi["txtPecDest"] = QString::fromUtf8(c.pec);
+    f.testi["txtCodiceDest"] = QString::fromUtf8(c.codice);
+    f.spuntati.remove("chkPecDest");
+    if (c.pecSpuntata) f.spuntati.insert("chkPecDest");
+    if (c.codiceSpuntato) f.spuntati.insert("chkCodiceDest");
+    if (*c.vuoto) f.testi[c.vuoto] = QStringLiteral(" \t");
+    Celle celle;
+    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+    EXPECT_EQ(stop ? stop->campo : QString(), QString::fromUtf8(c.fermo));
+    EXPECT_EQ(f.testi["txtCodiceDest"], QString::fromUtf8(c.codiceDopo));
+  }
+}
+
+// The header checks' branch rules: which fields a selector or another field makes required.
+TEST(RiepilogoIva, HeaderBranchRules) {
+  struct Case {
+    const char *nome;
+    std::vector<const char *> vuoti;
+    std::vector<const char *> spuntati;
+    const char *fermo;  // "" when the header passes
+  };
+  const Case cases[] = {
+      {"no issuer radio: neither name", {"txtDenominazioneDitta", "txtCognomeDitta"}, {"chkDenominazioneCliente"}, ""},
+      {"company name chosen", {"txtDenominazioneDitta"}, {"optDenominazioneDitta"}, "txtDenominazioneDitta"},
+      {"holder chosen, first name free", {"txtNomeDitta", "txtDenominazioneDitta"}, {"optCognomeDitta"}, ""},
+      {"holder chosen, surname empty", {"txtCognomeDitta"}, {"optCognomeDitta"}, "txtCognomeDitta"},
+      {"no register office", {"txtNumeroREADitta", "txtStatoLiquidazioneDitta", "txtUfficioDitta"}, {}, ""},
+      {"register office without state", {"txtStatoLiquidazioneDitta"}, {}, "txtStatoLiquidazioneDitta"},
+      {"tax code alone is enough", {"txtIdCodiceCliente"}, {}, ""},
+      {"no customer identifier", {"txtIdCodiceCliente", "txtCodFiscCliente"}, {}, "txtIdCodiceCliente"},
+      {"customer names not ticked", {"txtDenominazioneCliente", "txtCognomeCliente"}, {}, ""},
+      {"customer surname ticked", {"txtCognomeCliente"}, {"chkCognomeCliente"}, "txtCognomeCliente"},
+      {"customer province free", {"txtProvCliente"}, {}, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.nome);
+    Fattura f = ConRighe({Riga("10", "22,00")});
+    f.testi["txtUfficioDitta"] = QStringLiteral("RM");
+    f.spuntati.clear();
+    for (const char *name : c.spuntati) f.spuntati.insert(name);
+    for (const char *name : c.vuoti) f.testi[name] = QString();
+    Celle celle;
+    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+    EXPECT_EQ(stop ? stop->campo : QString(), QString::fromUtf8(c.fermo));
+  }
+}
+
+// The checks of a counted line, in their order: the first that fails names the field, and
+// the line has added nothing.
+TEST(RiepilogoIva, LineChecks) {
+  struct Case {
+    const char *nome;
+    int linea;
+    Linea riga;
+    const char *messaggio;  // a fragment of the warning
+    const char *campo;
+  };
+  const Case cases[] = {
+      {"first line empty", 1, {"", "Olio", "", "22,00", "", "", " "}, "compilare la prima linea", "txtQuant01"},
+      {"neither rate nor nature, nor description", 1, {"1", "", "5", "", "", "5", "5"}, "natura della non imponibilit",
+       "txtEsenz01"},
+      {"no description", 11, {"1", " ", "5", "22,00", "", "5", "5"}, "descrizione del bene", "txtDescBene11"},
+      {"stale line without quantity", 2, {"", "Olio", "", "22,00", "", "", "5"}, "la quantità e il prezzo unitario",
+       "txtQuant02"},
+      {"stale line without price", 2, {"1", "Olio", "", "22,00", "", "", "5"}, "la quantità e il prezzo unitario",
+       "txtPrezzoUni02"},
+      {"rate and nature", 3, Riga("5", "22,00", "N4"), "non entrambe", "txtEsenz03"},
+      {"rate not configured", 4, Riga("5", "22"), "non corrisponde a nessuna", "txtPercIva04"},
+      {"configured rate not a number", 5, Riga("5", "IVA"), "non è un numero valido", "txtPercIva05"},
+      {"configured rate above 100", 5, Riga("5", "150"), "non è un numero valido", "txtPercIva05"},
+      {"unknown nature", 50, Riga("5", "", "N2"), "natura della non imponibilità della linea non è valida",
+       "txtEsenz50"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.nome);
+    Fattura f = ConRighe({Riga("10", "22,00")});
+    f.aliquote = {"22,00", "IVA", "150"};
+    f.linee[std::size_t(c.linea - 1)] = c.riga;
+    Celle celle;
+    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+    ASSERT_TRUE(stop);
+    EXPECT_TRUE(stop->messaggio.startsWith(QString::fromUtf8("Attenzione: ")));
+    EXPECT_TRUE(stop->messaggio.contains(QString::fromUtf8(c.messaggio))) << stop->messaggio.toStdString();
+    EXPECT_EQ(stop->campo, QString::fromUtf8(c.campo));
+    EXPECT_EQ(stop->sezione, 3);
+    EXPECT_EQ(stop->linea, c.linea);
+    EXPECT_EQ(celle.imponibile[0], c.linea == 1 ? "" : "10");  // line 1's own text, nothing of the stopped line
+  }
+}
+
+}  // namespace
