@@ -1,6 +1,7 @@
 // Program start: every global form created (the work done before the login form can
 // appear), against a bare Qt window created and shown. Runs on the offscreen platform
 // unless another one is asked for.
+#include "BenchApplication.h"
 #include "app/Forms.h"
 #include "app/TfrmPassword.h"
 #include "common/ProgramFolder.h"
@@ -11,16 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication &Application() {
-  static int argc = 1;
-  static char name[] = "velmora_bench";
-  static char *argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
 
 void StartWithEveryForm(benchmark::State &state) {
   Application();

@@ -79,6 +79,12 @@
   X(TfrmImpSocioUnico, frmImpSocioUnico)    \
   X(TfrmMenuPreventivi, frmMenuPreventivi)  \
   X(TfrmPreventivi, frmPreventivi)          \
+  X(TfrmImpEsenzioneIvaPre, frmImpEsenzioneIvaPre) \
+  X(TfrmTrovaPreventivi, frmTrovaPreventivi) \
+  X(TfrmExpPreventivi, frmExpPreventivi)    \
+  X(TfrmImportaMagazzinoPre, frmImportaMagazzinoPre) \
+  X(TfrmStampaPreventivo_Fronte, frmStampaPreventivo_Fronte) \
+  X(TfrmStampaPreventivo_Retro, frmStampaPreventivo_Retro) \
   X(TfrmMenuPneumatici, frmMenuPneumatici)  \
   X(TfrmRicevutePne, frmRicevutePne)        \
   X(TfrmDepositoPne, frmDepositoPne)        \

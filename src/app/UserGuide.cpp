@@ -37,6 +37,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPneumatici::kTitoloDeposito, GuidaPneumatici::Deposito},
       {GuidaPneumatici::kTitoloEsporta, GuidaPneumatici::Esporta},
       {GuidaPreventivi::kTitolo, GuidaPreventivi::Testo},
+      {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::Esporta},
       {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
   };

@@ -16,6 +16,7 @@ QString ValueOf(const CodeWrite &write, const QString &row) {
   switch (write.value) {
     case CodeWrite::Row: return Trim(row);
     case CodeWrite::Prefix: return Trim(PrimiCaratteri(Trim(row), write.length));
+    case CodeWrite::PrefixAsIs: return PrimiCaratteri(Trim(row), write.length);
     case CodeWrite::Empty: return QString();
   }
   return QString();

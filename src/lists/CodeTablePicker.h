@@ -11,9 +11,10 @@
 
 // One control of the caller and what a choice writes into it.
 struct CodeWrite {
-  enum Value { Row, Prefix, Empty };
+  enum Value { Row, Prefix, PrefixAsIs, Empty };
   QString control;      // "txtTipoDocumento"
-  Value value = Row;    // the whole trimmed row, its first `length` characters trimmed, or nothing
+  Value value = Row;    // the whole trimmed row, its first `length` characters trimmed or as
+                        // they are ("N4" and two blanks), or nothing
   int length = 0;
 };
 

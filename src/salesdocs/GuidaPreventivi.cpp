@@ -6,6 +6,8 @@
 #include "ui/Services.h"
 
 const QString GuidaPreventivi::kTitolo = QStringLiteral("Emissione di preventivi e DDT.");
+const QString GuidaPreventivi::kTitoloEsporta =
+    QStringLiteral("Esportazione archivio preventivi in Microsoft Excel.");
 
 namespace {
 const char *const kParagrafi[] = {
@@ -35,6 +37,17 @@ QString GuidaPreventivi::Testo() {
   QStringList paragrafi;
   for (const char *paragrafo : kParagrafi) paragrafi << QString::fromUtf8(paragrafo);
   return paragrafi.join(QStringLiteral("\r\n\r\n"));
+}
+
+QString GuidaPreventivi::Esporta() {
+  return QString::fromUtf8(
+      "Il pulsante Esporta archivio consente di esportare i dati di tutti i preventivi in un foglio di lavoro di "
+      "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS "
+      "(ad esempio, Open Office, Libre Office o Microsoft Office).\r\n\r\n"
+      "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa "
+      "operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che potrà essere "
+      "aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.\r\n\r\n"
+      "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.");
 }
 
 void GuidaPreventivi::Apri(QWidget *owner) {

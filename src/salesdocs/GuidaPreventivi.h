@@ -5,8 +5,10 @@
 class QWidget;
 
 namespace GuidaPreventivi {
-extern const QString kTitolo;
+extern const QString kTitolo, kTitoloEsporta;
 QString Testo();
+// The page of the quotes' spreadsheet export.
+QString Esporta();
 // The help dialog with this page, owned by `owner`.
 void Apri(QWidget *owner);
 }  // namespace GuidaPreventivi

@@ -8,6 +8,11 @@
 #include "registries/CallerTags.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/GuidaPreventivi.h"
+#include "salesdocs/StampaPreventivo.h"
+#include "salesdocs/TfrmExpPreventivi.h"
+#include "salesdocs/TfrmImpEsenzioneIvaPre.h"
+#include "salesdocs/TfrmImportaMagazzinoPre.h"
+#include "salesdocs/TfrmTrovaPreventivi.h"
 #include "ui/Services.h"
 
 namespace {
@@ -16,9 +21,16 @@ using Dove = FamigliaDocumento::Dove;
 using Regola = FamigliaDocumento::Regola;
 using Editor = LineDocumentEditor;
 
-void Logo(Editor &editor, const QString &) {
-  TfrmLogo dialog(&editor);
+// A dialog opened for one use, with the editor as owner: without a tag, or with the tag in
+// its lblMemory.
+template <class Dialog>
+void Apri(Editor &editor, const QString &) {
+  Dialog dialog(&editor);
   showModal(dialog);
+}
+template <class Dialog>
+void ApriConTag(Editor &editor, const QString &tag) {
+  OpenWithTag<Dialog>(&editor, tag);
 }
 }  // namespace
 
@@ -85,30 +97,21 @@ FamigliaDocumento TfrmPreventivi::Famiglia() {
       {{"txtVenditore", "Venditore"}, {"txtIndirizzoVen", "Indirizzo"}, {"txtTelVen", "Telefono"}},
       QStringLiteral("preventivi"),
       {
-          {"impCliente", "TfrmTrovaClienti", "preventivi",
-           [](Editor &editor, const QString &tag) { OpenWithTag<TfrmTrovaClienti>(&editor, tag); }},
+          {"impCliente", "TfrmTrovaClienti", "preventivi", ApriConTag<TfrmTrovaClienti>},
           {"impData", "TfrmCalendario", "preventivi_data",
            [](Editor &editor, const QString &tag) { ScegliData(&editor, tag); }},
           {"btnCodFisc", "TfrmCodFisc", "",
            [](Editor &editor, const QString &) {
              ControllaCodiceFiscale(&editor, Trim(editor.campo(QStringLiteral("txtCodFisc"))->text()));
            }},
-          {"btnLogo", "TfrmLogo", "", Logo},
+          {"btnLogo", "TfrmLogo", "", Apri<TfrmLogo>},
           {"cmdGuida", "TfrmGuida", "", [](Editor &editor, const QString &) { GuidaPreventivi::Apri(&editor); }},
-          // TODO: wire with TfrmImpEsenzioneIvaPre: OpenWithTag<TfrmImpEsenzioneIvaPre>(&editor, tag) (it
-          // writes txtEsenzNN, then empties txtPercIvaNN).
-          {"txtEsenz", "TfrmImpEsenzioneIvaPre", "esenz_preventivi_"},
-          // TODO: wire with TfrmImportaMagazzinoPre (description, price, rate of the line, in this order).
-          {"impLinea", "TfrmImportaMagazzinoPre", "linea"},
-          // TODO: wire with TfrmTrovaPreventivi: OpenWithTag<TfrmTrovaPreventivi>(&editor, tag) (it loads
-          // through CaricaScheda and sets lblPosizione).
-          {"cmdTrova", "TfrmTrovaPreventivi", "preventivi"},
-          // TODO: wire with TfrmExpPreventivi (no tag).
-          {"cmdEsporta", "TfrmExpPreventivi", ""},
-          // TODO: wire with TfrmStampaPreventivo_Fronte and TfrmStampaPreventivo_Retro (no tag; they
-          // print the editor's controls as shown).
-          {"cmdStampaFronte", "TfrmStampaPreventivo_Fronte", ""},
-          {"cmdStampaRetro", "TfrmStampaPreventivo_Retro", ""},
+          {"txtEsenz", "TfrmImpEsenzioneIvaPre", "esenz_preventivi_", ApriConTag<TfrmImpEsenzioneIvaPre>},
+          {"impLinea", "TfrmImportaMagazzinoPre", "linea", ApriConTag<TfrmImportaMagazzinoPre>},
+          {"cmdTrova", "TfrmTrovaPreventivi", "preventivi", ApriConTag<TfrmTrovaPreventivi>},
+          {"cmdEsporta", "TfrmExpPreventivi", "", Apri<TfrmExpPreventivi>},
+          {"cmdStampaFronte", "TfrmStampaPreventivo_Fronte", "", Apri<TfrmStampaPreventivo_Fronte>},
+          {"cmdStampaRetro", "TfrmStampaPreventivo_Retro", "", Apri<TfrmStampaPreventivo_Retro>},
       },
       {
           {"cmdNuovo", "Prepara la schermata per l'emissione di un nuovo preventivo."},

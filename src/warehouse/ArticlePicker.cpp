@@ -66,7 +66,9 @@ ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
     : ListDialog(Configurazione(config), owner),
       importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)),
       targets_(config.targets),
-      dopoImportazione_(config.dopoImportazione) {
+      dopoImportazione_(config.dopoImportazione),
+      quantitaVuotaZero_(config.quantitaVuotaZero),
+      scaricoSoloPerLinea_(config.scaricoSoloPerLinea) {
   // A click chooses; a double-click does nothing more.
   disconnect(lstRecords, &RowList::doubleClickedAnywhere, this, nullptr);
   connect(lstRecords, &QListWidget::itemClicked, this, &ArticlePicker::lstRecordsClick);
@@ -132,13 +134,15 @@ void ArticlePicker::lstRecordsClick() {
   lblPosizione->setText(QString::number(position));
 }
 
-void ArticlePicker::importa(const TArticolo &articolo, int position) {
+bool ArticlePicker::tagDiUnaLinea() const {
   const QString tag = Trim(lblMemory->text());
-  importa_(articolo, position, tag);
-  const bool lineaScritta = std::any_of(targets_.begin(), targets_.end(), [&](const FindTarget &target) {
-    return tag == QString::fromUtf8(target.caller.tag);
-  });
-  if (lineaScritta && dopoImportazione_) dopoImportazione_();
+  return std::any_of(targets_.begin(), targets_.end(),
+                     [&](const FindTarget &target) { return tag == QString::fromUtf8(target.caller.tag); });
+}
+
+void ArticlePicker::importa(const TArticolo &articolo, int position) {
+  importa_(articolo, position, Trim(lblMemory->text()));
+  if (tagDiUnaLinea() && dopoImportazione_) dopoImportazione_();
   close();
 }
 
@@ -150,6 +154,7 @@ void ArticlePicker::btnAggiornaClick() {
   if (row < 0 || QString::number(lstRecords->position(row)) != Trim(lblPosizione->text()))
     return msg::warning(kNessunaSelezione);
   const int position = lstRecords->position(row);
+  if (quantitaVuotaZero_ && Trim(txtQuant->text()).isEmpty()) txtQuant->setText("0");
   const std::optional<long double> quantita = ParseNumber(Trim(txtQuant->text()));
   if (!quantita) return msg::warning(kQuantitaNonValida);
   const std::optional<TArticolo> articolo = leggiArticolo(position);
@@ -157,6 +162,10 @@ void ArticlePicker::btnAggiornaClick() {
   const std::optional<long double> giacenza = ParseNumber(articolo->LeggiCampo(A::Giacenza));
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
+  if (scaricoSoloPerLinea_ && !tagDiUnaLinea()) {
+    close();
+    return;
+  }
   switch (ScaricaGiacenza(position, *quantita)) {
     case EsitoScarico::Eseguito: return importa(*articolo, position);
     case EsitoScarico::ErroreArchivio: return msg::warning(ArchiveFailureMessage);

@@ -17,6 +17,10 @@ struct ArticlePickerConfig {
   QString labelDescrizione = QStringLiteral("Descrizione:");  // of the description filter
   // Runs after an import has filled a caller's line (a known tag), before the dialog closes.
   std::function<void()> dopoImportazione = {};
+  // An empty quantity to discharge counts "0" (otherwise it is no number and warns).
+  bool quantitaVuotaZero = false;
+  // A tag naming no line discharges nothing (otherwise the stock goes down all the same).
+  bool scaricoSoloPerLinea = false;
 };
 
 // One control of a document line and the article field it receives: {"txtPrezzo", A::Prezzo}.
@@ -52,8 +56,11 @@ private:
   // The selected row's article, read whole; nothing (and the archive message) on a failure.
   std::optional<TArticolo> leggiArticolo(int position);
   void importa(const TArticolo &articolo, int position);
+  // The trimmed caller tag is one of the targets' (a line gets the article).
+  bool tagDiUnaLinea() const;
 
   RecordLoader importa_;
   std::vector<FindTarget> targets_;
   std::function<void()> dopoImportazione_;
+  bool quantitaVuotaZero_, scaricoSoloPerLinea_;
 };

@@ -118,8 +118,8 @@ TEST_F(PreventiviComandiTest, EveryHintShowsWhileThePointerIsOverItsControl) {
   EXPECT_EQ(f.panInfo->text(), "");
 }
 
-// Each opener announces its dialog and caller tag; the dialogs that exist open with the
-// editor as owner and the tag in their lblMemory.
+// Each opener announces its dialog and caller tag and opens it, with the editor as owner
+// and the tag in its lblMemory.
 TEST_F(PreventiviComandiTest, EachOpenerOpensItsDialogWithItsCallerTag) {
   struct Riga {
     const char *opener;
@@ -142,7 +142,6 @@ TEST_F(PreventiviComandiTest, EachOpenerOpensItsDialogWithItsCallerTag) {
       {"txtEsenz07", 1, "esenz_preventivi_07", "TfrmImpEsenzioneIvaPre"},
       {"txtEsenz41", 5, "esenz_preventivi_41", "TfrmImpEsenzioneIvaPre"},
   };
-  const QStringList costruiti = {"TfrmTrovaClienti", "TfrmCalendario", "TfrmCodFisc", "TfrmLogo", "TfrmGuida"};
   QString memoria;
   QWidget *owner = nullptr;
   modal.script<TfrmCalendario>([&](TfrmCalendario &d) { memoria = d.lblMemory->text(); });
@@ -174,13 +173,9 @@ TEST_F(PreventiviComandiTest, EachOpenerOpensItsDialogWithItsCallerTag) {
     EXPECT_EQ(aperture[0][0].toString(), QString::fromLatin1(r.tag));
     EXPECT_EQ(aperture[0][1].toString(), QString::fromLatin1(r.dialogo));
     const QString dialogo = QString::fromLatin1(r.dialogo);
-    if (costruiti.contains(dialogo)) {
-      EXPECT_EQ(modal.shownClasses, std::vector<QString>{dialogo});
-      if (dialogo == "TfrmTrovaClienti" || dialogo == "TfrmCalendario") {
-        EXPECT_EQ(memoria, QString::fromLatin1(r.tag));
-      }
-    } else {
-      EXPECT_TRUE(modal.shownClasses.empty()) << "not built yet: only announced";
+    EXPECT_EQ(modal.shownClasses, std::vector<QString>{dialogo});
+    if (dialogo == "TfrmTrovaClienti" || dialogo == "TfrmCalendario") {
+      EXPECT_EQ(memoria, QString::fromLatin1(r.tag));
     }
   }
   EXPECT_EQ(owner, &f);

@@ -1,0 +1,14 @@
+#pragma once
+// The one application object of the benchmarks that need widgets, on the offscreen
+// platform unless another one is asked for.
+#include <QApplication>
+
+inline QApplication &Application() {
+  static int argc = 1;
+  static char name[] = "velmora_bench";
+  static char *argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication application(argc, argv);
+  return application;
+}

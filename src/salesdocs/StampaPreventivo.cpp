@@ -1,0 +1,28 @@
+#include "salesdocs/StampaPreventivo.h"
+
+#include "app/Forms.h"
+#include "common/Clock.h"
+#include "reports/FrontePreventivo.h"
+#include "reports/RetroDocumento.h"
+#include "salesdocs/TfrmPreventivi.h"
+
+namespace {
+// A side printed only (no preview, no PDF): its dialog's caption and its page filled from
+// the editor's instance.
+DocumentoStampa Lato(const char *caption, std::function<report::Report(const QImage &logo)> compila) {
+  return {QString::fromLatin1(caption), std::move(compila), QString(), {}};
+}
+}  // namespace
+
+TfrmStampaPreventivo_Fronte::TfrmStampaPreventivo_Fronte(QWidget *owner)
+    : DocumentDialog(Uscita::Stampa, Lato(" Stampa preventivo (fronte)", [](const QImage &logo) {
+                       return FrontePreventivo::Compila(*forms().frmPreventivi, logo, Clock::now());
+                     }),
+                     owner) {}
+
+TfrmStampaPreventivo_Retro::TfrmStampaPreventivo_Retro(QWidget *owner)
+    : DocumentDialog(Uscita::Stampa, Lato(" Stampa preventivo (retro)", [](const QImage &) {
+                       return RetroDocumento::Compila(QStringLiteral("Preventivo di vendita RETRO"),
+                                                      *forms().frmPreventivi);
+                     }),
+                     owner) {}

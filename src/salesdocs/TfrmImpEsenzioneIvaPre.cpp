@@ -1,0 +1,26 @@
+#include "salesdocs/TfrmImpEsenzioneIvaPre.h"
+
+#include "app/Forms.h"
+#include "common/DocumentoVenditaRecord.h"
+#include "einvoice/TabelleCodici.h"
+#include "salesdocs/TfrmPreventivi.h"
+
+namespace {
+const QString kCaption = QString::fromUtf8(" Tabella natura non imponibilità IVA");
+
+QWidget *Preventivi() { return forms().frmPreventivi; }
+}  // namespace
+
+CodeTableConfig NaturaPerLinea(QWidget *(*editor)(), const QString &tagPrefix) {
+  return {kCaption,
+          TabelleCodici::Righe(TabelleCodici::Tabella::NaturaIva),
+          14,
+          700,
+          kCaption.mid(1),
+          TargetsPerLine(tagPrefix, editor, DocumentoVenditaCampi::Linee,
+                         {{QStringLiteral("txtEsenz"), CodeWrite::PrefixAsIs, 4},
+                          {QStringLiteral("txtPercIva"), CodeWrite::Empty}})};
+}
+
+TfrmImpEsenzioneIvaPre::TfrmImpEsenzioneIvaPre(QWidget *owner)
+    : CodeTablePicker(NaturaPerLinea(Preventivi, QStringLiteral("esenz_preventivi_")), owner) {}

@@ -1,0 +1,19 @@
+#include "salesdocs/TfrmImportaMagazzinoPre.h"
+
+#include "app/Forms.h"
+#include "common/ArticoloRecord.h"
+#include "common/DocumentoVenditaRecord.h"
+#include "salesdocs/TfrmPreventivi.h"
+
+ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
+  using A = ArticoloFields;
+  return {.caption = QStringLiteral(" Importa articoli da magazzino"),
+          .targets = TargetsLinee("linea", form, editor, DocumentoVenditaCampi::Linee,
+                                  {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}}),
+          .labelDescrizione = QStringLiteral("Descrizione in fattura:"),
+          .quantitaVuotaZero = true,
+          .scaricoSoloPerLinea = true};
+}
+
+TfrmImportaMagazzinoPre::TfrmImportaMagazzinoPre(QWidget *owner)
+    : ArticlePicker(ArticoliPerLinea("frmPreventivi", [] () -> QWidget * { return forms().frmPreventivi; }), owner) {}

@@ -1,0 +1,15 @@
+#pragma once
+// The article picker of the 50-line sales documents: the article chosen goes into the
+// description, unit price (as stored) and VAT rate of the line named by the tag "linea01"
+// ... "linea50", in this order, so the rate's change rule runs as when the rate is picked.
+// An empty quantity to discharge counts "0"; a tag naming no line discharges nothing.
+// Each family is one configuration (its editor's instance) of the article-picker base.
+#include "warehouse/ArticlePicker.h"
+
+ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)());
+
+class TfrmImportaMagazzinoPre : public ArticlePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImportaMagazzinoPre(QWidget *owner = nullptr);
+};
