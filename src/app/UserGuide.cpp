@@ -39,6 +39,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPreventivi::kTitolo, GuidaPreventivi::Testo},
       {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
+      {GuidaFattureXML::kTitoloEsporta, GuidaFattureXML::Esporta},
   };
 }
 
