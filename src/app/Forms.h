@@ -60,6 +60,7 @@
   X(TfrmExpImminenti, frmExpImminenti)      \
   X(TfrmExpGiornaliere, frmExpGiornaliere)  \
   X(TfrmExpMensili, frmExpMensili)          \
+  X(TfrmMenuFattureXML, frmMenuFattureXML)  \
   X(TfrmFattureXML, frmFattureXML)          \
   X(TfrmAliquoteIva, frmAliquoteIva)        \
   X(TfrmImpTipoDocumento, frmImpTipoDocumento) \
@@ -73,8 +74,11 @@
   X(TfrmImportaMagazzino, frmImportaMagazzino) \
   X(TfrmTrovaFattureXML, frmTrovaFattureXML) \
   X(TfrmSospese, frmSospese)                \
+  X(TfrmExpFattureXML, frmExpFattureXML)    \
   X(TfrmImpCondizioniPagamento, frmImpCondizioniPagamento) \
   X(TfrmImpModalitaPagamento, frmImpModalitaPagamento) \
+  X(TfrmImportaPreventivi, frmImportaPreventivi) \
+  X(TfrmImportaDDT, frmImportaDDT)          \
   X(TfrmImportaLav, frmImportaLav)          \
   X(TfrmImpSocioUnico, frmImpSocioUnico)    \
   X(TfrmMenuPreventivi, frmMenuPreventivi)  \

@@ -6,7 +6,7 @@
 #include "app/HelpTexts.h"
 #include "app/InfoDialogs.h"
 #include "app/Maker.h"
-#include "einvoice/TfrmFattureXML.h"
+#include "einvoice/TfrmMenuFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
@@ -41,8 +41,7 @@ Form *lavoro() { return forms().frmMenuLavoro; }
 Form *scadenzario() { return forms().frmScadenzario; }
 Form *pneumatici() { return forms().frmMenuPneumatici; }
 Form *preventivi() { return forms().frmMenuPreventivi; }
-// Until the e-invoice menu lands, its button opens the invoice editor.
-Form *fattureXml() { return forms().frmFattureXML; }
+Form *fattureXml() { return forms().frmMenuFattureXML; }
 
 const Applicazione kApplicazioni[] = {
     {"imgClienti", "btnClienti", "CLIENTI", "C", clienti},

@@ -40,6 +40,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::Esporta},
       {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
+      {GuidaFattureXML::kTitoloEsporta, GuidaFattureXML::Esporta},
   };
 }
 

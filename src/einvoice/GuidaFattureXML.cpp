@@ -4,6 +4,8 @@
 #include "ui/Services.h"
 
 const QString GuidaFattureXML::kTitolo = QStringLiteral("Applicazione Gestione Fatture XML.");
+const QString GuidaFattureXML::kTitoloEsporta =
+    QStringLiteral("Riepilogo fatture emesse ed esportazione dati in Microsoft Excel.");
 
 namespace {
 const char *const kParagrafi[] = {
@@ -54,6 +56,17 @@ QStringList GuidaFattureXML::Paragrafi() {
 }
 
 QString GuidaFattureXML::Testo() { return Paragrafi().join(QStringLiteral("\r\n\r\n")); }
+
+QString GuidaFattureXML::Esporta() {
+  return QString::fromUtf8(
+      "Il riepilogo delle fatture emesse può riguardare un intervallo di tempo a scelta, anche superiore a un anno "
+      "solare, e può essere esportato in un foglio di lavoro di Microsoft Excel, che può essere aperto con qualsiasi "
+      "programma in grado di gestire i file in formato XLS. Per creare il riepilogo basta immettere la data di "
+      "inizio e di fine intervallo e premere il pulsante Visualizza riepilogo.\r\n\r\n"
+      "Una volta compilata la griglia, facendo clic sull'icona di Excel si crea immediatamente il file XLS; "
+      "rispondendo affermativamente alla domanda che segue, il file viene aperto.\r\n\r\n"
+      "A questo punto l'utente può salvare il file sul disco con il nome che preferisce.");
+}
 
 void GuidaFattureXML::Apri(QWidget *owner) {
   TfrmGuida guida(owner);

@@ -1,6 +1,7 @@
 #pragma once
 // The guide of the e-invoice application, shown by the invoice editor and by the
-// e-invoice menu: one text, its paragraphs parted by an empty line.
+// e-invoice menu: one text, its paragraphs parted by an empty line; and the page of the
+// invoice export.
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,9 @@ extern const QString kTitolo;
 // The 37 paragraphs in order, and the whole guide they make.
 QStringList Paragrafi();
 QString Testo();
+// The page of the invoice export.
+extern const QString kTitoloEsporta;
+QString Esporta();
 // The help dialog with this guide, owned by `owner`.
 void Apri(QWidget *owner);
 }  // namespace GuidaFattureXML

@@ -18,7 +18,9 @@
 #include "common/TotaliDocumento.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/ListeFatture.h"
+#include "einvoice/TfrmExpFattureXML.h"
 #include "einvoice/TfrmImpCodici.h"
+#include "einvoice/TfrmImportaDocumenti.h"
 #include "einvoice/TfrmImportaLav.h"
 #include "einvoice/TfrmImportaMagazzino.h"
 #include "einvoice/TfrmNumerazioneXML.h"
@@ -42,6 +44,13 @@ namespace {
 template <class Dialog>
 void ApriConTag(TfrmFattureXML &owner, const QString &tag) {
   OpenWithTag<Dialog>(&owner, tag);
+}
+
+// An opener row for a dialog that takes no tag.
+template <class Dialog>
+void ApriSenzaTag(TfrmFattureXML &owner, const QString &) {
+  Dialog dialog(&owner);
+  showModal(dialog);
 }
 
 using F = FatturaCampi;
@@ -611,21 +620,14 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
        ApriConTag<TfrmImpCondizioniPagamento>},
       {"impModalitaPagamento", "txtModalitaPagamento", "TfrmImpModalitaPagamento", "modalitapagamento",
        ApriConTag<TfrmImpModalitaPagamento>},
-      // TODO: wire with TfrmImportaDDT: OpenWithTag<TfrmImportaDDT>(&owner, tag).
-      {"impDDT", nullptr, "TfrmImportaDDT", "fattureXML", nullptr},
+      {"impDDT", nullptr, "TfrmImportaDDT", "fattureXML", ApriConTag<TfrmImportaDDT>},
       {"impDataDDT", "txtDataDDT", "TfrmCalendario", "fatturexml_dataddt", calendario},
       // TODO: wire with TfrmStampaFat: OpenWithTag is not used, the print form takes no tag.
       {"cmdStampa", nullptr, "TfrmStampaFat", "", nullptr},
       {"cmdTrova", nullptr, "TfrmTrovaFattureXML", "fattureXML", ApriConTag<TfrmTrovaFattureXML>},
-      {"cmdDaSaldare", nullptr, "TfrmSospese", "",
-       [](TfrmFattureXML &owner, const QString &) {
-         TfrmSospese dialog(&owner);
-         showModal(dialog);
-       }},
-      // TODO: wire with TfrmExpFattureXML (no tag).
-      {"cmdEsporta", nullptr, "TfrmExpFattureXML", "", nullptr},
-      // TODO: wire with TfrmImportaPreventivi: OpenWithTag<TfrmImportaPreventivi>(&owner, tag).
-      {"cmdImportaPrev", nullptr, "TfrmImportaPreventivi", "fattureXML", nullptr},
+      {"cmdDaSaldare", nullptr, "TfrmSospese", "", ApriSenzaTag<TfrmSospese>},
+      {"cmdEsporta", nullptr, "TfrmExpFattureXML", "", ApriSenzaTag<TfrmExpFattureXML>},
+      {"cmdImportaPrev", nullptr, "TfrmImportaPreventivi", "fattureXML", ApriConTag<TfrmImportaPreventivi>},
       {"cmdImportaLav", nullptr, "TfrmImportaLav", "fatturexml", ApriConTag<TfrmImportaLav>},
       {"cmdFile", nullptr, "TfrmAllegaCartella", "fattureXML",
        [](TfrmFattureXML &owner, const QString &tag) { AllegaFile(&owner, tag); }},

@@ -89,7 +89,9 @@ int ExportDialog::column(const QString &name) const {
   return -1;
 }
 
-void ExportDialog::FormShow() { fillGrid(); }
+void ExportDialog::FormShow() {
+  if (config_.fillOnShow) fillGrid();
+}
 
 // Every cell gets its item at once, so the read-only columns stay read-only in the
 // designed rows of an empty archive too.

@@ -44,6 +44,9 @@ struct ExportConfig {
   RowSelector listed = {};
   const char *sortColumn = nullptr;
   std::function<QString(int records)> notANumberNotice = {};
+  // False: the grid is filled by the dialog's own command (a period typed first), not when
+  // shown.
+  bool fillOnShow = true;
 };
 
 // The grid, able to commit the cell being edited before the export reads it.
@@ -74,9 +77,9 @@ public:
 
 protected:
   void FormShow() override;
+  void fillGrid();
 
 private:
-  void fillGrid();
   void prepareRows(int count);
   QStringList cellsOf(const RecordBuffer &record, int number) const;
   void sortRows(std::vector<QStringList> &rows) const;

@@ -48,7 +48,7 @@ const MenuEntry kApplications[] = {
     {"imgPneumatici", "btnPneumatici", "PNEUMATICI", "frmMenuPneumatici"},
     {"imgScadenzario", "btnScadenzario", "SCADENZARIO", "frmScadenzario"},
     {"imgPreventivi", "btnPreventivi", "PREVENTIVI", "frmMenuPreventivi"},
-    {"imgFatture", "btnFatture", "FATTURE XML", "frmFattureXML"},  // the editor until its menu lands
+    {"imgFatture", "btnFatture", "FATTURE XML", "frmMenuFattureXML"},
 };
 
 TEST_F(MenuTest, TenApplicationsInTwoRowsWithTheirCaptionsDrawn) {

@@ -15,7 +15,9 @@
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/ListeFatture.h"
+#include "einvoice/TfrmExpFattureXML.h"
 #include "einvoice/TfrmImpCodici.h"
+#include "einvoice/TfrmImportaDocumenti.h"
 #include "einvoice/TfrmImportaLav.h"
 #include "einvoice/TfrmImportaMagazzino.h"
 #include "einvoice/TfrmNumerazioneXML.h"
@@ -129,13 +131,16 @@ TEST_F(FattureXMLDialogsTest, EveryOpenerOpensItsDialogWithItsTag) {
   modal.script<TfrmImportaMagazzino>(tag);
   modal.script<TfrmTrovaFattureXML>(tag);
   modal.script<TfrmImportaLav>(tag);
+  modal.script<TfrmImportaPreventivi>(tag);
+  modal.script<TfrmImportaDDT>(tag);
   const QStringList costruiti = {"TfrmCalendario",       "TfrmTrovaClienti",         "TfrmTrovaFlotta",
                                  "TfrmAllegaCartella",   "TfrmIstruzioni",           "TfrmGuida",
                                  "TfrmImpTipoDocumento", "TfrmImpDivisa",            "TfrmImpRegimeFiscale",
                                  "TfrmImpProvince",      "TfrmImpSocioUnico",        "TfrmImpStatoLiquidazione",
                                  "TfrmImpPaese",         "TfrmImpCondizioniPagamento", "TfrmImpModalitaPagamento",
                                  "TfrmNumerazioneXML",   "TfrmImportaMagazzino",     "TfrmTrovaFattureXML",
-                                 "TfrmSospese",          "TfrmImportaLav"};
+                                 "TfrmSospese",          "TfrmImportaLav",           "TfrmImportaPreventivi",
+                                 "TfrmImportaDDT",       "TfrmExpFattureXML"};
   QSignalSpy opened(&f, &TfrmFattureXML::aperturaDialogo);
   for (const Riga &r : righe) {
     SCOPED_TRACE(r.opener);
