@@ -132,13 +132,15 @@ void ArticlePicker::lstRecordsClick() {
   lblPosizione->setText(QString::number(position));
 }
 
-void ArticlePicker::importa(const TArticolo &articolo, int position) {
+bool ArticlePicker::tagNoto() const {
   const QString tag = Trim(lblMemory->text());
-  importa_(articolo, position, tag);
-  const bool lineaScritta = std::any_of(targets_.begin(), targets_.end(), [&](const FindTarget &target) {
-    return tag == QString::fromUtf8(target.caller.tag);
-  });
-  if (lineaScritta && dopoImportazione_) dopoImportazione_();
+  return std::any_of(targets_.begin(), targets_.end(),
+                     [&](const FindTarget &target) { return tag == QString::fromUtf8(target.caller.tag); });
+}
+
+void ArticlePicker::importa(const TArticolo &articolo, int position) {
+  importa_(articolo, position, Trim(lblMemory->text()));
+  if (tagNoto() && dopoImportazione_) dopoImportazione_();
   close();
 }
 
@@ -157,6 +159,11 @@ void ArticlePicker::btnAggiornaClick() {
   const std::optional<long double> giacenza = ParseNumber(articolo->LeggiCampo(A::Giacenza));
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
+  // No line would receive the article: its stock is not touched either.
+  if (!tagNoto()) {
+    close();
+    return;
+  }
   switch (ScaricaGiacenza(position, *quantita)) {
     case EsitoScarico::Eseguito: return importa(*articolo, position);
     case EsitoScarico::ErroreArchivio: return msg::warning(ArchiveFailureMessage);

@@ -52,6 +52,7 @@ private:
   // The selected row's article, read whole; nothing (and the archive message) on a failure.
   std::optional<TArticolo> leggiArticolo(int position);
   void importa(const TArticolo &articolo, int position);
+  bool tagNoto() const;  // the caller tag names one of the targets
 
   RecordLoader importa_;
   std::vector<FindTarget> targets_;
