@@ -91,6 +91,14 @@
   X(TfrmStampaPreventivo_Retro, frmStampaPreventivo_Retro) \
   X(TfrmMenuPneumatici, frmMenuPneumatici)  \
   X(TfrmRicevutePne, frmRicevutePne)        \
+  X(TfrmDatiVeicolo, frmDatiVeicolo)        \
+  X(TfrmSospeseRicPne, frmSospeseRicPne)    \
+  X(TfrmImportaMagazzinoPne, frmImportaMagazzinoPne) \
+  X(TfrmTrovaRicevutePne, frmTrovaRicevutePne) \
+  X(TfrmExpRicevutePne, frmExpRicevutePne)  \
+  X(TfrmStampaRicPne, frmStampaRicPne)      \
+  X(TfrmAnteprimaRicPne, frmAnteprimaRicPne) \
+  X(TfrmCrea_PDF_RicPne, frmCrea_PDF_RicPne) \
   X(TfrmDepositoPne, frmDepositoPne)        \
   X(TfrmScadenzePne, frmScadenzePne)        \
   X(TfrmScadutiPne, frmScadutiPne)          \

@@ -120,4 +120,27 @@ ReportObject RectangleObject(const QString &name, const QRectF &box, const QColo
   return object;
 }
 
+std::vector<TextRun> BoldRuns(const QString &line) {
+  static const QString open = QStringLiteral("<b>"), close = QStringLiteral("</b>");
+  std::vector<TextRun> runs;
+  bool bold = false;
+  QString piece;
+  const auto flush = [&] {
+    if (!piece.isEmpty()) runs.push_back({piece, bold});
+    piece.clear();
+  };
+  for (qsizetype at = 0; at < line.size();) {
+    const bool opens = line.mid(at, open.size()) == open, closes = line.mid(at, close.size()) == close;
+    if (opens || closes) {
+      flush();
+      bold = opens;
+      at += opens ? open.size() : close.size();
+    } else {
+      piece += line[at++];
+    }
+  }
+  flush();
+  return runs;
+}
+
 }  // namespace report

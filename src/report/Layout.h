@@ -57,6 +57,9 @@ struct ReportObject {
   double padding = units(2);  // between the box's left and right edges and the text
   double lineHeight = 0;    // the distance between lines; 0: the font's own line spacing
   bool filled = false;      // the text was set from code
+  // The text between "<b>" and "</b>" prints bold and the tags do not print; otherwise
+  // every character prints as written.
+  bool boldTags = false;
 
   // Line objects and rectangle outlines.
   double penWidth = 0.3;
@@ -76,6 +79,16 @@ struct ReportObject {
   void setHeight(double millimetres) { box.setHeight(millimetres); }
   void setPicture(const QImage &image) { picture = image; }
 };
+
+// A piece of a line printed in one weight.
+struct TextRun {
+  QString text;
+  bool bold = false;
+  bool operator==(const TextRun &) const = default;
+};
+// The pieces of a line whose "<b>" and "</b>" tags switch bold on and off (tags that do
+// not switch anything are dropped as well); empty pieces are left out.
+std::vector<TextRun> BoldRuns(const QString &line);
 
 enum class BandKind {
   Title,       // once, at the top of the first page

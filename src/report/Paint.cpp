@@ -1,5 +1,6 @@
 #include "report/Paint.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintDevice>
 #include <cmath>
@@ -10,6 +11,29 @@ namespace {
 
 QRectF Scaled(const QRectF &box, double scale) {
   return QRectF(box.left() * scale, box.top() * scale, box.width() * scale, box.height() * scale);
+}
+
+// One line of regular and bold pieces, placed as a whole by the object's alignment.
+void PaintRuns(QPainter &painter, const QRectF &area, const ReportObject &object, const std::vector<TextRun> &runs) {
+  QFont regular = object.font.qfont(), bold = regular;
+  bold.setBold(true);
+  double width = 0;
+  for (const TextRun &run : runs)
+    width += QFontMetricsF(run.bold ? bold : regular, painter.device()).horizontalAdvance(run.text);
+  double left = area.left();
+  if (object.alignment & Qt::AlignHCenter)
+    left += (area.width() - width) / 2;
+  else if (object.alignment & Qt::AlignRight)
+    left += area.width() - width;
+  for (const TextRun &run : runs) {
+    const QFont &font = run.bold ? bold : regular;
+    painter.setFont(font);
+    const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(run.text);
+    painter.drawText(QRectF(left, area.top(), advance, area.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, run.text);
+    left += advance;
+  }
+  painter.setFont(regular);
 }
 
 void PaintText(QPainter &painter, const ReportObject &object, double scale) {
@@ -31,9 +55,13 @@ void PaintText(QPainter &painter, const ReportObject &object, double scale) {
   const int flags = int(object.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine |
                     Qt::TextDontClip;
   const double padding = object.padding * scale;
-  for (int line = 0; line < object.lines.size(); ++line)
-    painter.drawText(QRectF(box.left() + padding, top + line * pitch, box.width() - 2 * padding, pitch), flags,
-                     object.lines[line]);
+  for (int line = 0; line < object.lines.size(); ++line) {
+    const QRectF area(box.left() + padding, top + line * pitch, box.width() - 2 * padding, pitch);
+    if (object.boldTags)
+      PaintRuns(painter, area, object, BoldRuns(object.lines[line]));
+    else
+      painter.drawText(area, flags, object.lines[line]);
+  }
   painter.restore();
 }
 

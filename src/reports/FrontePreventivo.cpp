@@ -79,10 +79,6 @@ const Prezzo kPrezzi[] = {
 // The controls whose trimmed text fills the object of the same name, beside the fields.
 const char *const kIntestazione[] = {"txtNumero", "txtData", "txtVenditore", "txtIndirizzoVen", "txtTelVen"};
 
-QString Numerato(const char *prefisso, int n) {
-  return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 void Caselle(std::vector<ReportObject> &o, const Casella *caselle, std::size_t quante, double puntiDidascalia,
              double altezzaDidascalia, double altezzaBox, double puntiValore) {
   for (std::size_t i = 0; i < quante; ++i) {

@@ -11,8 +11,7 @@ ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
           .targets = TargetsLinee("linea", form, editor, DocumentoVenditaCampi::Linee,
                                   {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}}),
           .labelDescrizione = QStringLiteral("Descrizione in fattura:"),
-          .quantitaVuotaZero = true,
-          .scaricoSoloPerLinea = true};
+          .quantitaVuotaZero = true};
 }
 
 TfrmImportaMagazzinoPre::TfrmImportaMagazzinoPre(QWidget *owner)

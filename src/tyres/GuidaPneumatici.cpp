@@ -21,6 +21,8 @@ const QString kTitoloDeposito = QStringLiteral("Applicazione Pneumatici in depos
 const QString kTitoloEsporta = QStringLiteral("Esportazione pneumatici in deposito in Microsoft Excel.");
 const QString kTitoloMenu = QStringLiteral("Applicazione Vizozidu Rudezevozi.");
 const QString kTitoloPreventivi = QStringLiteral("Applicazione Preventivi per pneumatici.");
+const QString kTitoloEsportaPreventivi =
+    QStringLiteral("Esportazione archivio preventivi per pneumatici in Microsoft Excel.");
 
 QString Deposito() {
   return Testo({
@@ -75,6 +77,18 @@ QString Esporta() {
           "di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file "
           "in formato XLS (ad esempio, con Open Office, Libre Office o Microsoft Office)."),
       GuidaScadenzario::PassiEsportazione(),
+  });
+}
+
+QString EsportaPreventivi() {
+  return Testo({
+      "Il pulsante Esporta archivio consente di esportare tutti i preventivi per pneumatici in archivio in un "
+      "foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i "
+      "file in formato XLS (ad esempio, Open Office, Libre Office o Microsoft Office).",
+      "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa "
+      "operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che potrà essere "
+      "aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.",
+      "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.",
   });
 }
 

@@ -7,9 +7,10 @@
 #include <QString>
 
 namespace GuidaPneumatici {
-extern const QString kTitoloDeposito, kTitoloEsporta, kTitoloMenu, kTitoloPreventivi;
+extern const QString kTitoloDeposito, kTitoloEsporta, kTitoloMenu, kTitoloPreventivi, kTitoloEsportaPreventivi;
 QString Deposito();
 QString Esporta();
 QString Menu();
 QString Preventivi();
+QString EsportaPreventivi();  // the tyre quotes' export
 }  // namespace GuidaPneumatici

@@ -19,6 +19,11 @@
 #include "registries/Province.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "tyres/GuidaPneumatici.h"
+#include "tyres/ListeRicevutePne.h"
+#include "tyres/StampaRicPne.h"
+#include "tyres/TfrmDatiVeicolo.h"
+#include "tyres/TfrmExpRicevutePne.h"
+#include "tyres/TfrmImportaMagazzinoPne.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -220,9 +225,6 @@ void TfrmRicevutePne::creaBarra(QWidget *parent) {
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &TfrmRicevutePne::cmdNumerazioneClick);
   connect(cmdGuida, &QAbstractButton::clicked, this, &TfrmRicevutePne::cmdGuidaClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &Form::close);
-  // TODO: open TfrmTrovaRicevutePne (tag "ricevute_pneumatici"), TfrmSospeseRicPne,
-  // TfrmAnteprimaRicPne, TfrmStampaRicPne, TfrmCrea_PDF_RicPne and TfrmExpRicevutePne
-  // when the tyre quote's dialogs land.
   const std::pair<PictureButton *, const char *> dialoghi[] = {
       {cmdTrova, "TfrmTrovaRicevutePne"}, {cmdSospese, "TfrmSospeseRicPne"}, {cmdAnteprima, "TfrmAnteprimaRicPne"},
       {cmdStampa, "TfrmStampaRicPne"},    {cmdPDF, "TfrmCrea_PDF_RicPne"},   {cmdEsporta, "TfrmExpRicevutePne"}};
@@ -326,8 +328,6 @@ void TfrmRicevutePne::creaTestata(QWidget *parent) {
   connect(btnCodFiscCliente, &QAbstractButton::clicked, this, &TfrmRicevutePne::btnCodFiscClienteClick);
   connect(impCliente, &QAbstractButton::clicked, this, &TfrmRicevutePne::impClienteClick);
   connect(impOggi, &QAbstractButton::clicked, this, &TfrmRicevutePne::impOggiClick);
-  // TODO: open TfrmDatiVeicolo (tag "ricevute_pneumatici", its six fields from the mem
-  // labels) when the tyre quote's dialogs land.
   connect(cmdDatiComputer, &QAbstractButton::clicked, this, [this] { apriDialogo(QStringLiteral("TfrmDatiVeicolo")); });
 }
 
@@ -370,9 +370,9 @@ void TfrmRicevutePne::creaPagine(QWidget *parent) {
     ImpostaRegoleLineaTrenta(l.controlli(), [this] { svuotaTotali(); });
     setHint(l.chkEs, kHintEsente);
     setHint(l.impMag, QStringLiteral("Importa i dati dell'articolo dal magazzino."));
-    // TODO: open the tyre lines' article picker when the tyre quote's dialogs land.
-    connect(l.impMag, &QAbstractButton::clicked, this, [this] { apriDialogo(QStringLiteral("TfrmImportaMagazzinoPne")); });
   }
+  for (int n = 1; n <= int(linee_.size()); ++n)
+    connect(linea(n).impMag, &QAbstractButton::clicked, this, [this, n] { impMagClick(n); });
 }
 
 void TfrmRicevutePne::creaPiede(QWidget *parent) {
@@ -575,4 +575,43 @@ void TfrmRicevutePne::cmdGuidaClick() {
   showModal(guida);
 }
 
-void TfrmRicevutePne::apriDialogo(const QString &dialogClass) { emit aperturaDialogo(dialogClass); }
+namespace {
+// A dialog opened with no caller tag, shown modally and freed when it closes.
+template <class Dialog>
+void ApriSenzaTag(QWidget *owner, const QString &) {
+  Dialog dialog(owner);
+  showModal(dialog);
+}
+}  // namespace
+
+// The dialogs of the tool bar and of the vehicle data: class, caller tag, the function that
+// opens it. Every opening is announced first (aperturaDialogo).
+void TfrmRicevutePne::apriDialogo(const QString &dialogClass) {
+  struct Apertura {
+    const char *dialog, *tag;
+    void (*apri)(QWidget *owner, const QString &tag);
+  };
+  static const Apertura aperture[] = {
+      {"TfrmTrovaRicevutePne", "ricevute_pneumatici", OpenWithTag<TfrmTrovaRicevutePne>},
+      {"TfrmSospeseRicPne", "", ApriSenzaTag<TfrmSospeseRicPne>},
+      {"TfrmExpRicevutePne", "", ApriSenzaTag<TfrmExpRicevutePne>},
+      {"TfrmDatiVeicolo", "ricevute_pneumatici", TfrmDatiVeicolo::Apri},
+      {"TfrmAnteprimaRicPne", "", ApriSenzaTag<TfrmAnteprimaRicPne>},
+      {"TfrmStampaRicPne", "", ApriSenzaTag<TfrmStampaRicPne>},
+      {"TfrmCrea_PDF_RicPne", "", ApriSenzaTag<TfrmCrea_PDF_RicPne>},
+  };
+  emit aperturaDialogo(dialogClass);
+  for (const Apertura &apertura : aperture)
+    if (dialogClass == QLatin1String(apertura.dialog))
+      return apertura.apri(this, QString::fromLatin1(apertura.tag));
+}
+
+// The picker fills line n of this editor; the line's quantity, trimmed, is the one offered.
+void TfrmRicevutePne::impMagClick(int n) {
+  emit aperturaDialogo(QStringLiteral("TfrmImportaMagazzinoPne"));
+  TfrmImportaMagazzinoPne picker(this);
+  picker.lblMemory->setText(QStringLiteral("ric_pne_art_") + DueCifre(n));
+  const QString quantita = Trim(linea(n).txtQuant->text());
+  if (!quantita.isEmpty()) picker.txtQuant->setText(quantita);
+  showModal(picker);
+}

@@ -71,9 +71,10 @@ public:
   void impClienteClick();
   void btnLogoClick();
   void cmdGuidaClick();
-  // The dialogs of the tyre quote that come later: find, pending, preview, print, PDF,
-  // export, vehicle data, the article of a line. Announced by class (aperturaDialogo).
+  // The dialogs of the tool bar (find, pending, preview, print, PDF, export) and the
+  // vehicle data, by class; every opening is announced first (aperturaDialogo).
   void apriDialogo(const QString &dialogClass);
+  void impMagClick(int n);  // the article picker for line n
 
   static const QString kCaption;
   static const QString kPronto;

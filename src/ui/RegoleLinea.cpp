@@ -128,6 +128,9 @@ void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::func
   });
   ImpostaImportoDigitato(linea.quant, nonCalcolata, linea.codice);
   ImpostaImportoDigitato(linea.prezzo, nonCalcolata, linea.percSconto);
+  // A price written by code (the article picker's) makes the line stale as a key does; a
+  // load writes the line's amount and the totals after it.
+  linea.prezzo->onSetByCode = nonCalcolata;
   ImpostaImportoDigitato(linea.percSconto, nonCalcolata, linea.esente);
 }
 

@@ -67,8 +67,7 @@ ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
       importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)),
       targets_(config.targets),
       dopoImportazione_(config.dopoImportazione),
-      quantitaVuotaZero_(config.quantitaVuotaZero),
-      scaricoSoloPerLinea_(config.scaricoSoloPerLinea) {
+      quantitaVuotaZero_(config.quantitaVuotaZero) {
   // A click chooses; a double-click does nothing more.
   disconnect(lstRecords, &RowList::doubleClickedAnywhere, this, nullptr);
   connect(lstRecords, &QListWidget::itemClicked, this, &ArticlePicker::lstRecordsClick);
@@ -162,7 +161,8 @@ void ArticlePicker::btnAggiornaClick() {
   const std::optional<long double> giacenza = ParseNumber(articolo->LeggiCampo(A::Giacenza));
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
-  if (scaricoSoloPerLinea_ && !tagDiUnaLinea()) {
+  // No line would receive the article: its stock is not touched either.
+  if (!tagDiUnaLinea()) {
     close();
     return;
   }

@@ -19,8 +19,6 @@ struct ArticlePickerConfig {
   std::function<void()> dopoImportazione = {};
   // An empty quantity to discharge counts "0" (otherwise it is no number and warns).
   bool quantitaVuotaZero = false;
-  // A tag naming no line discharges nothing (otherwise the stock goes down all the same).
-  bool scaricoSoloPerLinea = false;
 };
 
 // One control of a document line and the article field it receives: {"txtPrezzo", A::Prezzo}.
@@ -62,5 +60,5 @@ private:
   RecordLoader importa_;
   std::vector<FindTarget> targets_;
   std::function<void()> dopoImportazione_;
-  bool quantitaVuotaZero_, scaricoSoloPerLinea_;
+  bool quantitaVuotaZero_;
 };

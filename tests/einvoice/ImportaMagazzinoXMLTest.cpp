@@ -138,7 +138,7 @@ TEST_F(ImportaMagazzinoXMLTest, OnlyADifferentRateEmptiesTotalAndNature) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A tag that names no line: the discharge stands, no line is written and the checked
+// A tag that names no line: nothing is discharged, no line is written and the checked
 // file stays valid.
 TEST_F(ImportaMagazzinoXMLTest, ATagOfNoLineDischargesAndFillsNothing) {
   const auto before = Controls(&f);
@@ -154,7 +154,7 @@ TEST_F(ImportaMagazzinoXMLTest, ATagOfNoLineDischargesAndFillsNothing) {
     EXPECT_TRUE(Changed(before, Controls(&f)).empty());
     EXPECT_TRUE(f.btnCreaXML->isEnabled());
   }
-  EXPECT_EQ(LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 2).LeggiCampo(A::Giacenza), "5");
+  EXPECT_EQ(LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 2).LeggiCampo(A::Giacenza), "8");
 }
 
 }  // namespace

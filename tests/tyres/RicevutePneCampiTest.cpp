@@ -366,8 +366,8 @@ TEST_F(RicevutePneCampiTest, TheCustomerFinderFillsTheThirteenControls) {
   for (const auto &[got, want] : shown) EXPECT_EQ(got, want);
 }
 
-// The dialogs of the tyre quote that come later are announced by their buttons.
-TEST_F(RicevutePneCampiTest, DialogButtonsAnnounceTheirDialogs) {
+// Every dialog button opens its dialog, announced first by class.
+TEST_F(RicevutePneCampiTest, DialogButtonsOpenTheirDialogs) {
   QSignalSpy aperture(&f, &TfrmRicevutePne::aperturaDialogo);
   const std::pair<QAbstractButton *, const char *> cases[] = {
       {f.cmdTrova, "TfrmTrovaRicevutePne"}, {f.cmdSospese, "TfrmSospeseRicPne"},
@@ -376,10 +376,13 @@ TEST_F(RicevutePneCampiTest, DialogButtonsAnnounceTheirDialogs) {
       {f.cmdDatiComputer, "TfrmDatiVeicolo"}, {f.linea(3).impMag, "TfrmImportaMagazzinoPne"},
   };
   for (const auto &[button, dialog] : cases) {
+    modal.shownClasses.clear();
     drive::click(button);
     ASSERT_FALSE(aperture.isEmpty());
     EXPECT_EQ(aperture.takeLast().at(0).toString(), dialog);
+    EXPECT_EQ(modal.shownClasses, std::vector<QString>{dialog});
   }
+  modal.shownClasses.clear();
   drive::click(f.btnLogo);
   EXPECT_EQ(modal.shownClasses, std::vector<QString>{"TfrmLogo"});
 }

@@ -1,0 +1,26 @@
+#include "tyres/TfrmImportaMagazzinoPne.h"
+
+#include "app/Forms.h"
+#include "common/ArticoloRecord.h"
+#include "common/PreventivoPneRecord.h"
+#include "tyres/TfrmRicevutePne.h"
+
+namespace {
+const std::vector<FindTarget> &RighePneumatici() {
+  using A = ArticoloFields;
+  static const std::vector<FindTarget> targets =
+      TargetsLinee("ric_pne_art_", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne; },
+                   PreventivoPneCampi::Linee,
+                   {{"txtCodice", A::Codice},
+                    {"txtDesc", A::Descrizione},
+                    {"txtPrezzo", A::Prezzo},
+                    {"txtConsumo", A::Consumo},
+                    {"txtAderenza", A::Aderenza},
+                    {"txtRumore", A::Rumore},
+                    {"txtOnde", A::Onde}});
+  return targets;
+}
+}  // namespace
+
+TfrmImportaMagazzinoPne::TfrmImportaMagazzinoPne(QWidget *owner)
+    : ArticlePicker({" Importa articoli da magazzino", RighePneumatici()}, owner) {}

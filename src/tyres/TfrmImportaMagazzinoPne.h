@@ -1,0 +1,11 @@
+#pragma once
+// The article picker of the tyre quote: the article chosen goes into the code, description,
+// price and the four EU label values of the editor's line named by the tag "ric_pne_art_01"
+// ... "ric_pne_art_30". Quantity, discount, amount, exemption and totals are not its business.
+#include "warehouse/ArticlePicker.h"
+
+class TfrmImportaMagazzinoPne : public ArticlePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImportaMagazzinoPne(QWidget *owner = nullptr);
+};
