@@ -14,3 +14,9 @@ class TfrmImpEsenzioneIvaPre : public CodeTablePicker {
 public:
   explicit TfrmImpEsenzioneIvaPre(QWidget *owner = nullptr);
 };
+
+class TfrmImpEsenzioneIvaDDT : public CodeTablePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImpEsenzioneIvaDDT(QWidget *owner = nullptr);
+};

@@ -13,3 +13,9 @@ class TfrmImportaMagazzinoPre : public ArticlePicker {
 public:
   explicit TfrmImportaMagazzinoPre(QWidget *owner = nullptr);
 };
+
+class TfrmImportaMagazzinoDDT : public ArticlePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImportaMagazzinoDDT(QWidget *owner = nullptr);
+};
