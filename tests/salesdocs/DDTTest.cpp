@@ -16,6 +16,7 @@
 #include "salesdocs/TfrmImpEsenzioneIvaPre.h"
 #include "salesdocs/TfrmImportaMagazzinoPre.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
+#include "ui/SfondoCampo.h"
 #include "worksheets/TfrmNumerazioneDoc.h"
 
 namespace {
@@ -321,4 +322,25 @@ TEST_F(DDTChiamateTest, TheCalendarWritesTheTransportDocumentsDate) {
   EXPECT_EQ(forms().frmPreventivi->campo("txtData")->text(), "");
 }
 
+}  // namespace
+
+namespace {
+// The 34 header fields rest alice blue and turn yellow while they hold the focus.
+TEST_F(DDTTest, TheHeaderFieldsLightUpWhileFocused) {
+  apri();
+  f.resize(1200, 800);
+  const auto colore = [](Edit *field) { return field->grab().toImage().pixelColor(4, field->height() / 2); };
+  std::vector<Edit *> campi;
+  for (QWidget *panel : {static_cast<QWidget *>(f.panIntestazione), f.panCondizioni})
+    for (Edit *field : panel->findChildren<Edit *>()) campi.push_back(field);
+  ASSERT_EQ(campi.size(), 34u);
+  for (Edit *field : campi) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    EXPECT_EQ(f.campo(field->objectName()), field);
+    drive::focus(field);
+    EXPECT_EQ(colore(field), SfondoCampo::kAttivo);
+    drive::focus(field == campi[0] ? campi[1] : campi[0]);
+    EXPECT_EQ(colore(field), SfondoCampo::kNormale);
+  }
+}
 }  // namespace
