@@ -14,6 +14,7 @@ public:
   explicit TfrmImportaMagazzinoPre(QWidget *owner = nullptr);
 };
 
+// The same picker for the lines of the transport document editor (frmDDT).
 class TfrmImportaMagazzinoDDT : public ArticlePicker {
   Q_OBJECT
 public:
