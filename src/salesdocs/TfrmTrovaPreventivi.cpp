@@ -9,30 +9,19 @@
 namespace {
 using D = DocumentoVenditaFields;
 
-// What tells the families' find dialogs apart; the rest is one dialog.
-struct Famiglia {
-  const char *caption;
-  const char *etichettaNumero;  // of the first filter
-  FilterField filtro9;
-  D::Campo colonnaRiga;  // the third part of a row (the filter and the row differ on purpose)
-  const char *titolo;    // of the printout
-  FindTarget editor;     // the only caller tag that loads, and its editor
-};
+const FamigliaTrova kPreventivi = {" Trova preventivi di vendita in archivio", "Preventivo n.",
+                                   {"txtOggetto", "Oggetto del preventivo:", D::Oggetto}, D::Oggetto,
+                                   "Riepilogo preventivi di vendita"};
+const FamigliaTrova kDDT = {" Trova DDT in archivio", "DDT n.",
+                            {"txtAspetto", "Aspetto esteriore dei beni:", D::Aspetto}, D::Causale, "Riepilogo DDT"};
 
-const Famiglia kPreventivi = {" Trova preventivi di vendita in archivio",
-                              "Preventivo n.",
-                              {"txtOggetto", "Oggetto del preventivo:", D::Oggetto},
-                              D::Oggetto,
-                              "Riepilogo preventivi di vendita",
-                              {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi; }}, {}}};
-const Famiglia kDDT = {" Trova DDT in archivio",
-                       "DDT n.",
-                       {"txtAspetto", QString::fromUtf8("Aspetto esteriore dei beni:"), D::Aspetto},
-                       D::Causale,
-                       "Riepilogo DDT",
-                       {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT; }}, {}}};
+// The find dialog of an editor: only its own tag loads, into it.
+ListDialogConfig Trova(const FamigliaTrova &famiglia, const ArchiveType &archive, const FindTarget &editor) {
+  return TrovaDocumento(famiglia, archive, LoaderFor(archive, {editor}));
+}
+}  // namespace
 
-ListDialogConfig Trova(const Famiglia &famiglia, const ArchiveType &archive) {
+ListDialogConfig TrovaDocumento(const FamigliaTrova &famiglia, const ArchiveType &archive, RecordLoader load) {
   return {famiglia.caption,
           archive,
           RigaDocumento(famiglia.colonnaRiga),
@@ -49,9 +38,8 @@ ListDialogConfig Trova(const Famiglia &famiglia, const ArchiveType &archive) {
           {},
           "Il presente riepilogo contiene ",
           famiglia.titolo,
-          LoaderFor(archive, {famiglia.editor})};
+          std::move(load)};
 }
-}  // namespace
 
 RowFormat RigaDocumento(DocumentoVenditaCampi::Campo terzaColonna) {
   return {"N. ",        {D::Numero, 10},       "  Data: ",   {D::Data, 10},      "  ",
@@ -62,6 +50,11 @@ RowFormat RigaDocumento(DocumentoVenditaCampi::Campo terzaColonna) {
 RowFormat RigaPreventivo() { return RigaDocumento(D::Oggetto); }
 
 TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner)
-    : ListDialog(Trova(kPreventivi, forms().frmPreventivi->archivioAperto()), owner) {}
+    : ListDialog(Trova(kPreventivi, forms().frmPreventivi->archivioAperto(),
+                       {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi; }}, {}}),
+                 owner) {}
 
-TfrmTrovaDDT::TfrmTrovaDDT(QWidget *owner) : ListDialog(Trova(kDDT, forms().frmDDT->archivioAperto()), owner) {}
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget *owner)
+    : ListDialog(Trova(kDDT, forms().frmDDT->archivioAperto(),
+                       {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT; }}, {}}),
+                 owner) {}

@@ -8,6 +8,17 @@
 #include "common/DocumentoVenditaRecord.h"
 #include "lists/RowFormat.h"
 
+// What tells the find dialogs over the 50-line archives apart; the rest is one dialog.
+struct FamigliaTrova {
+  QString caption;
+  QString etichettaNumero;  // of the first filter
+  FilterField filtro9;
+  DocumentoVenditaCampi::Campo colonnaRiga;  // the third part of a row
+  QString titolo;                            // of the printout
+};
+// The ten filters, the row and the printout of `famiglia` over `archive`, loading with `load`.
+ListDialogConfig TrovaDocumento(const FamigliaTrova &famiglia, const ArchiveType &archive, RecordLoader load);
+
 // The row of a document: number, date, `terzaColonna` (34 characters), customer, tax code
 // (137 characters), phone.
 RowFormat RigaDocumento(DocumentoVenditaCampi::Campo terzaColonna);
