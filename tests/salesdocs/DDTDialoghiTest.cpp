@@ -25,21 +25,6 @@ protected:
     DDTFixture::SetUp();
     apri();
   }
-  // Presses a print button and Stampa (the print dialog cancelled); what it was shown.
-  template <class Dialog>
-  report::PreparedReport stampa(QAbstractButton *pulsante, const char *caption) {
-    ScriptedPrintUi printing;
-    printing.cancel = true;
-    QString titolo;
-    modal.script<Dialog>([&](Dialog &d) {
-      titolo = d.windowTitle();
-      drive::click(d.btnStampa);
-    });
-    drive::click(pulsante);
-    EXPECT_EQ(titolo, caption);
-    EXPECT_EQ(printing.printDialogs.size(), 1u);
-    return printing.printDialogs.empty() ? report::PreparedReport{} : printing.printDialogs[0];
-  }
 };
 
 // The ninth filter searches the goods' appearance; the row shows the reason for transport.
@@ -152,12 +137,6 @@ TEST_F(DDTDialoghiTest, TheExportWritesDdtXls) {
   EXPECT_EQ(titoloGuida, "Esportazione archivio DDT in Microsoft Excel.");
 }
 
-QString Testo(const report::PreparedReport &stampato, const QString &nome) {
-  if (stampato.pages.empty()) return "<no page>";
-  const report::ReportObject *object = stampato.pages[0].find(nome);
-  return object ? object->text() : QString("<none>");
-}
-
 TEST_F(DDTDialoghiTest, TheFrontPrintsTheTransportTextsAndTheAmountsWithTheirBlank) {
   compila();
   c("txtAspetto")->setText(" Scatole ");
@@ -169,7 +148,7 @@ TEST_F(DDTDialoghiTest, TheFrontPrintsTheTransportTextsAndTheAmountsWithTheirBla
   c("txtAcconto")->setText("");
   QFile::remove(programFile("Logo.bmp"));
   const report::PreparedReport stampato =
-      stampa<TfrmStampaDDT_Fronte>(f.cmdStampaFronte, " Stampa DDT (fronte)");
+      stampa<TfrmStampaDDT_Fronte>(f.cmdStampaFronte, " Stampa DDT (fronte)", true);
   EXPECT_EQ(stampato.name, "DDT Fronte");
   ASSERT_EQ(stampato.pageCount(), 1);
   const struct {
@@ -217,7 +196,7 @@ TEST_F(DDTDialoghiTest, TheBackPrintsTheLinesAndTotalsAsTheQuotesDo) {
   compila();
   ASSERT_TRUE(f.btnCalcolaTotFatturaClick());
   f.linea(3).txtDescBene->setText(" Equilibratura ");
-  const report::PreparedReport stampato = stampa<TfrmStampaDDT_Retro>(f.cmdStampaRetro, " Stampa DDT (retro)");
+  const report::PreparedReport stampato = stampa<TfrmStampaDDT_Retro>(f.cmdStampaRetro, " Stampa DDT (retro)", true);
   EXPECT_EQ(stampato.name, "DDT Retro");
   EXPECT_EQ(Testo(stampato, "txtQuant01"), "4");
   EXPECT_EQ(Testo(stampato, "txtPrezzoTot01"), "390,40 ");

@@ -13,12 +13,20 @@
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "support/AppTest.h"
+#include "support/ReportDoubles.h"
 
 namespace preventivi {
 using D = DocumentoVenditaFields;
 inline const QString kIni = QStringLiteral("Zazaredadari_Vudazaruduz_U2V.ini");
 inline const QString kInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
 inline const QString kSalvata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+// The text of a printed object of the first page; "<none>" when the page has no such object.
+inline QString Testo(const report::PreparedReport &stampato, const QString &nome) {
+  if (stampato.pages.empty()) return "<no page>";
+  const report::ReportObject *object = stampato.pages[0].find(nome);
+  return object ? object->text() : QString("<none>");
+}
 
 // `proprio`: the family's own required header field (the quote's subject, the transport
 // document's reason).
@@ -115,6 +123,24 @@ protected:
       EXPECT_EQ(f.lblTotFattura->text(), "---");
     }
     EXPECT_FALSE(QFile::exists(archivio()));
+  }
+
+  // Presses a print button and the dialog's Stampa, the print dialog confirmed or
+  // cancelled; the dialog closes either way. What the print dialog was shown.
+  template <class Dialog>
+  report::PreparedReport stampa(QAbstractButton *pulsante, const char *caption, bool annulla = false) {
+    ScriptedPrintUi printing;
+    printing.cancel = annulla;
+    bool aperto = true;
+    modal.script<Dialog>([&](Dialog &d) {
+      EXPECT_EQ(d.windowTitle(), caption);
+      drive::click(d.btnStampa);
+      aperto = d.isVisible();
+    });
+    drive::click(pulsante);
+    EXPECT_FALSE(aperto);
+    EXPECT_EQ(printing.printDialogs.size(), 1u);
+    return printing.printDialogs.empty() ? report::PreparedReport{} : printing.printDialogs[0];
   }
 
   Editor &f;
