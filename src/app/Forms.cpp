@@ -32,6 +32,7 @@
 #include "registries/TfrmTrovaFlotta.h"
 #include "registries/TfrmTrovaFornitori.h"
 #include "salesdocs/StampaPreventivo.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmExpPreventivi.h"
 #include "salesdocs/TfrmImpEsenzioneIvaPre.h"
 #include "salesdocs/TfrmImportaMagazzinoPre.h"

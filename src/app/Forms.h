@@ -83,12 +83,19 @@
   X(TfrmImpSocioUnico, frmImpSocioUnico)    \
   X(TfrmMenuPreventivi, frmMenuPreventivi)  \
   X(TfrmPreventivi, frmPreventivi)          \
+  X(TfrmDDT, frmDDT)                        \
   X(TfrmImpEsenzioneIvaPre, frmImpEsenzioneIvaPre) \
   X(TfrmTrovaPreventivi, frmTrovaPreventivi) \
   X(TfrmExpPreventivi, frmExpPreventivi)    \
   X(TfrmImportaMagazzinoPre, frmImportaMagazzinoPre) \
   X(TfrmStampaPreventivo_Fronte, frmStampaPreventivo_Fronte) \
   X(TfrmStampaPreventivo_Retro, frmStampaPreventivo_Retro) \
+  X(TfrmImpEsenzioneIvaDDT, frmImpEsenzioneIvaDDT) \
+  X(TfrmTrovaDDT, frmTrovaDDT)              \
+  X(TfrmExpDDT, frmExpDDT)                  \
+  X(TfrmImportaMagazzinoDDT, frmImportaMagazzinoDDT) \
+  X(TfrmStampaDDT_Fronte, frmStampaDDT_Fronte) \
+  X(TfrmStampaDDT_Retro, frmStampaDDT_Retro) \
   X(TfrmMenuPneumatici, frmMenuPneumatici)  \
   X(TfrmRicevutePne, frmRicevutePne)        \
   X(TfrmDatiVeicolo, frmDatiVeicolo)        \

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "einvoice/TfrmFattureXML.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmRicevutePne.h"
@@ -12,10 +13,10 @@
 
 namespace {
 // The callers, in the order the tags are tried. Each form's issue wires its entry when
-// the form lands, e.g. for the transport documents: [] { return forms().frmDDT->txtData; }
+// the form lands, e.g. [] { return forms().frmDDTBrevi->txtData; }
 constexpr DestinazioneData kDestinazioni[] = {
     {"preventivi_data", "frmPreventivi", "txtData", [] { return forms().frmPreventivi->campo("txtData"); }},
-    {"ddt_data", "frmDDT", "txtData", nullptr},                       // TODO: wire with TfrmDDT
+    {"ddt_data", "frmDDT", "txtData", [] { return forms().frmDDT->campo("txtData"); }},
     {"fatturexml_data", "frmFattureXML", "txtData", [] { return forms().frmFattureXML->txtData; }},
     {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML->txtDataDDT; }},
     {"ricevutepne_data", "frmRicevutePne", "txtData", [] { return forms().frmRicevutePne->txtData; }},

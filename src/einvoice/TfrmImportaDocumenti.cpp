@@ -6,59 +6,35 @@
 #include "common/Text.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "registries/BrowseEditor.h"
+#include "salesdocs/TfrmTrovaPreventivi.h"
 
 namespace {
 using D = DocumentoVenditaFields;
 
-// What tells the two imports apart; everything else is shared.
+// What tells the two imports apart; the rest is the find dialog of the 50-line archives.
 struct Documento {
-  const char *caption;
   const char *archivio;
-  const char *etichettaNumero;
-  FilterField filtro9;
-  D::Campo colonnaRiga;  // the third part of a row
-  const char *titolo;
+  FamigliaTrova trova;
   bool ddt;
 };
 
-const Documento kPreventivo = {" Importa dati da un preventivo in archivio",
-                               ArchivioPreventivi,
-                               "Preventivo n.",
-                               {"txtOggetto", QStringLiteral("Oggetto della compravendita:"), D::Oggetto},
-                               D::Oggetto,
-                               "Riepilogo preventivi di vendita",
+const Documento kPreventivo = {ArchivioPreventivi,
+                               {" Importa dati da un preventivo in archivio", "Preventivo n.",
+                                {"txtOggetto", "Oggetto della compravendita:", D::Oggetto}, D::Oggetto,
+                                "Riepilogo preventivi di vendita"},
                                false};
-const Documento kDDT = {" Importa dati da DDT in archivio",
-                        ArchivioDDT,
-                        "DDT n.",
-                        {"txtAspetto", QStringLiteral("Aspetto esteriore dei beni:"), D::Aspetto},
-                        D::Causale,
-                        "Riepilogo DDT",
+const Documento kDDT = {ArchivioDDT,
+                        {" Importa dati da DDT in archivio", "DDT n.",
+                         {"txtAspetto", "Aspetto esteriore dei beni:", D::Aspetto}, D::Causale, "Riepilogo DDT"},
                         true};
 
 ListDialogConfig Configurazione(const Documento &d) {
-  return {QString::fromUtf8(d.caption),
-          ArchiveType::Of<TDocumentoVendita>(QString::fromLatin1(d.archivio)),
-          {"N. ", {D::Numero, 10}, "  Data: ", {D::Data, 10}, "  ", {d.colonnaRiga, 34}, "  Cliente: ",
-           {D::Cognome, D::Nome, 30}, "  CF: ", {D::CodFisc, 16}, "  Tel. ", D::Recapito},
-          {{"txtNumero", QString::fromUtf8(d.etichettaNumero), D::Numero},
-           {"txtData", QStringLiteral("Data emissione (gg/mm/aaaa):"), D::Data},
-           {"txtCognome", QStringLiteral("Cognome:"), D::Cognome},
-           {"txtNome", QStringLiteral("Nome:"), D::Nome},
-           {"txtDitta", QStringLiteral("Denominazione Ditta:"), D::Ditta},
-           {"txtCodFisc", QStringLiteral("Codice fiscale:"), D::CodFisc},
-           {"txtIndirizzoRes", QStringLiteral("Via / Piazza e numero civico:"), D::IndirizzoRes},
-           {"txtComuneRes", QStringLiteral("Comune di residenza:"), D::ComuneRes},
-           d.filtro9,
-           {"txtNote", QStringLiteral("Note:"), D::Note}},
-          {},
-          QStringLiteral("Il presente riepilogo contiene "),
-          QString::fromUtf8(d.titolo),
-          LoaderByTag({{QStringLiteral("fattureXML"),
-                        ForRecord<TDocumentoVendita>([ddt = d.ddt](const TDocumentoVendita &documento, int,
-                                                                   const QString &) {
-                          ImportaDocumentoVendita(documento, ddt);
-                        })}})};
+  return TrovaDocumento(d.trova, ArchiveType::Of<TDocumentoVendita>(QString::fromLatin1(d.archivio)),
+                        LoaderByTag({{QStringLiteral("fattureXML"),
+                                      ForRecord<TDocumentoVendita>([ddt = d.ddt](const TDocumentoVendita &documento,
+                                                                                 int, const QString &) {
+                                        ImportaDocumentoVendita(documento, ddt);
+                                      })}}));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "einvoice/TfrmFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmRicevutePne.h"
@@ -65,7 +66,7 @@ const std::vector<FindTarget> kChiamanti = {
                                    {"memAlimentazione", {C::Alimentazione}},
                                    {"memTarga", {C::Targa}}})},
     {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi; }}, kDatiDocumento},
-    {{"ddt", "frmDDT", nullptr}, kDatiDocumento},                // TODO: wire with TfrmDDT
+    {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT; }}, kDatiDocumento},
     {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
      {{"txtDenominazioneCliente", {C::Ditta}},
       {"txtCognomeCliente", {C::Cognome}},

@@ -1,11 +1,8 @@
 #include "reports/FrontePreventivo.h"
 
-#include <QWidget>
-#include <stdexcept>
+#include <span>
 
-#include "common/Dates.h"
-#include "common/Text.h"
-#include "ui/ControlText.h"
+#include "reports/FronteDocumento.h"
 
 namespace FrontePreventivo {
 
@@ -13,17 +10,7 @@ using namespace report;
 
 namespace {
 
-const QColor kLavanda(0xE6, 0xE6, 0xFA);
-const QColor kBeige(0xF5, 0xF5, 0xDC);
-const QColor kCremisi(0xDC, 0x14, 0x3C);
-const QColor kMarrone(0xA5, 0x2A, 0x2A);
-const Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
-
-ReportObject Testo(const QString &nome, const QRectF &box, const QString &testo, double punti,
-                   Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop, const QColor &colore = Qt::black) {
-  return TextObject(nome, box, testo, FontSpec::pt(QStringLiteral("Arial"), punti), colore, Qt::transparent,
-                    allineamento);
-}
+using namespace FronteDocumento;
 
 // A field: its caption, and the white box holding the value object `nome`.
 struct Casella {
@@ -76,9 +63,6 @@ const Prezzo kPrezzi[] = {
     {"txtSaldo", "SALDO:", 237, kMarrone},
 };
 
-// The controls whose trimmed text fills the object of the same name, beside the fields.
-const char *const kIntestazione[] = {"txtNumero", "txtData", "txtVenditore", "txtIndirizzoVen", "txtTelVen"};
-
 void Caselle(std::vector<ReportObject> &o, const Casella *caselle, std::size_t quante, double puntiDidascalia,
              double altezzaDidascalia, double altezzaBox, double puntiValore) {
   for (std::size_t i = 0; i < quante; ++i) {
@@ -100,12 +84,6 @@ void Barra(std::vector<ReportObject> &o, const char *nome, double y, const char 
   o.push_back(Testo(QStringLiteral("tit") + nome, QRectF(1, y, 188, 6.8), QString::fromUtf8(testo), 9, kCentro));
 }
 
-QString Valore(const QWidget &editor, const char *nome) {
-  const QWidget *control = editor.findChild<QWidget *>(QString::fromLatin1(nome));
-  if (!control) throw std::logic_error(std::string("The quote editor has no control ") + nome);
-  return Trim(ControlText(control));
-}
-
 }  // namespace
 
 Report Layout() {
@@ -114,24 +92,7 @@ Report Layout() {
   report.page = {QPageSize::A4, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)};
   std::vector<ReportObject> &o = report.objects;
 
-  o.push_back(RectangleObject(QStringLiteral("shpTitolo"), QRectF(1, 1, 188, 6.8), kLavanda));
-  o.push_back(Testo(QStringLiteral("txtTipoDocumento"), QRectF(2, 2.2, 185.8, 4.6), QStringLiteral("PREVENTIVO"), 11,
-                    kCentro));
-  o.push_back(PictureObject(QStringLiteral("imgLogo"), QRectF(2, 10, 79, 39), QImage(), Qt::AlignLeft | Qt::AlignTop));
-  o.push_back(Testo(QStringLiteral("txtVenditore"), QRectF(83, 10, 106, 5), QStringLiteral("VENDITORE"), 9));
-  o.push_back(Testo(QStringLiteral("txtIndirizzoVen"), QRectF(83, 17, 106, 4), QStringLiteral("INDIRIZZO"), 9));
-  o.push_back(Testo(QStringLiteral("txtTelVen"), QRectF(83, 23, 106, 4), QStringLiteral("RECAPITI"), 9));
-  o.push_back(RectangleObject(QStringLiteral("shpNumero"), QRectF(83, 30, 106, 9), kBeige));
-  o.push_back(Testo(QStringLiteral("titNumero"), QRectF(84, 32.5, 35, 4), QStringLiteral("PREVENTIVO N."), 9));
-  o.push_back(Testo(QStringLiteral("txtNumero"), QRectF(120, 32.5, 68, 4), QString(), 9));
-  o.push_back(RectangleObject(QStringLiteral("shpData"), QRectF(83, 41, 106, 8), kBeige));
-  o.push_back(Testo(QStringLiteral("titData"), QRectF(84, 43, 35, 4), QStringLiteral("Data emissione:"), 9));
-  o.push_back(Testo(QStringLiteral("txtData"), QRectF(120, 43, 68, 4), QString(), 9));
-  o.push_back(LineObject(QStringLiteral("linOra01"), QPointF(1, 52), 188));
-  o.push_back(Testo(QStringLiteral("txtOraStampa"), QRectF(1, 53, 188, 4),
-                    QStringLiteral("STAMPATO E SOTTOSCRITTO IN DATA GG/MM/AAAA ALLE ORE HH:MM:NN"), 9, kCentro,
-                    kCremisi));
-  o.push_back(LineObject(QStringLiteral("linOra02"), QPointF(1, 58), 188));
+  Testata(o, QStringLiteral("PREVENTIVO"), QStringLiteral("PREVENTIVO N."));
 
   Caselle(o, kCliente, std::size(kCliente), 9, 4, 6.8, 9);
   Barra(o, "Beni", 106, "BENI E SERVIZI FORNITI (descrizione dettagliata sul retro)");
@@ -150,30 +111,17 @@ Report Layout() {
   o.push_back(
       Testo(QStringLiteral("titFirmaPrestatore"), QRectF(106, 246, 59, 4), QStringLiteral("FIRMA DEL PRESTATORE:"), 9));
   o.push_back(LineObject(QStringLiteral("linFirmaPrestatore"), QPointF(106, 261), 80));
-  o.push_back(RectangleObject(QStringLiteral("shpPrivacy"), QRectF(1, 263, 188, 5.8)));
-  o.push_back(Testo(QStringLiteral("titPrivacy"), QRectF(2, 264, 185.8, 4),
-                    QStringLiteral("I dati del Cliente saranno trattati nel rispetto della normativa vigente sulla "
-                                   "privacy e non saranno forniti a terzi."),
-                    8));
-  o.push_back(Testo(QStringLiteral("txtPagina01"), QRectF(73.6, 271, 42.8, 4), QStringLiteral("Pagina 1 di 2"), 8,
-                    kCentro));
+  Piede(o, QStringLiteral("I dati del Cliente saranno trattati nel rispetto della normativa vigente sulla privacy e "
+                          "non saranno forniti a terzi."));
   return report;
 }
 
 Report Compila(const QWidget &editor, const QImage &logo, const QDateTime &adesso) {
   Report report = Layout();
-  report.object(QStringLiteral("imgLogo")).setPicture(logo);
-  const auto riempi = [&](const char *nome, const QString &testo) {
-    report.object(QString::fromLatin1(nome)).setText(testo);
-  };
-  for (const char *nome : kIntestazione) riempi(nome, Valore(editor, nome));
-  riempi("txtOraStampa",
-         "Stampato e sottoscritto in data " + FormatDate(adesso.date()) + " alle ore " + FormatTime(adesso.time()));
-  riempi("txtCliente", Valore(editor, "txtCognome") + " " + Valore(editor, "txtNome"));
-  for (const Casella &c : kCliente)  // txtCliente, the first, has no control of its name
-    if (&c != &kCliente[0]) riempi(c.nome, Valore(editor, c.nome));
-  for (const Casella &c : kCondizioni) riempi(c.nome, Valore(editor, c.nome));
-  for (const Prezzo &p : kPrezzi) riempi(p.nome, Valore(editor, p.nome) + " ");
+  CompilaTestata(report, editor, logo, adesso);
+  Riempi(report, editor, std::span(kCliente).subspan(1));  // txtCliente, the first, has no control
+  Riempi(report, editor, kCondizioni);
+  Riempi(report, editor, kPrezzi, QStringLiteral(" "));
   return report;
 }
 

@@ -8,6 +8,7 @@
 const QString GuidaPreventivi::kTitolo = QStringLiteral("Emissione di preventivi e DDT.");
 const QString GuidaPreventivi::kTitoloEsporta =
     QStringLiteral("Esportazione archivio preventivi in Microsoft Excel.");
+const QString GuidaPreventivi::kTitoloEsportaDDT = QStringLiteral("Esportazione archivio DDT in Microsoft Excel.");
 
 namespace {
 const char *const kParagrafi[] = {
@@ -39,16 +40,23 @@ QString GuidaPreventivi::Testo() {
   return paragrafi.join(QStringLiteral("\r\n\r\n"));
 }
 
-QString GuidaPreventivi::Esporta() {
+namespace {
+// The export page of the documents named `documenti` ("preventivi", "DDT").
+QString PaginaEsporta(const char *documenti) {
   return QString::fromUtf8(
-      "Il pulsante Esporta archivio consente di esportare i dati di tutti i preventivi in un foglio di lavoro di "
+      "Il pulsante Esporta archivio consente di esportare i dati di tutti i %1 in un foglio di lavoro di "
       "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS "
       "(ad esempio, Open Office, Libre Office o Microsoft Office).\r\n\r\n"
       "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa "
       "operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che potrà essere "
       "aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.\r\n\r\n"
-      "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.");
+      "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.")
+      .arg(QLatin1String(documenti));
 }
+}  // namespace
+
+QString GuidaPreventivi::Esporta() { return PaginaEsporta("preventivi"); }
+QString GuidaPreventivi::EsportaDDT() { return PaginaEsporta("DDT"); }
 
 void GuidaPreventivi::Apri(QWidget *owner) {
   TfrmGuida guida(owner);

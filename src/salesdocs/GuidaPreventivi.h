@@ -5,10 +5,11 @@
 class QWidget;
 
 namespace GuidaPreventivi {
-extern const QString kTitolo, kTitoloEsporta;
+extern const QString kTitolo, kTitoloEsporta, kTitoloEsportaDDT;
 QString Testo();
-// The page of the quotes' spreadsheet export.
+// The pages of the quotes' and of the transport documents' spreadsheet exports.
 QString Esporta();
+QString EsportaDDT();
 // The help dialog with this page, owned by `owner`.
 void Apri(QWidget *owner);
 }  // namespace GuidaPreventivi

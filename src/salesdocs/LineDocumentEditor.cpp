@@ -54,7 +54,7 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   creaBarra(panContainer_);
 
   panIntestazione = place(new QWidget(panContainer_), "panIntestazione", QRect(16, 80, 962, 60));
-  btnCondizioni = place(new Button(QStringLiteral("Cliente e condizioni"), panContainer_), "btnCondizioni",
+  btnCondizioni = place(new Button(famiglia_.sezioneCondizioni, panContainer_), "btnCondizioni",
                         QRect(20, 146, 200, 26));
   btnBeni = place(new Button(QStringLiteral("Beni e servizi"), panContainer_), "btnBeni", QRect(226, 146, 200, 26));
   panCondizioni = place(new QWidget(panContainer_), "panCondizioni", QRect(16, 178, 962, 456));

@@ -74,6 +74,7 @@ struct FamigliaDocumento {
   // command), and the hints of every control that has one.
   std::vector<Apertura> aperture;
   std::vector<Suggerimento> suggerimenti;
+  QString sezioneCondizioni = QStringLiteral("Cliente e condizioni");  // the customer section's button
 };
 
 class LineDocumentEditor : public BrowseEditor {

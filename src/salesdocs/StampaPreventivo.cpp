@@ -2,8 +2,10 @@
 
 #include "app/Forms.h"
 #include "common/Clock.h"
+#include "reports/FronteDDT.h"
 #include "reports/FrontePreventivo.h"
 #include "reports/RetroDocumento.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 
 namespace {
@@ -24,5 +26,17 @@ TfrmStampaPreventivo_Retro::TfrmStampaPreventivo_Retro(QWidget *owner)
     : DocumentDialog(Uscita::Stampa, Lato(" Stampa preventivo (retro)", [](const QImage &) {
                        return RetroDocumento::Compila(QStringLiteral("Preventivo di vendita RETRO"),
                                                       *forms().frmPreventivi);
+                     }),
+                     owner) {}
+
+TfrmStampaDDT_Fronte::TfrmStampaDDT_Fronte(QWidget *owner)
+    : DocumentDialog(Uscita::Stampa, Lato(" Stampa DDT (fronte)", [](const QImage &logo) {
+                       return FronteDDT::Compila(*forms().frmDDT, logo, Clock::now());
+                     }),
+                     owner) {}
+
+TfrmStampaDDT_Retro::TfrmStampaDDT_Retro(QWidget *owner)
+    : DocumentDialog(Uscita::Stampa, Lato(" Stampa DDT (retro)", [](const QImage &) {
+                       return RetroDocumento::Compila(QStringLiteral("DDT Retro"), *forms().frmDDT);
                      }),
                      owner) {}

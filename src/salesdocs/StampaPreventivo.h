@@ -1,8 +1,9 @@
 #pragma once
-// The sales quote on paper, as the editor's controls show it, saved or not: the front page
-// (TfrmStampaPreventivo_Fronte) and the back page with the fifty lines and the totals
-// (TfrmStampaPreventivo_Retro), one on each side of an A4 sheet. Each dialog fills its
-// page, shows the print dialog and closes, printed or cancelled; "Annulla" closes.
+// The 50-line sales documents on paper, as their editor's controls show them, saved or
+// not: the front page and the back page with the fifty lines and the totals, one on each
+// side of an A4 sheet, for the sales quote (TfrmStampaPreventivo_*) and the transport
+// document (TfrmStampaDDT_*, "DDT Fronte" and "DDT Retro"). Each dialog fills its page,
+// shows the print dialog and closes, printed or cancelled; "Annulla" closes.
 #include "reports/DocumentDialog.h"
 
 class TfrmStampaPreventivo_Retro : public DocumentDialog {
@@ -16,4 +17,17 @@ class TfrmStampaPreventivo_Fronte : public DocumentDialog {
   Q_OBJECT
 public:
   explicit TfrmStampaPreventivo_Fronte(QWidget *owner = nullptr);
+};
+
+// Seller, buyer, goods and transport data, amounts, with the logo in force.
+class TfrmStampaDDT_Fronte : public DocumentDialog {
+  Q_OBJECT
+public:
+  explicit TfrmStampaDDT_Fronte(QWidget *owner = nullptr);
+};
+
+class TfrmStampaDDT_Retro : public DocumentDialog {
+  Q_OBJECT
+public:
+  explicit TfrmStampaDDT_Retro(QWidget *owner = nullptr);
 };

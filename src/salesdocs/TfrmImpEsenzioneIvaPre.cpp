@@ -3,12 +3,14 @@
 #include "app/Forms.h"
 #include "common/DocumentoVenditaRecord.h"
 #include "einvoice/TabelleCodici.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 
 namespace {
 const QString kCaption = QString::fromUtf8(" Tabella natura non imponibilità IVA");
 
 QWidget *Preventivi() { return forms().frmPreventivi; }
+QWidget *DDT() { return forms().frmDDT; }
 }  // namespace
 
 CodeTableConfig NaturaPerLinea(QWidget *(*editor)(), const QString &tagPrefix) {
@@ -24,3 +26,6 @@ CodeTableConfig NaturaPerLinea(QWidget *(*editor)(), const QString &tagPrefix) {
 
 TfrmImpEsenzioneIvaPre::TfrmImpEsenzioneIvaPre(QWidget *owner)
     : CodeTablePicker(NaturaPerLinea(Preventivi, QStringLiteral("esenz_preventivi_")), owner) {}
+
+TfrmImpEsenzioneIvaDDT::TfrmImpEsenzioneIvaDDT(QWidget *owner)
+    : CodeTablePicker(NaturaPerLinea(DDT, QStringLiteral("esenz_ddt_")), owner) {}

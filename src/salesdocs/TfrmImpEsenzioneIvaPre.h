@@ -14,3 +14,10 @@ class TfrmImpEsenzioneIvaPre : public CodeTablePicker {
 public:
   explicit TfrmImpEsenzioneIvaPre(QWidget *owner = nullptr);
 };
+
+// The same picker for the transport document's lines: tags "esenz_ddt_01" ... "esenz_ddt_50".
+class TfrmImpEsenzioneIvaDDT : public CodeTablePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImpEsenzioneIvaDDT(QWidget *owner = nullptr);
+};

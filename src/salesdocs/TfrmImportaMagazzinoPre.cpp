@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/DocumentoVenditaRecord.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 
 ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
@@ -16,3 +17,6 @@ ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
 
 TfrmImportaMagazzinoPre::TfrmImportaMagazzinoPre(QWidget *owner)
     : ArticlePicker(ArticoliPerLinea("frmPreventivi", [] () -> QWidget * { return forms().frmPreventivi; }), owner) {}
+
+TfrmImportaMagazzinoDDT::TfrmImportaMagazzinoDDT(QWidget *owner)
+    : ArticlePicker(ArticoliPerLinea("frmDDT", [] () -> QWidget * { return forms().frmDDT; }), owner) {}

@@ -13,3 +13,10 @@ class TfrmImportaMagazzinoPre : public ArticlePicker {
 public:
   explicit TfrmImportaMagazzinoPre(QWidget *owner = nullptr);
 };
+
+// The same picker for the lines of the transport document editor (frmDDT).
+class TfrmImportaMagazzinoDDT : public ArticlePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImportaMagazzinoDDT(QWidget *owner = nullptr);
+};

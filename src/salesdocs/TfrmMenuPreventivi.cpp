@@ -2,13 +2,15 @@
 
 #include "app/Forms.h"
 #include "salesdocs/GuidaPreventivi.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
 namespace {
 Form *preventivi() { return forms().frmPreventivi; }
-// TODO: wire with TfrmDDT, TfrmPreventiviBrevi and TfrmDDTBrevi when they land.
+Form *ddt() { return forms().frmDDT; }
+// TODO: wire with TfrmPreventiviBrevi and TfrmDDTBrevi when they land.
 Form *nonAncoraDisponibile() { return nullptr; }
 }  // namespace
 
@@ -52,7 +54,7 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner) : SubMenu(owner) {
   connect(imgEsci, &QAbstractButton::clicked, this, &QWidget::close);
 
   setDestinazioni({{"preventivi", preventivi},
-                   {"ddt", nonAncoraDisponibile},
+                   {"ddt", ddt},
                    {"preventivi_pb", nonAncoraDisponibile},
                    {"ddt_pb", nonAncoraDisponibile}});
 }

@@ -3,19 +3,29 @@
 #include "app/Forms.h"
 #include "common/DocumentoVenditaRecord.h"
 #include "registries/CallerTags.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 
 namespace {
 using D = DocumentoVenditaFields;
 
-QWidget *Editor() { return forms().frmPreventivi; }
+const FamigliaTrova kPreventivi = {" Trova preventivi di vendita in archivio", "Preventivo n.",
+                                   {"txtOggetto", "Oggetto del preventivo:", D::Oggetto}, D::Oggetto,
+                                   "Riepilogo preventivi di vendita"};
+const FamigliaTrova kDDT = {" Trova DDT in archivio", "DDT n.",
+                            {"txtAspetto", "Aspetto esteriore dei beni:", D::Aspetto}, D::Causale, "Riepilogo DDT"};
 
-ListDialogConfig Trova() {
-  const ArchiveType archive = forms().frmPreventivi->archivioAperto();
-  return {" Trova preventivi di vendita in archivio",
+// The find dialog of an editor: only its own tag loads, into it.
+ListDialogConfig Trova(const FamigliaTrova &famiglia, const ArchiveType &archive, const FindTarget &editor) {
+  return TrovaDocumento(famiglia, archive, LoaderFor(archive, {editor}));
+}
+}  // namespace
+
+ListDialogConfig TrovaDocumento(const FamigliaTrova &famiglia, const ArchiveType &archive, RecordLoader load) {
+  return {famiglia.caption,
           archive,
-          RigaPreventivo(),
-          {{"txtNumero", "Preventivo n.", D::Numero},
+          RigaDocumento(famiglia.colonnaRiga),
+          {{"txtNumero", famiglia.etichettaNumero, D::Numero},
            {"txtData", "Data emissione (gg/mm/aaaa):", D::Data},
            {"txtCognome", "Cognome:", D::Cognome},
            {"txtNome", "Nome:", D::Nome},
@@ -23,19 +33,28 @@ ListDialogConfig Trova() {
            {"txtCodFisc", "Codice fiscale:", D::CodFisc},
            {"txtIndirizzoRes", "Via / Piazza e numero civico:", D::IndirizzoRes},
            {"txtComuneRes", "Comune di residenza:", D::ComuneRes},
-           {"txtOggetto", "Oggetto del preventivo:", D::Oggetto},
+           famiglia.filtro9,
            {"txtNote", "Note:", D::Note}},
           {},
           "Il presente riepilogo contiene ",
-          "Riepilogo preventivi di vendita",
-          LoaderFor(archive, {{{"preventivi", "frmPreventivi", Editor}, {}}})};
+          famiglia.titolo,
+          std::move(load)};
 }
-}  // namespace
 
-RowFormat RigaPreventivo() {
+RowFormat RigaDocumento(DocumentoVenditaCampi::Campo terzaColonna) {
   return {"N. ",        {D::Numero, 10},       "  Data: ",   {D::Data, 10},      "  ",
-          {D::Oggetto, 34}, "  Cliente: ", {D::Cognome, D::Nome, 30}, "  CF: ", {D::CodFisc, 16},
+          {terzaColonna, 34}, "  Cliente: ", {D::Cognome, D::Nome, 30}, "  CF: ", {D::CodFisc, 16},
           "  Tel. ",    D::Recapito};
 }
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner) : ListDialog(Trova(), owner) {}
+RowFormat RigaPreventivo() { return RigaDocumento(D::Oggetto); }
+
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner)
+    : ListDialog(Trova(kPreventivi, forms().frmPreventivi->archivioAperto(),
+                       {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi; }}, {}}),
+                 owner) {}
+
+TfrmTrovaDDT::TfrmTrovaDDT(QWidget *owner)
+    : ListDialog(Trova(kDDT, forms().frmDDT->archivioAperto(),
+                       {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT; }}, {}}),
+                 owner) {}

@@ -47,6 +47,12 @@ TEST(TotaliDocumento, LineAmounts) {
       {{"1", "10", "150", "22"}, "1", "10", "-5,00", "-6,10"},  // a discount above 100
       {{"  ", "4", ",", ""}, "1,00", "4", "4,00", "4,00"},      // a lone comma reads as 0
       {{"2", "3", "", ","}, "2", "3", "6,00", "6,00"},
+      {{"2,00", "10,00", "10,00", "22,00"}, "2,00", "10,00", "18,00", "21,96"},
+      {{"3,00", "9,99", "10,00", "22,00"}, "3,00", "9,99", "26,973", "32,9071"},  // four decimals kept
+      {{"1,00", "0,125", "", "22,00"}, "1,00", "0,125", "0,125", "0,1525"},
+      {{"0,50", "0,0001", "", ""}, "0,50", "0,0001", "0,0001", "0,0001"},  // net 5E-5
+      {{"", "5,00", "", ""}, "1,00", "5,00", "5,00", "5,00"},
+      {{"2,00", "", "", ""}, "2,00", "0,00", "0,00", "0,00"},
   };
   for (const Case &c : cases) {
     std::vector<RigaImporti> righe = Righe({c.in}, 1);
@@ -90,6 +96,29 @@ TEST(TotaliDocumento, TotalsFromTheLineResults) {
     EXPECT_EQ(totali->imposta, QString::fromUtf8(c.imposta)) << c.righe[0].prezzoTot.toStdString();
   }
   EXPECT_FALSE(TotaliDaRighe(Righe({risultati("abc", "")})));
+}
+
+// Whole documents: the shown taxable amount and VAT may not add up to the shown total.
+TEST(TotaliDocumento, DocumentTotalsFromTheLines) {
+  struct Case {
+    std::vector<RigaImporti> righe;
+    const char *imponibile, *imposta, *totale;
+  };
+  const Case cases[] = {
+      {Righe({{"2,00", "10,00", "10,00", "22,00"}}), "18,00", "3,96", "21,96"},
+      {Righe({{"1,00", "0,125", "", "22,00"}}), "0,13", "0,03", "0,15"},
+      {Righe({{"3,00", "9,99", "10,00", "22,00"}, {"1,00", "100,00", "", "10,00"}, {"", "5,00", "", ""}}), "131,97",
+       "15,93", "147,91"},
+      {Righe({}), "0,00", "0,00", "0,00"},
+  };
+  for (const Case &c : cases) {
+    std::vector<RigaImporti> righe = c.righe;
+    TotaliImporti totali;
+    ASSERT_FALSE(CalcolaTotaliDocumento(righe, totali));
+    EXPECT_EQ(totali.imponibile, QString::fromUtf8(c.imponibile)) << c.totale;
+    EXPECT_EQ(totali.imposta, QString::fromUtf8(c.imposta)) << c.totale;
+    EXPECT_EQ(totali.totale, QString::fromUtf8(c.totale));
+  }
 }
 
 TEST(TotaliDocumento, FiftyLinesAllCount) {

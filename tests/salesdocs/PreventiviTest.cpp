@@ -94,56 +94,20 @@ TEST_F(PreventiviTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnythi
 }
 
 TEST_F(PreventiviTest, SaveChecksTheNineFieldsInOrderAndShowsWhereTheFirstIsMissing) {
-  struct Case {
-    const char *field;
-    const char *warning;
-    enum { Testata, Condizioni, Beni } where;
-  };
-  const Case cases[] = {
-      {"txtNumero", "Attenzione: è obbligatorio indicare il numero progressivo attribuito al preventivo.", Case::Testata},
-      {"txtData", "Attenzione: è obbligatorio indicare la data di emissione del preventivo.", Case::Testata},
-      {"txtVenditore", "Attenzione: è obbligatorio indicare il venditore.", Case::Testata},
-      {"txtCognome", "Attenzione: è obbligatorio indicare il cognome del cliente.", Case::Condizioni},
-      {"txtNome", "Attenzione: è obbligatorio indicare il nome del cliente.", Case::Condizioni},
-      {"txtOggetto", "Attenzione: è obbligatorio indicare l'oggetto della compravendita.", Case::Condizioni},
+  controllaObbligatori({
+      {"txtNumero", "Attenzione: è obbligatorio indicare il numero progressivo attribuito al preventivo.", Obbligo::Testata},
+      {"txtData", "Attenzione: è obbligatorio indicare la data di emissione del preventivo.", Obbligo::Testata},
+      {"txtVenditore", "Attenzione: è obbligatorio indicare il venditore.", Obbligo::Testata},
+      {"txtCognome", "Attenzione: è obbligatorio indicare il cognome del cliente.", Obbligo::Condizioni},
+      {"txtNome", "Attenzione: è obbligatorio indicare il nome del cliente.", Obbligo::Condizioni},
+      {"txtOggetto", "Attenzione: è obbligatorio indicare l'oggetto della compravendita.", Obbligo::Condizioni},
       {"txtQuant01", "Attenzione: è obbligatorio compilare il campo della quantità nella prima linea relativa ai beni "
-                     "e servizi forniti.", Case::Beni},
+                     "e servizi forniti.", Obbligo::Beni},
       {"txtDescBene01", "Attenzione: è obbligatorio compilare il campo della descrizione nella prima linea relativa "
-                        "ai beni e servizi forniti.", Case::Beni},
+                        "ai beni e servizi forniti.", Obbligo::Beni},
       {"txtPrezzoUni01", "Attenzione: è obbligatorio compilare il campo del prezzo unitario nella prima linea "
-                         "relativa ai beni e servizi forniti.", Case::Beni},
-  };
-  apri();
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.field);
-    messages.shown.clear();
-    compila();
-    Edit *field = f.findChild<Edit *>(k.field);
-    ASSERT_TRUE(field);
-    field->setText("   ");
-    // Start from the other section, goods at page 3.
-    if (k.where == Case::Beni) f.mostraSezione(FamigliaDocumento::Dove::Condizioni);
-    else {
-      f.btnBeniClick();
-      f.mostraPaginaLinee(3);
-    }
-    drive::click(f.cmdSalva);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-    EXPECT_EQ(messages.shown[0].text, QString::fromUtf8(k.warning));
-    if (k.where == Case::Condizioni) {
-      EXPECT_TRUE(f.panCondizioni->isVisible());
-    }
-    if (k.where == Case::Testata) {
-      EXPECT_TRUE(f.panBeni->isVisible()) << "the header needs no section";
-    }
-    if (k.where == Case::Beni) {
-      EXPECT_TRUE(beniAllaPrimaPagina());
-    }
-    EXPECT_EQ(focused(), field);
-    EXPECT_EQ(f.lblTotFattura->text(), "---");
-  }
-  EXPECT_FALSE(QFile::exists(archivio()));
+                         "relativa ai beni e servizi forniti.", Obbligo::Beni},
+  });
 }
 
 TEST_F(PreventiviTest, SaveAppendsThenRewritesWithComputedTotals) {
@@ -305,21 +269,23 @@ class MenuPreventiviTest : public AppTest {};
 TEST_F(MenuPreventiviTest, EachButtonLeadsToItsEditorOrBackToTheMainMenu) {
   struct Case {
     Button *TfrmMenuPreventivi::*button;
-    bool editor;  // the 50-line quote editor; the others are not built yet
+    Form *editor;  // null: not built yet, the main menu comes back
   };
-  const Case cases[] = {{&TfrmMenuPreventivi::btnPreventivi, true},
-                        {&TfrmMenuPreventivi::btnDDT, false},
-                        {&TfrmMenuPreventivi::btnPreventiviBrevi, false},
-                        {&TfrmMenuPreventivi::btnDDTBrevi, false}};
+  const Case cases[] = {{&TfrmMenuPreventivi::btnPreventivi, forms().frmPreventivi},
+                        {&TfrmMenuPreventivi::btnDDT, forms().frmDDT},
+                        {&TfrmMenuPreventivi::btnPreventiviBrevi, nullptr},
+                        {&TfrmMenuPreventivi::btnDDTBrevi, nullptr}};
   TfrmMenuPreventivi &menu = *forms().frmMenuPreventivi;
   for (const Case &k : cases) {
     forms().frmPreventivi->hide();
+    forms().frmDDT->hide();
     forms().frmAvvio->hide();
     drive::activate(&menu);
     EXPECT_EQ(menu.lblMemory->text(), "avvio");
     drive::click(menu.*k.button);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(forms().frmPreventivi->isVisible(), k.editor);
+    EXPECT_EQ(forms().frmPreventivi->isVisible(), k.editor == forms().frmPreventivi);
+    EXPECT_EQ(forms().frmDDT->isVisible(), k.editor == forms().frmDDT);
     EXPECT_EQ(forms().frmAvvio->isVisible(), !k.editor);
   }
   // The close box and Esci lead back to the main menu.

@@ -19,22 +19,6 @@ protected:
     PreventiviFixture::SetUp();
     apri();
   }
-  // Presses a print button and Stampa; what the print dialog was shown.
-  template <class Dialog>
-  report::PreparedReport stampa(QAbstractButton *pulsante, const char *caption, bool annulla = false) {
-    ScriptedPrintUi printing;
-    printing.cancel = annulla;
-    bool aperto = true;
-    modal.script<Dialog>([&](Dialog &d) {
-      EXPECT_EQ(d.windowTitle(), caption);
-      drive::click(d.btnStampa);
-      aperto = d.isVisible();
-    });
-    drive::click(pulsante);
-    EXPECT_FALSE(aperto);
-    EXPECT_EQ(printing.printDialogs.size(), 1u);
-    return printing.printDialogs.empty() ? report::PreparedReport{} : printing.printDialogs[0];
-  }
   report::PreparedReport stampaRetro(bool annulla = false) {
     return stampa<TfrmStampaPreventivo_Retro>(f.cmdStampaRetro, " Stampa preventivo (retro)", annulla);
   }
@@ -42,13 +26,6 @@ protected:
     return stampa<TfrmStampaPreventivo_Fronte>(f.cmdStampaFronte, " Stampa preventivo (fronte)", annulla);
   }
 };
-
-// The text of a printed object; "<none>" when the page has no such object.
-QString Testo(const report::PreparedReport &stampato, const char *nome) {
-  if (stampato.pages.empty()) return "<no page>";
-  const report::ReportObject *object = stampato.pages[0].find(QString::fromLatin1(nome));
-  return object ? object->text() : QString("<none>");
-}
 
 TEST_F(StampaPreventivoTest, TheFrontPrintsTheFieldsAsShown) {
   compila();

@@ -1,0 +1,14 @@
+#pragma once
+// The editor of the 50-line transport documents (Archivio_DDT.pro): the line-document
+// editor configured by the transport document's family table. Its ten transport fields
+// (Aspetto, Colli, Causale, ...) lie in the record slots the quote names otherwise.
+#include "salesdocs/LineDocumentEditor.h"
+
+class TfrmDDT : public LineDocumentEditor {
+  Q_OBJECT
+public:
+  explicit TfrmDDT(QWidget *owner = nullptr);
+
+  // The transport document's family: its archive, fields, required fields, tags and hints.
+  static FamigliaDocumento Famiglia();
+};
