@@ -5,19 +5,15 @@
 
 namespace CampiFattura {
 
-namespace {
-
-// The nature rows' suffixes, in the order of the natures ("00N1" is N1, "0N21" is N2.1).
-QStringList SuffissiNature() {
-  QStringList suffissi;
-  for (QString codice : RiepilogoIva::CodiciNatura()) {
-    codice.remove(QLatin1Char('.'));
-    suffissi << codice.rightJustified(4, QLatin1Char('0'));
-  }
+const QStringList &SuffissiNature() {
+  static const QStringList suffissi = [] {
+    QStringList list;
+    for (QString codice : RiepilogoIva::CodiciNatura())
+      list << codice.remove(QLatin1Char('.')).rightJustified(4, QLatin1Char('0'));
+    return list;
+  }();
   return suffissi;
 }
-
-}  // namespace
 
 const QStringList &Trasmittente() {
   static const QStringList campi = {"txtCodFiscTra", "txtProgressivo"};

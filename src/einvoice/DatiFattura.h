@@ -38,6 +38,9 @@ const QStringList &Trasmittente();
 const QStringList &Caselle();
 // The seven line fields in file order, without their number ("txtDescBene", "txtQuant" ...).
 const QStringList &PrefissiLinea();
+// The suffixes of the 21 nature rows of the summary, in the order of
+// RiepilogoIva::CodiciNatura() ("00N1" is N1, "0N21" is N2.1).
+const QStringList &SuffissiNature();
 // The name of a line field: ("txtQuant", 7) -> "txtQuant07".
 QString Linea(const QString &prefisso, int n);
 // The line a field name belongs to (7 for "txtPrezzoUni07"), 0 when it is not a line field.

@@ -183,6 +183,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
   connect(btnAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
   connect(btnVisualizzaXML, &QAbstractButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
+  connect(btnCreaXML, &QAbstractButton::clicked, this, &TfrmFattureXML::btnCreaXMLClick);
   void (TfrmFattureXML::*const schede[Sezioni])() = {
       &TfrmFattureXML::btnSezioneBlu_01Click, &TfrmFattureXML::btnSezioneBlu_02Click,
       &TfrmFattureXML::btnSezioneBlu_03Click, &TfrmFattureXML::btnSezioneBlu_04Click,

@@ -120,6 +120,9 @@ public:
   // The next and previous line page, focus on its first quantity.
   void btnAvantiClick();
   void btnIndietroClick();
+  // "Crea file XML" (CreaFileXml.cpp): six header checks, the guard (the data the last
+  // passed data check kept, the transmitter's conformity), the save dialog, the whole file.
+  void btnCreaXMLClick();
   // Opens the tax authority's portal where the invoice file is transmitted.
   void btnVisualizzaXMLClick();
   // Trims the invoice number (the save runs it once the focused field is completed).

@@ -10,7 +10,7 @@ using DatiFatturaTest = FattureXMLFixture;
 
 TEST_F(DatiFatturaTest, EveryNameIsOneControlOfTheEditorAndIsReadAsShown) {
   const QStringList &campi = CampiFattura::Testi();
-  EXPECT_EQ(campi.size(), 39 + 50 * 7 + 3 * 5 + 21 * 2 + 5);
+  EXPECT_EQ(campi.size(), 41 + 50 * 7 + 3 * 5 + 21 * 2 + 5);
   EXPECT_EQ(QSet<QString>(campi.begin(), campi.end()).size(), campi.size());
   for (const QString &campo : campi) EXPECT_EQ(f.findChildren<QWidget *>(campo).size(), 1) << campo.toStdString();
 

@@ -37,16 +37,19 @@ void ScriptedModal::run(Form &dialog) {
 }
 
 QString ScriptedFileDialogs::openFile(QWidget *, const QString &title, const QString &filter) {
-  return saveFile(nullptr, title, filter, QString());
-}
-
-QString ScriptedFileDialogs::saveFile(QWidget *, const QString &title, const QString &filter, const QString &) {
   titles.push_back(title);
   filters.push_back(filter);
   if (answers.empty()) return QString();
   const QString answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+QString ScriptedFileDialogs::saveFile(QWidget *, const QString &title, const QString &filter,
+                                      const QString &suggestedPath, const QString &defaultSuffix) {
+  suggested.push_back(suggestedPath);
+  suffixes.push_back(defaultSuffix);
+  return openFile(nullptr, title, filter);
 }
 
 UiTest::UiTest() {

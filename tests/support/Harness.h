@@ -57,10 +57,11 @@ public:
 class ScriptedFileDialogs : public FileDialogService {
 public:
   QString openFile(QWidget *owner, const QString &title, const QString &filter) override;
-  QString saveFile(QWidget *owner, const QString &title, const QString &filter,
-                   const QString &suggestedPath) override;
+  QString saveFile(QWidget *owner, const QString &title, const QString &filter, const QString &suggestedPath,
+                   const QString &defaultSuffix = QString()) override;
   std::deque<QString> answers;  // the paths chosen, in order; none left: cancelled
   std::vector<QString> titles, filters;
+  std::vector<QString> suggested, suffixes;  // of the save dialogs only
 };
 
 class RecordingShell : public ShellService {
