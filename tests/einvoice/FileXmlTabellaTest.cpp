@@ -195,6 +195,16 @@ const std::vector<Caso> &Casi() {
       {"a rate row whose tax rounds to zero",
        [](FileXmlFixture &t, F &) { static_cast<FileXmlTabellaTest &>(t).linea(1, "1,00", "Vite", "0,01", "22,00"); },
        {{"DatiRiepilogo/ImponibileImporto", {"0.01"}}, {"DatiRiepilogo/Imposta", {"0.00"}}}},
+      {"free lines: a rate and a nature used only by lines of zero amount still get their rows",
+       [](FileXmlFixture &t, F &) {
+         auto &x = static_cast<FileXmlTabellaTest &>(t);
+         x.linea(2, "1,00", "Omaggio", "0,00", "10,00");
+         x.linea(3, "1,00", "Omaggio esente", "0,00", "", "N4");
+       },
+       {{"DatiRiepilogo/AliquotaIVA", {"22.00", "10.00", "0.00"}},
+        {"DatiRiepilogo/Natura", {"N4"}},
+        {"DatiRiepilogo/ImponibileImporto", {"20.00", "0.00", "0.00"}},
+        {"DatiRiepilogo/Imposta", {"4.40", "0.00", "0.00"}}}},
       {"stamp duty, reason, transport document",
        [](auto &, F &f) {
          f.txtImportoBollo->setText("2,00");
