@@ -19,6 +19,7 @@
 
 MessageAnswer ScriptedMessages::show(MessageKind kind, const QString &text) {
   shown.push_back({kind, text});
+  if (whileShown) whileShown(shown.back());
   if (!answers.empty()) {
     const MessageAnswer answer = answers.front();
     answers.pop_front();

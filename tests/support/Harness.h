@@ -32,6 +32,8 @@ public:
   MessageAnswer show(MessageKind kind, const QString &text) override;
   // The answer to the next box; without one, boxes are answered OK / Yes.
   void answerNext(MessageAnswer answer) { answers.push_back(answer); }
+  // Called while each box is open (what the form shows behind it).
+  std::function<void(const ShownMessage &)> whileShown;
   std::vector<ShownMessage> shown;
   std::deque<MessageAnswer> answers;
 };
