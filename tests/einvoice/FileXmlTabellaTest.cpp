@@ -69,11 +69,11 @@ const std::vector<Caso> &Casi() {
        [](auto &, F &f) {
          f.optDenominazioneDitta->setChecked(false);
          f.optCognomeDitta->setChecked(true);
-         f.txtNomeDitta->setText("Mario");
+         f.txtNomeDitta->setText("Mario " + kSpeciali);
          f.txtCognomeDitta->setText("Rossi");
        },
        {{"CedentePrestatore/DatiAnagrafici/Anagrafica/Denominazione", {}},
-        {"CedentePrestatore/DatiAnagrafici/Anagrafica/Nome", {"Mario"}},
+        {"CedentePrestatore/DatiAnagrafici/Anagrafica/Nome", {"Mario " + kSpeciali}},
         {"CedentePrestatore/DatiAnagrafici/Anagrafica/Cognome", {"Rossi"}}}},
       {"REA with capital and sole shareholder",
        [](auto &, F &f) {
@@ -117,7 +117,7 @@ const std::vector<Caso> &Casi() {
          f.chkDenominazioneCliente->setChecked(false);
          f.chkCognomeCliente->setChecked(true);
          f.txtNomeCliente->setText("Luca");
-         f.txtCognomeCliente->setText("Bianchi");
+         f.txtCognomeCliente->setText("Bianchi " + kSpeciali);
          f.txtIdCodiceCliente->setText("");
          f.txtCodFiscCliente->setText("BNCLCU80A01F205X");
          f.chkCodiceDest->setChecked(false);
@@ -130,7 +130,7 @@ const std::vector<Caso> &Casi() {
         {"CessionarioCommittente/DatiAnagrafici/CodiceFiscale", {"BNCLCU80A01F205X"}},
         {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Denominazione", {}},
         {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Nome", {"Luca"}},
-        {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Cognome", {"Bianchi"}}}},
+        {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Cognome", {"Bianchi " + kSpeciali}}}},
       {"foreign customer",
        [](auto &, F &f) {
          f.txtPaeseCliente->setText("DE - Germania");
@@ -219,6 +219,9 @@ const std::vector<Caso> &Casi() {
         {"DatiDDT/DataDDT", {"2026-03-01"}}}},
       {"transport document with its number only",
        [](auto &, F &f) { f.txtNumeroDDT->setText("DDT45"); },
+       {{"DatiDDT", {}}}},
+      {"transport document with its date only",
+       [](auto &, F &f) { f.txtDataDDT->setText("01/03/2026"); },
        {{"DatiDDT", {}}}},
       {"payment with a 27-character IBAN",
        [](auto &, F &f) {
