@@ -34,6 +34,7 @@ const char kNonScritto[] =
 }  // namespace
 
 void TfrmFattureXML::btnCreaXMLClick() {
+  commitFocusedField();  // a field still being typed in is read as completed
   for (const Obbligatorio &o : kObbligatori) {
     if (!Trim((this->*o.campo)->text()).isEmpty()) continue;
     msg::warning(QString::fromUtf8(o.messaggio));
