@@ -1,35 +1,27 @@
 // "Crea file XML": the six header checks, the guard against an invoice the data check did
 // not pass, the save dialog, then the whole file written at once.
-#include <QFileInfo>
-
 #include "common/SafeFile.h"
 #include "common/Text.h"
+#include "einvoice/ConformitaFattura.h"
 #include "einvoice/DatiFattura.h"
 #include "einvoice/FatturaXml.h"
-#include "einvoice/GuardiaXml.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "ui/Services.h"
 
 namespace {
 
-// A header field the file cannot go without: its trimmed text must not be empty, or its
-// text must be at least `minimo` characters long.
+// The header fields the file cannot go without, checked first: not empty once trimmed.
 struct Obbligatorio {
   Edit *TfrmFattureXML::*campo;
-  int minimo;  // 0: not empty once trimmed
   const char *messaggio;
 };
 
 const Obbligatorio kObbligatori[] = {
-    {&TfrmFattureXML::txtTipoDocumento, 0, "Attenzione: è obbligatorio indicare la tipologia di documento."},
-    {&TfrmFattureXML::txtNumero, 0,
-     "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento."},
-    {&TfrmFattureXML::txtData, 0, "Attenzione: è obbligatorio indicare la data di emissione del documento."},
-    {&TfrmFattureXML::txtDivisa, 0,
+    {&TfrmFattureXML::txtTipoDocumento, "Attenzione: è obbligatorio indicare la tipologia di documento."},
+    {&TfrmFattureXML::txtNumero, "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento."},
+    {&TfrmFattureXML::txtData, "Attenzione: è obbligatorio indicare la data di emissione del documento."},
+    {&TfrmFattureXML::txtDivisa,
      "Attenzione: è obbligatorio indicare il tipo di valuta utilizzata per esprimere gli importi."},
-    {&TfrmFattureXML::txtCodFiscTra, 11, "Attenzione: il codice fiscale del soggetto trasmittente non è corretto."},
-    {&TfrmFattureXML::txtProgressivo, 5,
-     "Attenzione: il Progressivo invio deve essere composto da 5 caratteri alfanumerici."},
 };
 
 const char kNonControllata[] =
@@ -42,27 +34,27 @@ const char kNonScritto[] =
 }  // namespace
 
 void TfrmFattureXML::btnCreaXMLClick() {
+  commitFocusedField();  // a field still being typed in is read as completed
   for (const Obbligatorio &o : kObbligatori) {
-    Edit *campo = this->*o.campo;
-    const bool manca = o.minimo ? campo->text().size() < o.minimo : Trim(campo->text()).isEmpty();
-    if (!manca) continue;
+    if (!Trim((this->*o.campo)->text()).isEmpty()) continue;
     msg::warning(QString::fromUtf8(o.messaggio));
-    campo->setFocus();
+    (this->*o.campo)->setFocus();
     return;
   }
+  // Then the transmitter's code and progressive by their length, as the data check has them.
+  if (const std::optional<RiepilogoIva::Arresto> arresto =
+          ConformitaFattura::ControllaTrasmittente(txtCodFiscTra->text(), txtProgressivo->text()))
+    return mostraArresto(*arresto);
   // Only the invoice the data check passed, as it passed it, is written.
   const DatiFattura dati = LeggiDatiFattura(*this);
-  if (GuardiaXml::DatiControllati(*this) != dati.senzaTrasmittente()) {
+  if (!datiControllati.corrisponde(dati)) {
     msg::warning(QString::fromUtf8(kNonControllata));
     btnCreaXML->setEnabled(false);
     btnControlloDati->setFocus();
     return;
   }
-  if (const std::optional<GuardiaXml::Rifiuto> rifiuto = GuardiaXml::ControllaTrasmittente(dati)) {
-    msg::warning(rifiuto->messaggio);
-    findChild<QWidget *>(rifiuto->campo)->setFocus();
-    return;
-  }
+  if (const std::optional<RiepilogoIva::Arresto> arresto = ConformitaFattura::ConformitaTrasmittente(dati))
+    return mostraArresto(*arresto);
 
   lblNumVoce->setText(QStringLiteral("1"));
   const QString proposto =

@@ -1,5 +1,7 @@
 #include "einvoice/FatturaXml.h"
 
+#include <QSet>
+
 #include "common/Text.h"
 #include "einvoice/RiepilogoIva.h"
 
@@ -186,8 +188,13 @@ void DatiGenerali(Documento &d) {
   d.chiudi("DatiGenerali");
 }
 
+// The rates and natures the written lines use, each of which needs its summary row.
+struct Usate {
+  QSet<QString> aliquote, nature;
+};
+
 // Line 1 always, lines 2 to 50 when they have a unit price, numbered without gaps.
-int DettaglioLinee(Documento &d) {
+int DettaglioLinee(Documento &d, Usate &usate) {
   int numero = 0;
   for (int n = 1; n <= CampiFattura::Linee; ++n) {
     const auto campo = [n](const char *prefisso) { return CampiFattura::Linea(QLatin1String(prefisso), n); };
@@ -206,41 +213,50 @@ int DettaglioLinee(Documento &d) {
     d.elemento("PrezzoTotale", d.numero(campo("txtImponibile")));
     if (d.pieno(campo("txtPercIva"))) {
       d.elemento("AliquotaIVA", d.numero(campo("txtPercIva")));
+      usate.aliquote.insert(d.numero(campo("txtPercIva")));
     } else {
       d.elemento("AliquotaIVA", "0.00");
       d.elemento("Natura", d.t(campo("txtEsenz")));
+      usate.nature.insert(d.t(campo("txtEsenz")));
     }
     d.chiudi("DettaglioLinee");
   }
   return numero;
 }
 
-// One row per filled taxable amount: the three rate rows, then the 21 nature rows.
-void DatiRiepilogo(Documento &d) {
+// One summary row. The summary shows an amount that rounds to zero as an empty cell; the
+// file needs 0.00 there.
+void Riepilogo(Documento &d, const QString &aliquota, const QString &natura, const QString &imponibile,
+               const QString &imposta, const QString &esigibilita, const QString &riferimento) {
+  const auto importo = [](const QString &valore) { return valore.isEmpty() ? QStringLiteral("0.00") : valore; };
+  d.apri("DatiRiepilogo");
+  d.elemento("AliquotaIVA", aliquota);
+  if (!natura.isEmpty()) d.elemento("Natura", natura);
+  d.elemento("ImponibileImporto", importo(imponibile));
+  d.elemento("Imposta", importo(imposta));
+  if (!esigibilita.isEmpty()) d.elemento("EsigibilitaIVA", esigibilita);
+  if (!riferimento.isEmpty()) d.elemento("RiferimentoNormativo", riferimento);
+  d.chiudi("DatiRiepilogo");
+}
+
+// One row per filled taxable amount, the three rate rows and then the 21 nature rows; a
+// rate or nature that written lines use is given its row even when their amounts come to
+// zero, since the exchange system refuses a line whose rate has no summary row.
+void DatiRiepilogo(Documento &d, Usate usate) {
   for (int r = 1; r <= RiepilogoIva::Aliquote; ++r) {
     const auto campo = [r](const char *prefisso) { return CampiFattura::Linea(QLatin1String(prefisso), r); };
-    if (!d.pieno(campo("repImponibile"))) continue;
-    d.apri("DatiRiepilogo");
-    d.elemento("AliquotaIVA", d.numero(campo("repIva")));
-    d.elemento("ImponibileImporto", d.numero(campo("repImponibile")));
-    // The summary leaves the tax empty when it rounds to zero; the file needs the amount.
-    const QString imposta = d.numero(campo("repImposta"));
-    d.elemento("Imposta", imposta.isEmpty() ? QStringLiteral("0.00") : imposta);
-    if (d.pieno(campo("RepEsigibilita"))) d.elemento("EsigibilitaIVA", d.codice(campo("RepEsigibilita"), 1));
-    if (d.pieno(campo("RepRife"))) d.elemento("RiferimentoNormativo", d.t(campo("RepRife")));
-    d.chiudi("DatiRiepilogo");
+    const QString aliquota = d.numero(campo("repIva"));
+    if (!d.pieno(campo("repImponibile")) && !usate.aliquote.contains(aliquota)) continue;
+    usate.aliquote.remove(aliquota);
+    Riepilogo(d, aliquota, QString(), d.numero(campo("repImponibile")), d.numero(campo("repImposta")),
+              d.codice(campo("RepEsigibilita"), 1), d.t(campo("RepRife")));
   }
   for (qsizetype k = 0; k < RiepilogoIva::CodiciNatura().size(); ++k) {
     const QString &natura = RiepilogoIva::CodiciNatura()[k], &suffisso = CampiFattura::SuffissiNature()[k];
-    const QString imponibile = QStringLiteral("repImponibile") + suffisso, rife = QStringLiteral("RepRife") + suffisso;
-    if (!d.pieno(imponibile)) continue;
-    d.apri("DatiRiepilogo");
-    d.elemento("AliquotaIVA", "0.00");
-    d.elemento("Natura", natura);
-    d.elemento("ImponibileImporto", d.numero(imponibile));
-    d.elemento("Imposta", "0.00");
-    if (d.pieno(rife)) d.elemento("RiferimentoNormativo", d.t(rife));
-    d.chiudi("DatiRiepilogo");
+    const QString imponibile = QStringLiteral("repImponibile") + suffisso;
+    if (!d.pieno(imponibile) && !usate.nature.contains(natura)) continue;
+    Riepilogo(d, QStringLiteral("0.00"), natura, d.numero(imponibile), QString(), QString(),
+              d.t(QStringLiteral("RepRife") + suffisso));
   }
 }
 
@@ -274,8 +290,9 @@ File Scrivi(const DatiFattura &dati) {
   d.apri("FatturaElettronicaBody");
   DatiGenerali(d);
   d.apri("DatiBeniServizi");
-  const int linee = DettaglioLinee(d);
-  DatiRiepilogo(d);
+  Usate usate;
+  const int linee = DettaglioLinee(d, usate);
+  DatiRiepilogo(d, usate);
   d.chiudi("DatiBeniServizi");
   DatiPagamento(d, dati);
   d.letterale(QStringLiteral("</FatturaElettronicaBody></p:FatturaElettronica>"));

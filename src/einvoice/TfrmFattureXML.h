@@ -121,7 +121,8 @@ public:
   void btnAvantiClick();
   void btnIndietroClick();
   // "Crea file XML" (CreaFileXml.cpp): six header checks, the guard (the data the last
-  // passed data check kept, the transmitter's conformity), the save dialog, the whole file.
+  // passed data check kept, datiControllati; the transmitter's conformity), the save
+  // dialog, the file written whole.
   void btnCreaXMLClick();
   // Opens the tax authority's portal where the invoice file is transmitted.
   void btnVisualizzaXMLClick();

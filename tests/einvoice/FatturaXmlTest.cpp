@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FileXmlFixture.h"
+#include "einvoice/FatturaXml.h"
 
 namespace {
 

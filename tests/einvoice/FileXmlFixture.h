@@ -5,7 +5,6 @@
 
 #include "ControlloFileXml.h"
 #include "einvoice/DatiFattura.h"
-#include "einvoice/FatturaXml.h"
 #include "FattureXMLFixture.h"
 
 class FileXmlFixture : public FattureXMLFixture {
@@ -71,9 +70,11 @@ protected:
   // The data check, then "Crea file XML" into percorso(): the file's bytes, or none when
   // the check refused the invoice (its message is in `messages`).
   QByteArray crea() {
-    f.btnSezioneBlu_05Click();
-    f.btnRiepilogoClick();
-    if (!messages.shown.empty()) return {};
-    return FatturaXml::Scrivi(LeggiDatiFattura(f)).bytes;
+    if (!controlla()) return {};
+    messages.shown.clear();  // the check's notice of success
+    files.answers.push_back(percorso());
+    drive::click(f.btnCreaXML);
+    QFile file(percorso());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 };

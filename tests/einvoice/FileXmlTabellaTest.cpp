@@ -69,11 +69,11 @@ const std::vector<Caso> &Casi() {
        [](auto &, F &f) {
          f.optDenominazioneDitta->setChecked(false);
          f.optCognomeDitta->setChecked(true);
-         f.txtNomeDitta->setText("Mario");
+         f.txtNomeDitta->setText("Mario " + kSpeciali);
          f.txtCognomeDitta->setText("Rossi");
        },
        {{"CedentePrestatore/DatiAnagrafici/Anagrafica/Denominazione", {}},
-        {"CedentePrestatore/DatiAnagrafici/Anagrafica/Nome", {"Mario"}},
+        {"CedentePrestatore/DatiAnagrafici/Anagrafica/Nome", {"Mario " + kSpeciali}},
         {"CedentePrestatore/DatiAnagrafici/Anagrafica/Cognome", {"Rossi"}}}},
       {"REA with capital and sole shareholder",
        [](auto &, F &f) {
@@ -117,7 +117,7 @@ const std::vector<Caso> &Casi() {
          f.chkDenominazioneCliente->setChecked(false);
          f.chkCognomeCliente->setChecked(true);
          f.txtNomeCliente->setText("Luca");
-         f.txtCognomeCliente->setText("Bianchi");
+         f.txtCognomeCliente->setText("Bianchi " + kSpeciali);
          f.txtIdCodiceCliente->setText("");
          f.txtCodFiscCliente->setText("BNCLCU80A01F205X");
          f.chkCodiceDest->setChecked(false);
@@ -130,7 +130,7 @@ const std::vector<Caso> &Casi() {
         {"CessionarioCommittente/DatiAnagrafici/CodiceFiscale", {"BNCLCU80A01F205X"}},
         {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Denominazione", {}},
         {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Nome", {"Luca"}},
-        {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Cognome", {"Bianchi"}}}},
+        {"CessionarioCommittente/DatiAnagrafici/Anagrafica/Cognome", {"Bianchi " + kSpeciali}}}},
       {"foreign customer",
        [](auto &, F &f) {
          f.txtPaeseCliente->setText("DE - Germania");
@@ -195,6 +195,16 @@ const std::vector<Caso> &Casi() {
       {"a rate row whose tax rounds to zero",
        [](FileXmlFixture &t, F &) { static_cast<FileXmlTabellaTest &>(t).linea(1, "1,00", "Vite", "0,01", "22,00"); },
        {{"DatiRiepilogo/ImponibileImporto", {"0.01"}}, {"DatiRiepilogo/Imposta", {"0.00"}}}},
+      {"free lines: a rate and a nature used only by lines of zero amount still get their rows",
+       [](FileXmlFixture &t, F &) {
+         auto &x = static_cast<FileXmlTabellaTest &>(t);
+         x.linea(2, "1,00", "Omaggio", "0,00", "10,00");
+         x.linea(3, "1,00", "Omaggio esente", "0,00", "", "N4");
+       },
+       {{"DatiRiepilogo/AliquotaIVA", {"22.00", "10.00", "0.00"}},
+        {"DatiRiepilogo/Natura", {"N4"}},
+        {"DatiRiepilogo/ImponibileImporto", {"20.00", "0.00", "0.00"}},
+        {"DatiRiepilogo/Imposta", {"4.40", "0.00", "0.00"}}}},
       {"stamp duty, reason, transport document",
        [](auto &, F &f) {
          f.txtImportoBollo->setText("2,00");
@@ -209,6 +219,9 @@ const std::vector<Caso> &Casi() {
         {"DatiDDT/DataDDT", {"2026-03-01"}}}},
       {"transport document with its number only",
        [](auto &, F &f) { f.txtNumeroDDT->setText("DDT45"); },
+       {{"DatiDDT", {}}}},
+      {"transport document with its date only",
+       [](auto &, F &f) { f.txtDataDDT->setText("01/03/2026"); },
        {{"DatiDDT", {}}}},
       {"payment with a 27-character IBAN",
        [](auto &, F &f) {
