@@ -8,7 +8,7 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good lame
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  poppler-utils
+  poppler-utils libxml2-utils libxml2-dev
 )
 
 missing=()

@@ -179,9 +179,11 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
   for (const auto &[button, click] : comandi) connect(button, &QAbstractButton::clicked, this, click);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
   connect(btnRiepilogo, &QAbstractButton::clicked, this, &TfrmFattureXML::btnRiepilogoClick);
+  connect(btnControlloDati, &QAbstractButton::clicked, this, &TfrmFattureXML::btnControlloDatiClick);
   connect(btnAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::btnIndietroClick);
   connect(btnVisualizzaXML, &QAbstractButton::clicked, this, &TfrmFattureXML::btnVisualizzaXMLClick);
+  connect(btnCreaXML, &QAbstractButton::clicked, this, &TfrmFattureXML::btnCreaXMLClick);
   void (TfrmFattureXML::*const schede[Sezioni])() = {
       &TfrmFattureXML::btnSezioneBlu_01Click, &TfrmFattureXML::btnSezioneBlu_02Click,
       &TfrmFattureXML::btnSezioneBlu_03Click, &TfrmFattureXML::btnSezioneBlu_04Click,
@@ -890,11 +892,11 @@ void TfrmFattureXML::scriviRiepilogo(const RiepilogoIva::Celle &celle, Riepilogo
   for (std::size_t k = 0; k < repImponibileNatura.size(); ++k) repImponibileNatura[k]->setText(celle.natura[k]);
 }
 
-void TfrmFattureXML::btnRiepilogoClick() {
-  svuotaRiepilogo();
+bool TfrmFattureXML::ricalcolaRiepilogo(RiepilogoIva::Modo modo) {
+  svuotaRiepilogo(modo);
   Timer1->stop();
   icoControlloDati->setVisible(true);
-  if (btnCalcolaTotFatturaClick()) eseguiRiepilogo(RiepilogoIva::Modo::Riepilogo);
+  return btnCalcolaTotFatturaClick() && eseguiRiepilogo(modo);
 }
 
 bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
@@ -916,19 +918,14 @@ bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
   scriviRiepilogo(celle, modo);
   txtCodiceDest->setText(fattura.testi.value(QStringLiteral("txtCodiceDest")));
   if (!arresto) return true;
-  if (arresto->imprevisto) {
-    msg::plain(arresto->messaggio);
-    return false;
-  }
-  msg::warning(arresto->messaggio);
-  auto *campo = findChild<QWidget *>(arresto->campo);
-  if (arresto->linea) {
-    mostraCampoLinea(arresto->linea, campo);
-    return false;
-  }
-  if (arresto->sezione) mostraSezione(arresto->sezione);
-  campo->setFocus();
+  mostraArresto(*arresto);
   return false;
+}
+
+void TfrmFattureXML::mostraArresto(const RiepilogoIva::Arresto &arresto) {
+  if (arresto.imprevisto) return msg::plain(arresto.messaggio);
+  msg::warning(arresto.messaggio);
+  MostraCampoErrato(findChild<QWidget *>(arresto.campo), arresto.sezione, arresto.linea);
 }
 
 // Entering a section from its tab: what the section prepares, then the focus. Only the

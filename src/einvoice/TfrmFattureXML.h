@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/FatturaRecord.h"
+#include "einvoice/ConformitaFattura.h"
 #include "einvoice/RiepilogoIva.h"
 #include "registries/BrowseEditor.h"
 #include "ui/ComboEdit.h"
@@ -119,6 +120,10 @@ public:
   // The next and previous line page, focus on its first quantity.
   void btnAvantiClick();
   void btnIndietroClick();
+  // "Crea file XML" (CreaFileXml.cpp): six header checks, the guard (the data the last
+  // passed data check kept, datiControllati; the transmitter's conformity), the save
+  // dialog, the file written whole.
+  void btnCreaXMLClick();
   // Opens the tax authority's portal where the invoice file is transmitted.
   void btnVisualizzaXMLClick();
   // Trims the invoice number (the save runs it once the focused field is completed).
@@ -138,13 +143,32 @@ public:
   void mostraCampoLinea(int n, QWidget *field);
   // "CALCOLA  >>": clears the summary, stops the blinking, recomputes the lines, then the
   // summary stages; a completed run shows no message and moves no focus.
-  void btnRiepilogoClick();
+  void btnRiepilogoClick() { ricalcolaRiepilogo(RiepilogoIva::Modo::Riepilogo); }
+  // What "CALCOLA  >>" and the data check share: the summary cleared ("Crea file XML" off),
+  // the blinking stopped with the icon shown, the lines recomputed, the summary stages run.
+  // False after a value that is not a number or a failed check (reported and shown).
+  bool ricalcolaRiepilogo(RiepilogoIva::Modo modo);
   // Discards a computed VAT summary: the totals "---", the 30 cells emptied (the data
   // check leaves the two grand totals as they are); "Crea file XML" goes off.
   void svuotaRiepilogo(RiepilogoIva::Modo modo = RiepilogoIva::Modo::Riepilogo);
   // The summary stages over the controls, what they computed shown; after a failed check
   // its warning, the field's section or line page and the focus, and false.
   bool eseguiRiepilogo(RiepilogoIva::Modo modo);
+  // A failed check: its warning, then the place of its field (MostraCampoErrato).
+  void mostraArresto(const RiepilogoIva::Arresto &arresto);
+
+  // --- data check (FattureXMLControlloDati.cpp) ------------------------------------------
+  // "Controlla dati inseriti": the summary stages of the data check, the transmitter's code
+  // and progressive, the conformity of the invoice data with the e-invoice file; only a run
+  // that passes them all enables "Crea file XML" (after its notice) and keeps the data.
+  void btnControlloDatiClick();
+  // Brings the field of a failed check into view and gives it the focus. `sezione` 0: the
+  // field is always in view (document fields, the transmitter in section 05); a goods line
+  // shows section 03 at its page. Never a tab click: no list, timer, summary or first field.
+  void MostraCampoErrato(QWidget *campo, int sezione, int linea = 0);
+  // The invoice data the last passed check kept (less the transmitter fields): "Crea file
+  // XML" compares what it reads with it (datiControllati.corrisponde(LeggiDatiFattura(*this))).
+  ConformitaFattura::DatiControllati datiControllati;
   // Opens the dialog of an opener from the editor's one table of openers. The opener is
   // the control whose click or key opens it: a pick button ("impDivisa", "impLinea07"), a
   // code-table or date field ("txtDivisa", "txtEsenz07") or a command ("cmdNumerazione").

@@ -89,9 +89,13 @@ public:
   QString openFile(QWidget *owner, const QString &title, const QString &filter) override {
     return QFileDialog::getOpenFileName(owner, title, QString(), qtFilter(filter));
   }
-  QString saveFile(QWidget *owner, const QString &title, const QString &filter,
-                   const QString &suggestedPath) override {
-    return QFileDialog::getSaveFileName(owner, title, suggestedPath, qtFilter(filter));
+  QString saveFile(QWidget *owner, const QString &title, const QString &filter, const QString &suggestedPath,
+                   const QString &defaultSuffix) override {
+    QFileDialog dialog(owner, title, suggestedPath, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
   }
 };
 

@@ -39,8 +39,10 @@ public:
   virtual ~FileDialogService() = default;
   // The chosen full path, or an empty text when the user cancels.
   virtual QString openFile(QWidget *owner, const QString &title, const QString &filter) = 0;
+  // The dialog asks before an existing file is replaced; a name typed without an extension
+  // gets `defaultSuffix` when one is given.
   virtual QString saveFile(QWidget *owner, const QString &title, const QString &filter,
-                           const QString &suggestedPath) = 0;
+                           const QString &suggestedPath, const QString &defaultSuffix = QString()) = 0;
 };
 
 class ShellService {

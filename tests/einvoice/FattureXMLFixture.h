@@ -35,6 +35,12 @@ protected:
     }
     return true;
   }
+  // The page of goods lines shown in section 03 (1 to 5).
+  int paginaMostrata() const {
+    for (int p = 1; p <= TfrmFattureXML::Pagine; ++p)
+      if (f.panLinee[std::size_t(p - 1)]->isVisibleTo(f.panSezione[2])) return p;
+    return 0;
+  }
   QWidget *focused() const { return QApplication::focusWidget(); }
   QString archivio() const { return programFile(ArchivioFatture); }
   // An archive of `count` invoices numbered 1 to count, and nothing else.

@@ -34,11 +34,6 @@ protected:
     drive::click(f.btnSezioneBlu[3]);
     drive::click(f.btnRiepilogo);
   }
-  int paginaMostrata() const {
-    for (int p = 1; p <= TfrmFattureXML::Pagine; ++p)
-      if (f.panLinee[std::size_t(p - 1)]->isVisibleTo(f.panSezione[2])) return p;
-    return 0;
-  }
 };
 
 TEST_F(RiepilogoFormTest, ACompletedRunShowsTheSummaryAndNothingElse) {

@@ -19,6 +19,7 @@
 
 MessageAnswer ScriptedMessages::show(MessageKind kind, const QString &text) {
   shown.push_back({kind, text});
+  if (whileShown) whileShown(shown.back());
   if (!answers.empty()) {
     const MessageAnswer answer = answers.front();
     answers.pop_front();
@@ -36,16 +37,19 @@ void ScriptedModal::run(Form &dialog) {
 }
 
 QString ScriptedFileDialogs::openFile(QWidget *, const QString &title, const QString &filter) {
-  return saveFile(nullptr, title, filter, QString());
-}
-
-QString ScriptedFileDialogs::saveFile(QWidget *, const QString &title, const QString &filter, const QString &) {
   titles.push_back(title);
   filters.push_back(filter);
   if (answers.empty()) return QString();
   const QString answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+QString ScriptedFileDialogs::saveFile(QWidget *, const QString &title, const QString &filter,
+                                      const QString &suggestedPath, const QString &defaultSuffix) {
+  suggested.push_back(suggestedPath);
+  suffixes.push_back(defaultSuffix);
+  return openFile(nullptr, title, filter);
 }
 
 UiTest::UiTest() {

@@ -32,6 +32,8 @@ public:
   MessageAnswer show(MessageKind kind, const QString &text) override;
   // The answer to the next box; without one, boxes are answered OK / Yes.
   void answerNext(MessageAnswer answer) { answers.push_back(answer); }
+  // Called while each box is open (what the form shows behind it).
+  std::function<void(const ShownMessage &)> whileShown;
   std::vector<ShownMessage> shown;
   std::deque<MessageAnswer> answers;
 };
@@ -55,10 +57,11 @@ public:
 class ScriptedFileDialogs : public FileDialogService {
 public:
   QString openFile(QWidget *owner, const QString &title, const QString &filter) override;
-  QString saveFile(QWidget *owner, const QString &title, const QString &filter,
-                   const QString &suggestedPath) override;
+  QString saveFile(QWidget *owner, const QString &title, const QString &filter, const QString &suggestedPath,
+                   const QString &defaultSuffix = QString()) override;
   std::deque<QString> answers;  // the paths chosen, in order; none left: cancelled
   std::vector<QString> titles, filters;
+  std::vector<QString> suggested, suffixes;  // of the save dialogs only
 };
 
 class RecordingShell : public ShellService {
