@@ -44,7 +44,8 @@ const std::vector<Fonte> &Fonti() {
       {"txtCapitaleSociale", {"", "10000,00", "10000", "1,005", "-5,00", "abc", "123456789012,00", "12345678901,00"}},
       {"txtSocioUnico", {"", "SU - Socio unico", "SM - x", "SX - x"}},
       {"txtStatoLiquidazioneDitta", {"", "LN - x", "LS - x", "LX - x"}},
-      {"txtTelefonoDitta", {"", "0612345678", "1234", "12345", Ripeti("1", 12), Ripeti("1", 13), QString::fromUtf8("06 12è45")}},
+      {"txtTelefonoDitta",
+       {"", "0612345678", "1234", "12345", Ripeti("1", 12), Ripeti("1", 13), QString::fromUtf8("06 12è45")}},
       {"txtEmailDitta", {"", "info@rossi.it", "info", "a@b", "a b@c.it", "info@rossi", Ripeti("a", 250) + "@x.it"}},
       {"txtIdCodiceCliente", {"09876543210", "", "DE123456789", Ripeti("1", 28), Ripeti("1", 29), "12 34"}},
       {"txtCodFiscCliente", {"", "BNCLCU80A01F205X", "BNC", "bnclcu80a01f205x", Ripeti("1", 11)}},
@@ -77,7 +78,8 @@ const std::vector<Fonte> &Fonti() {
   return fonti;
 }
 
-const QStringList kQuantita = {"2,00", "2", "1,5", "0,00", "-1,00", "123456789012,00", "1234567890123,00", "1,123456789", "x"};
+const QStringList kQuantita = {"2,00",           "2",           "1,5", "0,00", "-1,00", "123456789012,00",
+                               "1234567890123,00", "1,123456789", "x"};
 const QStringList kPrezzi = {"10,00", "0,01", "12,3456", "0,00", "-5,00", "99999999999,00", "1,123456789", "", "x"};
 const QStringList kSconti = {"", "10,00", "0,00", "100,00", "100,01", "-5,00", "12,345"};
 const QStringList kAliquote = {"22,00", "10,00", "5,00", "", "7,00"};
@@ -111,7 +113,8 @@ protected:
     ripristina();
     // Most fields keep their good value so that many invoices pass and reach the file.
     for (const Fonte &fonte : Fonti())
-      if (!CampiFattura::Trasmittente().contains(fonte.campo) && moneta(0.025)) scrivi(fonte.campo, pesca(fonte.valori));
+      if (!CampiFattura::Trasmittente().contains(fonte.campo) && moneta(0.025))
+        scrivi(fonte.campo, pesca(fonte.valori));
     f.chkCodiceDest->setChecked(!moneta(0.2));
     f.chkPecDest->setChecked(!f.chkCodiceDest->isChecked() && moneta(0.7));
     f.optDenominazioneDitta->setChecked(!moneta(0.15));
