@@ -57,7 +57,7 @@ Forma Testo(int minimo, int massimo, bool latino) {
       latino ? Utf8("ammessi da %1 a %2 caratteri dell'alfabeto latino (accentate sì; €, – e virgolette curve no)")
                    .arg(minimo)
                    .arg(massimo)
-             : Utf8("ammessi da %1 a %2 caratteri senza accenti né simboli").arg(minimo).arg(massimo);
+             : Utf8("ammessi da %1 a %2 caratteri semplici (accentate, €, ° e virgolette curve no)").arg(minimo).arg(massimo);
   return [=](const QString &valore) -> Esito {
     if (valore.size() < minimo || valore.size() > massimo) return frase;
     for (const QChar c : valore) {
