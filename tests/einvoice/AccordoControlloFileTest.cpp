@@ -14,12 +14,13 @@ QString Ripeti(const char *testo, int volte) { return QString::fromUtf8(testo).r
 // A field and the values drawn for it; the first is the good invoice's own (the names and
 // the PEC address are filled but not written while their boxes choose the other branch).
 struct Fonte {
-  const char *campo;
+  QString campo;
   QStringList valori;
 };
 
 const std::vector<Fonte> &Fonti() {
-  static const std::vector<Fonte> fonti = {
+  static const std::vector<Fonte> fonti = [] {
+    std::vector<Fonte> campi = {
       {"txtCodFiscTra", {"01234567890", "RSSMRA80A01H501U", "0123456789", "01234567890 ", " 01234567890",
                          "ABCDEFGHIJKLMNOP", "0123456789012345", Ripeti("1", 28), Ripeti("1", 29), "0123 456789"}},
       {"txtProgressivo", {"00012", "A1B2C", "0012", "00 12", "000-1", "00012X", QString::fromUtf8("0001è")}},
@@ -65,16 +66,24 @@ const std::vector<Fonte> &Fonti() {
                       "Causale & <x>"}},
       {"txtNumeroDDT", {"", "DDT45", Ripeti("D", 20), Ripeti("D", 21)}},
       {"txtDataDDT", {"", "01/03/2026", "32/01/2026", "1/3/2026"}},
-      {"RepEsigibilita01", {"", "I - x", "D - x", "S - x", "X - x"}},
-      {"RepRife01", {"", "Art. 1", Ripeti("r", 100), Ripeti("r", 101), QString::fromUtf8("Art. 1 €")}},
-      {"RepRife00N1", {"", "Art. 15", QString::fromUtf8("Art. 15 –")}},
       {"txtCondizioniPagamento", {"", "TP02 - Pagamento completo", "TP01 - x", "TP09 - x"}},
       {"txtModalitaPagamento", {"", "MP05 - Bonifico", "MP23 - x", "MP24 - x", "MP"}},
       {"txtImportoPagamento", {"", "24,40", "24", "24,405", "-1,00", "x"}},
       {"txtBeneficiario", {"", "Mario Rossi", Ripeti("b", 200), Ripeti("b", 201), QString::fromUtf8("Rossi €")}},
       {"txtIBAN", {"", "IT60X0542811101000000123456", "IT60X054281110100000012345", "1T60X0542811101000000123456",
                    "it60x0542811101000000123456", "IT60X05428111010000001234-6"}},
-  };
+    };
+    // The chargeability and the reference of every summary row.
+    const QStringList riferimenti = {"", "Art. 1", Ripeti("r", 100), Ripeti("r", 101), QString::fromUtf8("Art. 1 €"),
+                                     QString::fromUtf8("Art. 15 –")};
+    for (int r = 1; r <= 3; ++r) {
+      campi.push_back({CampiFattura::Linea("RepEsigibilita", r), {"", "I - x", "D - x", "S - x", "X - x"}});
+      campi.push_back({CampiFattura::Linea("RepRife", r), riferimenti});
+    }
+    for (const QString &suffisso : CampiFattura::SuffissiNature())
+      campi.push_back({"RepRife" + suffisso, riferimenti});
+    return campi;
+  }();
   return fonti;
 }
 
@@ -166,6 +175,7 @@ TEST_F(AccordoControlloFile, WheneverTheCheckPassesTheFileValidatesAndWheneverIt
     const QByteArray xml = file.readAll();
     ASSERT_EQ(ControlloFileXml::ErroriSchema(xml), "") << descrivi();
     ASSERT_EQ(ControlloFileXml::ErroriAritmetica(xml), QStringList()) << descrivi();
+    ASSERT_EQ(QString::number(ControlloFileXml::Valori(xml, "DettaglioLinee").size()), f.lblNumVoce->text());
   }
   RecordProperty("passate", passate);
   // The pools are drawn so that both outcomes are frequent.
