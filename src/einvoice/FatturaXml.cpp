@@ -57,8 +57,9 @@ public:
   }
   void letterale(const QString &testo) { testo_ += testo; }
 
-  // The trimmed text of a control.
-  QString t(const QString &campo) const { return Trim(dati_.testo(campo)); }
+  // The text of a control as shown, and trimmed.
+  QString grezzo(const QString &campo) const { return dati_.testo(campo); }
+  QString t(const QString &campo) const { return Trim(grezzo(campo)); }
   bool pieno(const QString &campo) const { return !t(campo).isEmpty(); }
   bool spuntato(const char *casella) const { return dati_.spuntato(QLatin1String(casella)); }
   // The code at the start of a code-table row ("TD01 - Fattura", 4 -> "TD01").
@@ -260,7 +261,7 @@ void DatiRiepilogo(Documento &d, Usate usate) {
   }
 }
 
-void DatiPagamento(Documento &d, const DatiFattura &dati) {
+void DatiPagamento(Documento &d) {
   if (!d.pieno("txtCondizioniPagamento") || !d.pieno("txtModalitaPagamento") || !d.pieno("txtImportoPagamento"))
     return;
   d.apri("DatiPagamento");
@@ -269,7 +270,7 @@ void DatiPagamento(Documento &d, const DatiFattura &dati) {
   if (d.pieno("txtBeneficiario")) d.elemento("Beneficiario", d.t("txtBeneficiario"));
   d.elemento("ModalitaPagamento", d.codice("txtModalitaPagamento", 4));
   d.elemento("ImportoPagamento", d.numero("txtImportoPagamento"));
-  if (dati.testo("txtIBAN").size() == 27) d.elemento("IBAN", d.t("txtIBAN"));
+  if (d.grezzo("txtIBAN").size() == 27) d.elemento("IBAN", d.t("txtIBAN"));
   d.chiudi("DettaglioPagamento");
   d.chiudi("DatiPagamento");
 }
@@ -294,7 +295,7 @@ File Scrivi(const DatiFattura &dati) {
   const int linee = DettaglioLinee(d, usate);
   DatiRiepilogo(d, usate);
   d.chiudi("DatiBeniServizi");
-  DatiPagamento(d, dati);
+  DatiPagamento(d);
   d.letterale(QStringLiteral("</FatturaElettronicaBody></p:FatturaElettronica>"));
   return {d.testo().toUtf8(), linee};
 }

@@ -14,12 +14,13 @@ QString Ripeti(const char *testo, int volte) { return QString::fromUtf8(testo).r
 // A field and the values drawn for it; the first is the good invoice's own (the names and
 // the PEC address are filled but not written while their boxes choose the other branch).
 struct Fonte {
-  const char *campo;
+  QString campo;
   QStringList valori;
 };
 
 const std::vector<Fonte> &Fonti() {
-  static const std::vector<Fonte> fonti = {
+  static const std::vector<Fonte> fonti = [] {
+    std::vector<Fonte> campi = {
       {"txtCodFiscTra", {"01234567890", "RSSMRA80A01H501U", "0123456789", "01234567890 ", " 01234567890",
                          "ABCDEFGHIJKLMNOP", "0123456789012345", Ripeti("1", 28), Ripeti("1", 29), "0123 456789"}},
       {"txtProgressivo", {"00012", "A1B2C", "0012", "00 12", "000-1", "00012X", QString::fromUtf8("0001è")}},
@@ -44,7 +45,8 @@ const std::vector<Fonte> &Fonti() {
       {"txtCapitaleSociale", {"", "10000,00", "10000", "1,005", "-5,00", "abc", "123456789012,00", "12345678901,00"}},
       {"txtSocioUnico", {"", "SU - Socio unico", "SM - x", "SX - x"}},
       {"txtStatoLiquidazioneDitta", {"", "LN - x", "LS - x", "LX - x"}},
-      {"txtTelefonoDitta", {"", "0612345678", "1234", "12345", Ripeti("1", 12), Ripeti("1", 13), QString::fromUtf8("06 12è45")}},
+      {"txtTelefonoDitta",
+       {"", "0612345678", "1234", "12345", Ripeti("1", 12), Ripeti("1", 13), QString::fromUtf8("06 12è45")}},
       {"txtEmailDitta", {"", "info@rossi.it", "info", "a@b", "a b@c.it", "info@rossi", Ripeti("a", 250) + "@x.it"}},
       {"txtIdCodiceCliente", {"09876543210", "", "DE123456789", Ripeti("1", 28), Ripeti("1", 29), "12 34"}},
       {"txtCodFiscCliente", {"", "BNCLCU80A01F205X", "BNC", "bnclcu80a01f205x", Ripeti("1", 11)}},
@@ -64,20 +66,29 @@ const std::vector<Fonte> &Fonti() {
                       "Causale & <x>"}},
       {"txtNumeroDDT", {"", "DDT45", Ripeti("D", 20), Ripeti("D", 21)}},
       {"txtDataDDT", {"", "01/03/2026", "32/01/2026", "1/3/2026"}},
-      {"RepEsigibilita01", {"", "I - x", "D - x", "S - x", "X - x"}},
-      {"RepRife01", {"", "Art. 1", Ripeti("r", 100), Ripeti("r", 101), QString::fromUtf8("Art. 1 €")}},
-      {"RepRife00N1", {"", "Art. 15", QString::fromUtf8("Art. 15 –")}},
       {"txtCondizioniPagamento", {"", "TP02 - Pagamento completo", "TP01 - x", "TP09 - x"}},
       {"txtModalitaPagamento", {"", "MP05 - Bonifico", "MP23 - x", "MP24 - x", "MP"}},
       {"txtImportoPagamento", {"", "24,40", "24", "24,405", "-1,00", "x"}},
       {"txtBeneficiario", {"", "Mario Rossi", Ripeti("b", 200), Ripeti("b", 201), QString::fromUtf8("Rossi €")}},
       {"txtIBAN", {"", "IT60X0542811101000000123456", "IT60X054281110100000012345", "1T60X0542811101000000123456",
                    "it60x0542811101000000123456", "IT60X05428111010000001234-6"}},
-  };
+    };
+    // The chargeability and the reference of every summary row.
+    const QStringList riferimenti = {"", "Art. 1", Ripeti("r", 100), Ripeti("r", 101), QString::fromUtf8("Art. 1 €"),
+                                     QString::fromUtf8("Art. 15 –")};
+    for (int r = 1; r <= 3; ++r) {
+      campi.push_back({CampiFattura::Linea("RepEsigibilita", r), {"", "I - x", "D - x", "S - x", "X - x"}});
+      campi.push_back({CampiFattura::Linea("RepRife", r), riferimenti});
+    }
+    for (const QString &suffisso : CampiFattura::SuffissiNature())
+      campi.push_back({"RepRife" + suffisso, riferimenti});
+    return campi;
+  }();
   return fonti;
 }
 
-const QStringList kQuantita = {"2,00", "2", "1,5", "0,00", "-1,00", "123456789012,00", "1234567890123,00", "1,123456789", "x"};
+const QStringList kQuantita = {"2,00",           "2",           "1,5", "0,00", "-1,00", "123456789012,00",
+                               "1234567890123,00", "1,123456789", "x"};
 const QStringList kPrezzi = {"10,00", "0,01", "12,3456", "0,00", "-5,00", "99999999999,00", "1,123456789", "", "x"};
 const QStringList kSconti = {"", "10,00", "0,00", "100,00", "100,01", "-5,00", "12,345"};
 const QStringList kAliquote = {"22,00", "10,00", "5,00", "", "7,00"};
@@ -111,7 +122,8 @@ protected:
     ripristina();
     // Most fields keep their good value so that many invoices pass and reach the file.
     for (const Fonte &fonte : Fonti())
-      if (!CampiFattura::Trasmittente().contains(fonte.campo) && moneta(0.025)) scrivi(fonte.campo, pesca(fonte.valori));
+      if (!CampiFattura::Trasmittente().contains(fonte.campo) && moneta(0.025))
+        scrivi(fonte.campo, pesca(fonte.valori));
     f.chkCodiceDest->setChecked(!moneta(0.2));
     f.chkPecDest->setChecked(!f.chkCodiceDest->isChecked() && moneta(0.7));
     f.optDenominazioneDitta->setChecked(!moneta(0.15));
@@ -163,6 +175,7 @@ TEST_F(AccordoControlloFile, WheneverTheCheckPassesTheFileValidatesAndWheneverIt
     const QByteArray xml = file.readAll();
     ASSERT_EQ(ControlloFileXml::ErroriSchema(xml), "") << descrivi();
     ASSERT_EQ(ControlloFileXml::ErroriAritmetica(xml), QStringList()) << descrivi();
+    ASSERT_EQ(QString::number(ControlloFileXml::Valori(xml, "DettaglioLinee").size()), f.lblNumVoce->text());
   }
   RecordProperty("passate", passate);
   // The pools are drawn so that both outcomes are frequent.

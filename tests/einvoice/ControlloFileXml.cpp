@@ -122,7 +122,10 @@ QStringList ErroriAritmetica(const QByteArray &xml) {
     const auto somma = somme.find(r.aliquota + '|' + r.natura);
     if (somma == somme.end()) continue;
     if (std::abs(somma->second - r.imponibile) > 1.0 + 1e-9)
-      errori << QStringLiteral("Linee %1 contro imponibile %2 (%3)").arg(somma->second).arg(r.imponibile).arg(somma->first);
+      errori << QStringLiteral("Linee %1 contro imponibile %2 (%3)")
+                    .arg(somma->second)
+                    .arg(r.imponibile)
+                    .arg(somma->first);
     somme.erase(somma);
   }
   for (const auto &[chiave, somma] : somme) errori << QStringLiteral("Nessun riepilogo per %1").arg(chiave);

@@ -15,7 +15,10 @@ const QString kNonScritto = QString::fromUtf8(
 
 class CreaFileXmlTest : public FileXmlFixture {
 protected:
-  QStringList fileNellaCartella() const { return QDir(folder.path()).entryList({"*.xml*", ".*"}, QDir::Files | QDir::Hidden); }
+  // The invoice files in the folder, and any temporary one left beside them.
+  QStringList fileNellaCartella() const {
+    return QDir(folder.path()).entryList({"*.xml*", ".*"}, QDir::Files | QDir::Hidden);
+  }
   QByteArray letto() const {
     QFile file(percorso());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
