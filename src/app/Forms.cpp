@@ -20,6 +20,7 @@
 #include "einvoice/TfrmImportaMagazzino.h"
 #include "einvoice/TfrmMenuFattureXML.h"
 #include "einvoice/TfrmNumerazioneXML.h"
+#include "einvoice/TfrmRiepCosti.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmClienti.h"

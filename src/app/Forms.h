@@ -63,6 +63,8 @@
   X(TfrmMenuFattureXML, frmMenuFattureXML)  \
   X(TfrmFattureXML, frmFattureXML)          \
   X(TfrmAliquoteIva, frmAliquoteIva)        \
+  X(TfrmMenuRiepCosti, frmMenuRiepCosti)    \
+  X(TfrmRiepCosti, frmRiepCosti)            \
   X(TfrmImpTipoDocumento, frmImpTipoDocumento) \
   X(TfrmImpDivisa, frmImpDivisa)            \
   X(TfrmImpProvince, frmImpProvince)        \

@@ -6,6 +6,7 @@
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmAliquoteIva.h"
 #include "einvoice/TfrmFattureXML.h"
+#include "einvoice/TfrmRiepCosti.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
@@ -14,7 +15,8 @@ const QString TfrmMenuFattureXML::kCaption = QStringLiteral(" Velmora - Gestione
 
 namespace {
 Form *fatture() { return forms().frmFattureXML; }
-// TODO: wire with TfrmMenuRiepCosti and TfrmStatistiche when they land.
+Form *riepilogo() { return forms().frmMenuRiepCosti; }
+// TODO: wire with TfrmStatistiche when it lands.
 Form *nonAncoraDisponibile() { return nullptr; }
 
 constexpr QSize kPanel(820, 520);
@@ -68,7 +70,7 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget *owner) : SubMenu(owner) {
   imgEsci->setCursor(Qt::PointingHandCursor);
 
   setDestinazioni({{"fatture", fatture},
-                   {"riepilogo", nonAncoraDisponibile},
+                   {"riepilogo", riepilogo},
                    {"statistiche", nonAncoraDisponibile}});
   connect(btnFatture, &QAbstractButton::clicked, this, &TfrmMenuFattureXML::btnFattureClick);
   connect(btnRiepilogo, &QAbstractButton::clicked, this, &TfrmMenuFattureXML::btnRiepilogoClick);

@@ -88,10 +88,9 @@ TEST_F(MenuFattureXMLTest, TheRateLinkAndItsIconOpenTheRateDialogOverTheMenu) {
   EXPECT_FALSE(editor.isVisible());
 }
 
-// The income summary and the charts are not part of the program yet: their controls keep
-// the menu shown, and the statistics link still shows its pressed colour.
+// The charts are not part of the program yet: their link keeps the menu shown, and still
+// shows its pressed colour.
 TEST_F(MenuFattureXMLTest, ControlsOfApplicationsNotYetAvailableKeepTheMenu) {
-  drive::click(m.btnRiepilogo);
   QTest::mousePress(m.imgStatistiche, Qt::LeftButton);
   EXPECT_EQ(m.lnkStatistiche->colour(), QColor(0xFFFFA500));
   QTest::mouseRelease(m.imgStatistiche, Qt::LeftButton);
