@@ -21,6 +21,7 @@
 #include "einvoice/TfrmMenuFattureXML.h"
 #include "einvoice/TfrmNumerazioneXML.h"
 #include "einvoice/TfrmRiepCosti.h"
+#include "einvoice/TfrmStampaFat.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmClienti.h"

@@ -76,6 +76,7 @@
   X(TfrmImportaMagazzino, frmImportaMagazzino) \
   X(TfrmTrovaFattureXML, frmTrovaFattureXML) \
   X(TfrmSospese, frmSospese)                \
+  X(TfrmStampaFat, frmStampaFat)            \
   X(TfrmExpFattureXML, frmExpFattureXML)    \
   X(TfrmImpCondizioniPagamento, frmImpCondizioniPagamento) \
   X(TfrmImpModalitaPagamento, frmImpModalitaPagamento) \
