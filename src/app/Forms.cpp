@@ -22,6 +22,7 @@
 #include "einvoice/TfrmNumerazioneXML.h"
 #include "einvoice/TfrmRiepCosti.h"
 #include "einvoice/TfrmStampaFat.h"
+#include "einvoice/TfrmStatistiche.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmClienti.h"

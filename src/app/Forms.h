@@ -64,6 +64,7 @@
   X(TfrmFattureXML, frmFattureXML)          \
   X(TfrmAliquoteIva, frmAliquoteIva)        \
   X(TfrmMenuRiepCosti, frmMenuRiepCosti)    \
+  X(TfrmStatistiche, frmStatistiche)        \
   X(TfrmRiepCosti, frmRiepCosti)            \
   X(TfrmImpTipoDocumento, frmImpTipoDocumento) \
   X(TfrmImpDivisa, frmImpDivisa)            \

@@ -33,13 +33,6 @@ QString SoloMesi(const QString &text) { return Scadenze::NumeroMese(text).isEmpt
 QString ComponiData(const ComboEdit *giorno, const ComboEdit *mese, const QLabel *anno) {
   return Trim(giorno->text()) + '/' + Scadenze::NumeroMese(mese->text()) + '/' + Trim(anno->text());
 }
-
-QLabel *Testo(QWidget *parent, const char *name, const char *text, const QRect &at, int size = 10,
-              bool bold = false) {
-  QLabel *label = placeLabel(parent, name, QString::fromUtf8(text), at, designFont("Verdana", size, bold));
-  label->setWordWrap(true);
-  return label;
-}
 }  // namespace
 
 // --- MenuRiepilogo ----------------------------------------------------------------------
@@ -49,7 +42,7 @@ MenuRiepilogo::MenuRiepilogo(const QString &caption, QWidget *owner) : Form(owne
   setClientSize(900, 480, false);
   setPlacement(Placement::Maximised);
 
-  titAnno = Testo(this, "titAnno", "Anno:", {40, 76, 80, 32}, 12, true);
+  titAnno = placeText(this, "titAnno", "Anno:", {40, 76, 80, 32}, 12, true);
   txtAnno = place(new Edit(this), "txtAnno", {120, 72, 100, 36});
   txtAnno->setFont(designFont("Verdana", 12, true));
 
@@ -63,7 +56,7 @@ MenuRiepilogo::MenuRiepilogo(const QString &caption, QWidget *owner) : Form(owne
     giorno->setItems(Giorni());
     mese = place(new ComboEdit(group), meseName, {92, 30, 180, 32});
     mese->setItems(Scadenze::Mesi());
-    anno = Testo(group, annoName, "ANNO", {284, 34, 100, 24}, 12, true);
+    anno = placeText(group, annoName, "ANNO", {284, 34, 100, 24}, 12, true);
     for (ComboEdit *combo : {giorno, mese}) combo->setFont(designFont("Verdana", 12, true));
   };
   estremo(grpInizio, "grpInizio", " Data inizio intervallo: ", 40, txtGiornoInizio, "txtGiornoInizio",
@@ -98,10 +91,6 @@ MenuRiepilogo::MenuRiepilogo(const QString &caption, QWidget *owner) : Form(owne
   connect(btnVisualizza, &Button::mouseDown, this, &MenuRiepilogo::btnVisualizzaMouseDown);
   connect(btnVisualizza, &QAbstractButton::clicked, this, &MenuRiepilogo::btnVisualizzaClick);
   connect(btnEsci, &QAbstractButton::clicked, this, &QWidget::close);
-}
-
-QLabel *MenuRiepilogo::testo(const char *name, const char *text, const QRect &at, bool bold) {
-  return Testo(this, name, text, at, 10, bold);
 }
 
 void MenuRiepilogo::mostraAnno() {
@@ -192,19 +181,19 @@ ElencoRiepilogo::ElencoRiepilogo(const Testi &testi, QWidget *owner) : Form(owne
   setCaption(testi.caption);
   setClientSize(1000, 640, false);
   setPlacement(Placement::Maximised);
-  lblCliente = Testo(this, "lblCliente", testi.filtro, {16, 12, 180, 24}, 10, true);
-  titTipologia = Testo(this, "titTipologia", "- - -", {200, 12, 780, 24}, 10, true);
-  lblRigo01 = Testo(this, "lblRigo01", testi.istruzione, {16, 44, 960, 20});
-  lblRigo02 = Testo(this, "lblRigo02",
+  lblCliente = placeText(this, "lblCliente", testi.filtro, {16, 12, 180, 24}, 10, true);
+  titTipologia = placeText(this, "titTipologia", "- - -", {200, 12, 780, 24}, 10, true);
+  lblRigo01 = placeText(this, "lblRigo01", testi.istruzione, {16, 44, 960, 20});
+  lblRigo02 = placeText(this, "lblRigo02",
                     "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo clic "
                     "su Trova.",
                     {16, 64, 960, 20});
   txtTrova = place(new Edit(this), "txtTrova", {16, 92, 600, 28});
   btnTrova = place(new Button("Trova", this), "btnTrova", {626, 92, 120, 28});
   lstRecords = place(new RowList(this), "lstRecords", {16, 130, 968, 400});
-  infIntervallo = Testo(this, "infIntervallo", "Intervallo selezionato:", {16, 544, 180, 24});
-  lblIntervallo = Testo(this, "lblIntervallo", "Dal gg/mm/aaaa al gg/mm/aaaa", {196, 544, 380, 24}, 10, true);
-  infTotCosti = Testo(this, "infTotCosti", testi.totale, {580, 544, 180, 24});
+  infIntervallo = placeText(this, "infIntervallo", "Intervallo selezionato:", {16, 544, 180, 24});
+  lblIntervallo = placeText(this, "lblIntervallo", "Dal gg/mm/aaaa al gg/mm/aaaa", {196, 544, 380, 24}, 10, true);
+  infTotCosti = placeText(this, "infTotCosti", testi.totale, {580, 544, 180, 24});
   lblTotCosti = placeLabel(this, "lblTotCosti", "0,00", {760, 540, 224, 28}, designFont("Verdana", 12, true),
                            QColor(0x80, 0, 0));
   lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -47,8 +47,6 @@ protected:
   virtual RiepilogoPeriodo leggi(const QDate &inizio, const QDate &fine) = 0;
   // Shows the list of a summary read whole.
   virtual void apriElenco(const RiepilogoPeriodo &riepilogo) = 0;
-  // A text of the form (captions, instruction lines): Verdana 10, wrapped.
-  QLabel *testo(const char *name, const char *text, const QRect &at, bool bold = false);
 
   // Empties the four ends (text and choice) and shows the year beside them.
   void FormShow() override;

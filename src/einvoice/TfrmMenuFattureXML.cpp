@@ -7,6 +7,7 @@
 #include "einvoice/TfrmAliquoteIva.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "einvoice/TfrmRiepCosti.h"
+#include "einvoice/TfrmStatistiche.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
@@ -16,8 +17,7 @@ const QString TfrmMenuFattureXML::kCaption = QStringLiteral(" Velmora - Gestione
 namespace {
 Form *fatture() { return forms().frmFattureXML; }
 Form *riepilogo() { return forms().frmMenuRiepCosti; }
-// TODO: wire with TfrmStatistiche when it lands.
-Form *nonAncoraDisponibile() { return nullptr; }
+Form *statistiche() { return forms().frmStatistiche; }
 
 constexpr QSize kPanel(820, 520);
 }  // namespace
@@ -71,7 +71,7 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget *owner) : SubMenu(owner) {
 
   setDestinazioni({{"fatture", fatture},
                    {"riepilogo", riepilogo},
-                   {"statistiche", nonAncoraDisponibile}});
+                   {"statistiche", statistiche}});
   connect(btnFatture, &QAbstractButton::clicked, this, &TfrmMenuFattureXML::btnFattureClick);
   connect(btnRiepilogo, &QAbstractButton::clicked, this, &TfrmMenuFattureXML::btnRiepilogoClick);
   connect(lnkStatistiche, &LinkText::clicked, this, &TfrmMenuFattureXML::lnkStatisticheClick);

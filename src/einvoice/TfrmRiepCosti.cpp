@@ -22,20 +22,20 @@ QString ultimaRicerca;  // the list's last find text, for the whole run
 // --- TfrmMenuRiepCosti ------------------------------------------------------------------
 
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *owner) : MenuRiepilogo(kCaption, owner) {
-  lblCodFiscCliente = testo("lblCodFiscCliente", "Codice fiscale cliente:", {40, 122, 260, 18}, true);
+  lblCodFiscCliente = placeText(this, "lblCodFiscCliente", "Codice fiscale cliente:", {40, 122, 260, 18}, 10, true);
   txtCodFiscCliente = place(new Edit(this), "txtCodFiscCliente", {40, 142, 260, 32});
   lblDescBene01 =
-      testo("lblDescBene01", "Descrizione bene o servizio (linea 1):", {320, 122, 540, 18}, true);
+      placeText(this, "lblDescBene01", "Descrizione bene o servizio (linea 1):", {320, 122, 540, 18}, 10, true);
   txtDescBene01 = place(new Edit(this), "txtDescBene01", {320, 142, 540, 32});
-  lblRigo01 = testo("lblRigo01",
+  lblRigo01 = placeText(this, "lblRigo01",
                     "Indicare l'anno solare di interesse, il codice fiscale del cliente e la descrizione del bene o "
                     "servizio riportato nella linea 1.",
                     {40, 184, 820, 20});
-  lblRigo02 = testo("lblRigo02",
+  lblRigo02 = placeText(this, "lblRigo02",
                     "Per ottenere il riepilogo di tutte le fatture emesse nell'intervallo di tempo, lasciare in "
                     "bianco i campi di testo.",
                     {40, 204, 820, 20});
-  lblRigo03 = testo("lblRigo03",
+  lblRigo03 = placeText(this, "lblRigo03",
                     "Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data di emissione "
                     "delle fatture.",
                     {40, 236, 820, 20});

@@ -21,25 +21,25 @@ QString ultimaRicerca;  // the summary's last find text, for the whole run
 // --- TfrmMenuRiepLavoro -----------------------------------------------------------------
 
 TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *owner) : MenuRiepilogo(kCaption, owner) {
-  lblRigo01 = testo("lblRigo01",
+  lblRigo01 = placeText(this, "lblRigo01",
                     "E' possibile visualizzare il riepilogo per intervallo di tempo delle Schede di Lavoro emesse per "
                     "ciascun cliente o automezzo.",
                     {40, 16, 820, 20});
-  lblRigo02 = testo("lblRigo02", "Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo.",
+  lblRigo02 = placeText(this, "lblRigo02", "Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo.",
                     {40, 36, 820, 20});
-  lblCliente = testo("lblCliente", "Cognome e nome cliente:", {40, 122, 500, 18}, true);
+  lblCliente = placeText(this, "lblCliente", "Cognome e nome cliente:", {40, 122, 500, 18}, 10, true);
   txtCliente = place(new Edit(this), "txtCliente", {40, 142, 500, 32});
   impCodTariffa = place(new PictureButton(this, Pictures::emblem(QString::fromUtf8("⌕"), Pictures::kBlue, {32, 32})),
                         "impCodTariffa", {548, 142, 32, 32});
-  lblTarga = testo("lblTarga", "Targa automezzo:", {600, 122, 260, 18}, true);
+  lblTarga = placeText(this, "lblTarga", "Targa automezzo:", {600, 122, 260, 18}, 10, true);
   txtTarga = place(new Edit(this), "txtTarga", {600, 142, 260, 32});
-  lblRigo03 = testo("lblRigo03",
+  lblRigo03 = placeText(this, "lblRigo03",
                     "Indicare l'anno solare di interesse, il cognome e nome del cliente e la targa del suo automezzo.",
                     {40, 184, 820, 20});
-  lblRigo04 = testo("lblRigo04",
+  lblRigo04 = placeText(this, "lblRigo04",
                     "Per ottenere il riepilogo di tutte le Schede di Lavoro, lasciare in bianco i campi di testo.",
                     {40, 204, 820, 20});
-  lblRigo05 = testo("lblRigo05",
+  lblRigo05 = placeText(this, "lblRigo05",
                     "Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data di emissione "
                     "delle Schede di Lavoro.",
                     {40, 236, 820, 20});
