@@ -9,5 +9,8 @@ TfrmStampaFat::TfrmStampaFat(QWidget *owner)
                      {QStringLiteral(" Stampa fattura"),
                       [](const QImage &logo) { return SintesiFattura::Compila(*forms().frmFattureXML, logo); },
                       QString(),
-                      {}},
+                      {},
+                      QString::fromUtf8("Stampa fattura\n\n"
+                                        "Stampa su carta il documento di sintesi della fattura elettronica.\n\n"
+                                        "Premere Stampa per avviare la stampa o Annulla per rinunciare.")},
                      owner) {}
