@@ -1,9 +1,11 @@
-// The invoice find (two filters, rows sorted) and the unpaid list over 5,000 invoices,
-// each against a plain sequential read of the same file: the counter "x_plain_read" is
+// The invoice find (two filters, rows sorted), the unpaid list, the income summary of a
+// year and the turnover charts' month sums over 5,000 invoices, each against a plain sequential read of the same file: the counter "x_plain_read" is
 // the time of one run divided by the time of one plain read.
 #include "PlainRead.h"
 #include "common/FatturaRecord.h"
+#include "einvoice/IncassiMensili.h"
 #include "einvoice/RigaFattura.h"
+#include "lists/RiepilogoPeriodo.h"
 #include "lists/ListSearch.h"
 #include "registries/FollowUpList.h"
 
@@ -79,6 +81,36 @@ void UnpaidInvoices(benchmark::State &state) {
   });
 }
 
+// The income summary's own request: no filters, the whole of 2024 (half the archive),
+// rows built and sorted, the totals summed.
+void IncomeSummaryOfAYear(benchmark::State &state) {
+  const RichiestaRiepilogo year{.archivio = ArchiveType::Of<TFattura>(Invoices().path),
+                                .riga = RigaFattura(),
+                                .filtri = {{F::CodFiscCliente, {}}, {F::CampoLinea(F::DescBene, 1), {}}},
+                                .campoData = F::Data,
+                                .campoImporto = F::TotFattura,
+                                .inizio = QDate(2024, 1, 1),
+                                .fine = QDate(2024, 12, 31),
+                                .senzaImportoEscluso = true};
+  std::size_t of2024 = 0;  // the archive's invoices dated in 2024 (day n % 730 from its first day)
+  for (int n = 0; n < kInvoices; ++n) of2024 += n % 730 < 366 ? 1 : 0;
+  AgainstPlainRead(state, [&](benchmark::State &s) {
+    const RiepilogoPeriodo summary = CaricaRiepilogo(year);
+    if (!summary.ok || summary.righe.size() != of2024) s.SkipWithError("unexpected summary");
+    benchmark::DoNotOptimize(summary.totale);
+  });
+}
+
+// The turnover charts' twelve sums of 2024.
+void MonthSumsOfAYear(benchmark::State &state) {
+  const ArchiveType archive = ArchiveType::Of<TFattura>(Invoices().path);
+  AgainstPlainRead(state, [&](benchmark::State &s) {
+    const IncassiMensili sums = CaricaIncassiMensili(archive, QStringLiteral("2024"));
+    if (!sums.ok || sums.somme[0] == 0) s.SkipWithError("unexpected sums");
+    benchmark::DoNotOptimize(sums.somme.data());
+  });
+}
+
 void PlainReadOfTheInvoices(benchmark::State &state) {
   AgainstPlainRead(state, [](benchmark::State &) { ReadPlainly(Invoices().path, TFattura::Size); });
 }
@@ -87,4 +119,6 @@ void PlainReadOfTheInvoices(benchmark::State &state) {
 
 BENCHMARK(FindInvoicesTwoFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnpaidInvoices)->Unit(benchmark::kMillisecond);
+BENCHMARK(IncomeSummaryOfAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonthSumsOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainReadOfTheInvoices)->Unit(benchmark::kMillisecond);

@@ -60,7 +60,7 @@ void AgainstPlainRead(benchmark::State &state, Once once) {
 void SummaryOfTheYear(benchmark::State &state) {
   AgainstPlainRead(state, [](benchmark::State &s) {
     const RiepilogoLavoro summary =
-        CaricaRiepilogo({Year().path, QDate(2020, 3, 1), QDate(2020, 9, 30), QStringLiteral("rossi"), {}});
+        CaricaRiepilogoLavoro({Year().path, QDate(2020, 3, 1), QDate(2020, 9, 30), QStringLiteral("rossi"), {}});
     if (!summary.ok) s.SkipWithError("archive failure");
     benchmark::DoNotOptimize(summary.totale);
   });

@@ -63,6 +63,9 @@
   X(TfrmMenuFattureXML, frmMenuFattureXML)  \
   X(TfrmFattureXML, frmFattureXML)          \
   X(TfrmAliquoteIva, frmAliquoteIva)        \
+  X(TfrmMenuRiepCosti, frmMenuRiepCosti)    \
+  X(TfrmStatistiche, frmStatistiche)        \
+  X(TfrmRiepCosti, frmRiepCosti)            \
   X(TfrmImpTipoDocumento, frmImpTipoDocumento) \
   X(TfrmImpDivisa, frmImpDivisa)            \
   X(TfrmImpProvince, frmImpProvince)        \
@@ -74,6 +77,7 @@
   X(TfrmImportaMagazzino, frmImportaMagazzino) \
   X(TfrmTrovaFattureXML, frmTrovaFattureXML) \
   X(TfrmSospese, frmSospese)                \
+  X(TfrmStampaFat, frmStampaFat)            \
   X(TfrmExpFattureXML, frmExpFattureXML)    \
   X(TfrmImpCondizioniPagamento, frmImpCondizioniPagamento) \
   X(TfrmImpModalitaPagamento, frmImpModalitaPagamento) \

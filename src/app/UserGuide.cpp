@@ -43,6 +43,8 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPneumatici::kTitoloEsportaPreventivi, GuidaPneumatici::EsportaPreventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},
       {GuidaFattureXML::kTitoloEsporta, GuidaFattureXML::Esporta},
+      {GuidaFattureXML::kTitoloRiepilogo, GuidaFattureXML::Riepilogo},
+      {GuidaFattureXML::kTitoloStatistiche, GuidaFattureXML::Statistiche},
   };
 }
 

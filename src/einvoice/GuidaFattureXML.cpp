@@ -6,6 +6,8 @@
 const QString GuidaFattureXML::kTitolo = QStringLiteral("Applicazione Gestione Fatture XML.");
 const QString GuidaFattureXML::kTitoloEsporta =
     QStringLiteral("Riepilogo fatture emesse ed esportazione dati in Microsoft Excel.");
+const QString GuidaFattureXML::kTitoloRiepilogo = QStringLiteral("Applicazione Riepilogo incassi percepiti.");
+const QString GuidaFattureXML::kTitoloStatistiche = QStringLiteral("Applicazione Grafici statistici fatturato.");
 
 namespace {
 const char *const kParagrafi[] = {
@@ -66,6 +68,35 @@ QString GuidaFattureXML::Esporta() {
       "Una volta compilata la griglia, facendo clic sull'icona di Excel si crea immediatamente il file XLS; "
       "rispondendo affermativamente alla domanda che segue, il file viene aperto.\r\n\r\n"
       "A questo punto l'utente può salvare il file sul disco con il nome che preferisce.");
+}
+
+QString GuidaFattureXML::Riepilogo() {
+  return QString::fromUtf8(
+      "L'applicazione Riepilogo incassi percepiti fornisce un estratto delle fatture emesse in un qualsiasi "
+      "intervallo di tempo, eventualmente filtrate in base al codice fiscale del cliente e/o alla descrizione del "
+      "bene o servizio riportato nella linea 1.\r\n\r\n"
+      "Per accedervi, dal menu Gestione Fatture XML premere il pulsante Mostra riepilogo incassi percepiti; "
+      "indicare quindi, se lo si desidera, i filtri di ricerca, poi la data di inizio e di fine intervallo, e "
+      "premere il pulsante Visualizza riepilogo.\r\n\r\n"
+      "Per ciascuna fattura il riepilogo mostra il numero progressivo, la data di emissione, la denominazione della "
+      "Ditta cliente, il codice fiscale, la descrizione del bene o servizio e il totale fatturato.\r\n\r\n"
+      "Lasciando in bianco i campi di ricerca si ottengono tutti gli importi incassati nell'intervallo di tempo. "
+      "Il riepilogo delle fatture visualizzato può essere stampato su carta facendo clic sul pulsante Stampa "
+      "riepilogo.");
+}
+
+QString GuidaFattureXML::Statistiche() {
+  return QString::fromUtf8(
+      "L'applicazione Grafici statistici fatturato mostra e stampa i grafici degli incassi mensili ricavati dalle "
+      "fatture emesse nell'anno solare scelto, sotto forma di grafico a torta oppure di barre tridimensionali. "
+      "Il grafico mostra le entrate al lordo dell'IVA relative a ciascun mese dell'anno arrotondando i totali "
+      "all'euro.\r\n\r\n"
+      "Per prima cosa bisogna indicare l'anno solare di interesse e premere il pulsante Apri: si accede così al "
+      "grafico.\r\n\r\n"
+      "Il grafico a barre è composto da dodici barre, una per ciascun mese, tanto più alte quanto maggiori sono gli "
+      "incassi del mese. Con i pulsanti in calce si passa al grafico a torta e si torna al grafico a barre.\r\n\r\n"
+      "Il pulsante Stampa grafico consente di stampare su carta il grafico visualizzato insieme ai valori "
+      "mensili.");
 }
 
 void GuidaFattureXML::Apri(QWidget *owner) {

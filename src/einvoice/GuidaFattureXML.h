@@ -15,6 +15,10 @@ QString Testo();
 // The page of the invoice export.
 extern const QString kTitoloEsporta;
 QString Esporta();
+// The pages of the income summary and of the turnover charts.
+extern const QString kTitoloRiepilogo, kTitoloStatistiche;
+QString Riepilogo();
+QString Statistiche();
 // The help dialog with this guide, owned by `owner`.
 void Apri(QWidget *owner);
 }  // namespace GuidaFattureXML

@@ -24,6 +24,7 @@
 #include "einvoice/TfrmImportaLav.h"
 #include "einvoice/TfrmImportaMagazzino.h"
 #include "einvoice/TfrmNumerazioneXML.h"
+#include "einvoice/TfrmStampaFat.h"
 #include "registries/BrowseEditor.h"
 #include "registries/CallerTags.h"
 #include "registries/TfrmAllegaCartella.h"
@@ -624,8 +625,7 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
        ApriConTag<TfrmImpModalitaPagamento>},
       {"impDDT", nullptr, "TfrmImportaDDT", "fattureXML", ApriConTag<TfrmImportaDDT>},
       {"impDataDDT", "txtDataDDT", "TfrmCalendario", "fatturexml_dataddt", calendario},
-      // TODO: wire with TfrmStampaFat: OpenWithTag is not used, the print form takes no tag.
-      {"cmdStampa", nullptr, "TfrmStampaFat", "", nullptr},
+      {"cmdStampa", nullptr, "TfrmStampaFat", "", ApriSenzaTag<TfrmStampaFat>},
       {"cmdTrova", nullptr, "TfrmTrovaFattureXML", "fattureXML", ApriConTag<TfrmTrovaFattureXML>},
       {"cmdDaSaldare", nullptr, "TfrmSospese", "", ApriSenzaTag<TfrmSospese>},
       {"cmdEsporta", nullptr, "TfrmExpFattureXML", "", ApriSenzaTag<TfrmExpFattureXML>},

@@ -6,6 +6,8 @@
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmAliquoteIva.h"
 #include "einvoice/TfrmFattureXML.h"
+#include "einvoice/TfrmRiepCosti.h"
+#include "einvoice/TfrmStatistiche.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
@@ -14,8 +16,8 @@ const QString TfrmMenuFattureXML::kCaption = QStringLiteral(" Velmora - Gestione
 
 namespace {
 Form *fatture() { return forms().frmFattureXML; }
-// TODO: wire with TfrmMenuRiepCosti and TfrmStatistiche when they land.
-Form *nonAncoraDisponibile() { return nullptr; }
+Form *riepilogo() { return forms().frmMenuRiepCosti; }
+Form *statistiche() { return forms().frmStatistiche; }
 
 constexpr QSize kPanel(820, 520);
 }  // namespace
@@ -68,8 +70,8 @@ TfrmMenuFattureXML::TfrmMenuFattureXML(QWidget *owner) : SubMenu(owner) {
   imgEsci->setCursor(Qt::PointingHandCursor);
 
   setDestinazioni({{"fatture", fatture},
-                   {"riepilogo", nonAncoraDisponibile},
-                   {"statistiche", nonAncoraDisponibile}});
+                   {"riepilogo", riepilogo},
+                   {"statistiche", statistiche}});
   connect(btnFatture, &QAbstractButton::clicked, this, &TfrmMenuFattureXML::btnFattureClick);
   connect(btnRiepilogo, &QAbstractButton::clicked, this, &TfrmMenuFattureXML::btnRiepilogoClick);
   connect(lnkStatistiche, &LinkText::clicked, this, &TfrmMenuFattureXML::lnkStatisticheClick);

@@ -91,6 +91,34 @@ bool printOn(QPrinter &printer, const PreparedReport &prepared) {
   return printer.printerState() != QPrinter::Error;
 }
 
+namespace {
+const QString kStampaNonRiuscita = QString::fromUtf8(
+    "Attenzione: la stampa non è riuscita.\n\r\n\rControllare che la stampante sia accesa e collegata, poi riprovare.");
+}
+
+bool printDrawing(QWidget *owner, const QString &docName, const QPageLayout &layout, int copies,
+                  const std::function<void(QPainter &painter, const QRectF &page)> &draw) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(layout);
+  printer.setDocName(docName);
+  printer.setCreator(kMaker);
+  printer.setCopyCount(std::max(copies, 1));
+  if (!printUi().choosePrinterForDrawing(owner, printer)) return false;
+  // Each copy is a print of its own, so the printer is not asked for copies again.
+  const int chosen = std::max(printer.copyCount(), 1);
+  printer.setCopyCount(1);
+  QPainter painter;
+  bool ok = painter.begin(&printer);
+  for (int copy = 0; ok && copy < chosen; ++copy) {
+    if (copy > 0) ok = printer.newPage();
+    if (ok) draw(painter, QRectF(0, 0, printer.width(), printer.height()));
+  }
+  if (painter.isActive()) painter.end();
+  if (ok && printer.printerState() != QPrinter::Error) return true;
+  msg::error(kStampaNonRiuscita);
+  return false;
+}
+
 bool print(QWidget *owner, const PreparedReport &prepared) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(prepared.page.pageLayout());
@@ -100,8 +128,7 @@ bool print(QWidget *owner, const PreparedReport &prepared) {
     return false;
   if (printOn(printer, prepared))
     return true;
-  msg::error(QStringLiteral("Attenzione: la stampa non è riuscita.\n\r\n\rControllare che la stampante sia accesa "
-                            "e collegata, poi riprovare."));
+  msg::error(kStampaNonRiuscita);
   return false;
 }
 

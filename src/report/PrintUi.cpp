@@ -20,6 +20,12 @@ public:
     return dialog.exec() == QDialog::Accepted;
   }
 
+  bool choosePrinterForDrawing(QWidget *owner, QPrinter &printer) override {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    return dialog.exec() == QDialog::Accepted;
+  }
+
   void showPreview(QWidget *owner, const PreparedReport &prepared) override {
     PreviewWindow window(owner, prepared);
     window.exec();

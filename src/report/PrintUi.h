@@ -14,6 +14,9 @@ public:
   // The print dialog: the printer, the copies and the page range are chosen on
   // `printer`; false when the user cancels.
   virtual bool choosePrinter(QWidget *owner, QPrinter &printer, const PreparedReport &prepared) = 0;
+  // The print dialog of a print that is drawn without a prepared report (a chart): the
+  // printer and the copies are chosen on `printer`; false when the user cancels.
+  virtual bool choosePrinterForDrawing(QWidget *owner, QPrinter &printer) = 0;
   // Shows the prepared report in the preview window; returns when it is closed.
   virtual void showPreview(QWidget *owner, const PreparedReport &prepared) = 0;
 };

@@ -76,7 +76,9 @@ DocumentDialog::DocumentDialog(Uscita uscita, DocumentoStampa documento, QWidget
   shpSfondo->setStyleSheet("QFrame#shpSfondo { background: white; border-radius: 4px; }");
   const QSize area(shpSfondo->width() - 20, panelHeight - 20);
   placePicture(shpSfondo, riga.picture,
-               Pictures::words(QString::fromUtf8(riga.titolo) + "\n\n" + QString::fromUtf8(riga.spiegazione),
+               Pictures::words(documento_.volto.isEmpty()
+                                   ? QString::fromUtf8(riga.titolo) + "\n\n" + QString::fromUtf8(riga.spiegazione)
+                                   : documento_.volto,
                                Pictures::kBlue, area, 9, false),
                {10, 10});
 

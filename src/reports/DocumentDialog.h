@@ -23,6 +23,8 @@ struct DocumentoStampa {
   std::function<report::Report(const QImage &logo)> compila;
   QString filePdf;  // in the program folder
   report::PdfInfo infoPdf;
+  // What the dialog's face says, when not the output's own words: its title, then its notes.
+  QString volto = {};
 };
 
 class DocumentDialog : public Form {

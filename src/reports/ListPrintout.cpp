@@ -51,8 +51,9 @@ void fill(Report &printout, const QString &title, const QStringList &rows) {
 
 }  // namespace ListPrintout
 
-void StampaLista(QWidget *owner, const QString &title, const QStringList &rows) {
+void StampaLista(QWidget *owner, const QString &title, const QStringList &rows, const QString &footer) {
   report::Report printout = ListPrintout::layout();
   ListPrintout::fill(printout, title, rows);
+  if (!footer.isEmpty()) printout.object(QStringLiteral("txtPagina")).lines = QStringList{footer};  // a design text
   report::print(owner, report::prepare(printout));
 }

@@ -7,4 +7,6 @@
 
 class QWidget;
 
-void StampaLista(QWidget *owner, const QString &title, const QStringList &rows);
+// `footer`, when given, replaces the footer's design text; [DATE] and [TIME] in it become
+// the time of printing.
+void StampaLista(QWidget *owner, const QString &title, const QStringList &rows, const QString &footer = QString());

@@ -68,13 +68,13 @@ ReportObject Testo(const QString &nome, const QRectF &box, const QString &testo,
                     allineamento);
 }
 
+}  // namespace
+
 QString Valore(const QWidget &editor, const QString &nome) {
   const QWidget *control = editor.findChild<QWidget *>(nome);
   if (!control) throw std::logic_error("The editor has no control " + nome.toStdString());
   return Trim(ControlText(control));
 }
-
-}  // namespace
 
 Report Layout(const QString &nome) {
   Report report;
@@ -108,6 +108,11 @@ Report Layout(const QString &nome) {
 
 Report Compila(const QString &nome, const QWidget &editor) {
   Report report = Layout(nome);
+  Riempi(report, editor);
+  return report;
+}
+
+void Riempi(Report &report, const QWidget &editor) {
   for (const Colonna &c : kColonne)
     for (int riga = 1; riga <= kRighe; ++riga) {
       const QString cella = Numerato(c.prefisso, riga);
@@ -116,7 +121,6 @@ Report Compila(const QString &nome, const QWidget &editor) {
   for (const Totale &t : kTotali)
     if (t.nome)
       report.object(QString::fromLatin1(t.nome)).setText(Valore(editor, QString::fromLatin1(t.etichetta)) + " ");
-  return report;
 }
 
 }  // namespace RetroDocumento

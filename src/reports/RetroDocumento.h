@@ -22,4 +22,12 @@ report::Report Layout(const QString &nome);
 // (lblAllImponibile, lblAllImposta, lblTotFattura) followed by one blank. Nothing computed.
 report::Report Compila(const QString &nome, const QWidget &editor);
 
+// Fills the cells and totals of these names in any layout that holds them (a document
+// whose pages include this one), as Compila does.
+void Riempi(report::Report &report, const QWidget &editor);
+
+// The trimmed text of the editor's control of that name; a name the editor lacks is a
+// programming error (std::logic_error).
+QString Valore(const QWidget &editor, const QString &nome);
+
 }  // namespace RetroDocumento

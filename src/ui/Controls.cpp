@@ -34,6 +34,11 @@ void Button::keyPressEvent(QKeyEvent *event) {
   QPushButton::keyPressEvent(event);
 }
 
+void Button::mousePressEvent(QMouseEvent *event) {
+  if (isEnabled()) emit mouseDown();
+  QPushButton::mousePressEvent(event);
+}
+
 PictureButton::PictureButton(QWidget *parent, const QPixmap &picture) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);

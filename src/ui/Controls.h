@@ -22,8 +22,13 @@ class Button : public QPushButton {
 public:
   Button(const QString &caption, QWidget *parent);
 
+signals:
+  // A mouse button went down on it, before any click: a keyboard press never emits it.
+  void mouseDown();
+
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
 };
 
 class PictureButton : public QAbstractButton {

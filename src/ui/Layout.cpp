@@ -12,6 +12,13 @@ QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const
   return label;
 }
 
+QLabel *placeText(QWidget *parent, const char *name, const char *utf8Text, const QRect &geometry, int pointSize,
+                  bool bold) {
+  QLabel *label = placeLabel(parent, name, QString::fromUtf8(utf8Text), geometry, designFont("Verdana", pointSize, bold));
+  label->setWordWrap(true);
+  return label;
+}
+
 QLabel *stateLabel(QWidget *parent, const char *name) {
   auto *label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));

@@ -25,6 +25,9 @@ inline QFont designFont(const char *family, int size, bool bold = false) {
 // A text label with its font and colour.
 QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                    const QFont &font, const QColor &colour = Qt::black);
+// A Verdana text of a form (captions, instruction lines), wrapped at its width.
+QLabel *placeText(QWidget *parent, const char *name, const char *utf8Text, const QRect &geometry, int pointSize = 10,
+                  bool bold = false);
 // A hidden label that holds state (lblMemory, lblPosizione, ...).
 QLabel *stateLabel(QWidget *parent, const char *name);
 // A plain filled rectangle behind other controls (a group of command buttons, a hint bar).

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
@@ -129,13 +130,29 @@ private:
   std::unique_ptr<QAudioOutput> output_;
 };
 
+class RealInput : public InputService {
+public:
+  std::optional<QString> ask(const QString &caption, const QString &prompt, const QString &preset) override {
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(preset);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Annulla"));
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
+  }
+};
+
 Services &current() {
   static RealMessages messages;
   static RealModal modal;
   static RealFileDialogs files;
   static RealShell shell;
   static RealSound sound;
-  static Services services{&messages, &modal, &files, &shell, &sound};
+  static RealInput input;
+  static Services services{&messages, &modal, &files, &shell, &sound, &input};
   return services;
 }
 
@@ -170,6 +187,10 @@ QStringList messageButtonCaptions(MessageKind kind) {
 }
 
 void showModal(Form &dialog) { services().modal->run(dialog); }
+
+std::optional<QString> InputQuery(const QString &caption, const QString &prompt, const QString &preset) {
+  return services().input->ask(caption, prompt, preset);
+}
 
 namespace sound {
 void playOnce(const QString &path) {

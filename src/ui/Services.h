@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 class QWidget;
 class Form;
@@ -64,12 +65,21 @@ public:
   virtual void stop() = 0;
 };
 
+// A one-line input box: caption, prompt, the preset answer, and "OK" / "Annulla".
+class InputService {
+public:
+  virtual ~InputService() = default;
+  // The text as the user left it, or nothing when the box was cancelled.
+  virtual std::optional<QString> ask(const QString &caption, const QString &prompt, const QString &preset) = 0;
+};
+
 struct Services {
   MessageService *messages;
   ModalService *modal;
   FileDialogService *files;
   ShellService *shell;
   SoundService *sound;
+  InputService *input;
 };
 
 // The services in force: the real ones unless a test installed doubles.
@@ -92,6 +102,9 @@ bool confirm(const QString &text);
 // made single LFs, and the button captions of each kind, in order.
 QString messageDisplayText(const QString &text);
 QStringList messageButtonCaptions(MessageKind kind);
+
+// Asks for one line of text through the input service; nothing when cancelled.
+std::optional<QString> InputQuery(const QString &caption, const QString &prompt, const QString &preset);
 
 // Shows a per-use dialog modally through the modal service.
 void showModal(Form &dialog);

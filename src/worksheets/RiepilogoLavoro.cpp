@@ -1,43 +1,17 @@
 #include "worksheets/RiepilogoLavoro.h"
 
-#include "common/Dates.h"
-#include "common/Numbers.h"
 #include "common/Text.h"
 #include "worksheets/RigaLavoro.h"
 
-RiepilogoLavoro CaricaRiepilogo(const FiltriRiepilogo &filtri) {
+RiepilogoLavoro CaricaRiepilogoLavoro(const FiltriRiepilogo &filtri) {
   using L = SchedaLavoroFields;
-  const ArchiveType archivio = ArchiveType::Of<TSchedaLavoro>(filtri.archivio);
-  const std::vector<SearchFilter> clienteTarga = {{L::Cliente, filtri.cliente}, {L::Targa, filtri.targa}};
-  const RowSelector delCliente = SelettoreFiltri(archivio, clienteTarga);
-  RiepilogoLavoro riepilogo;
-  riepilogo.filtri = int(FiltriUsati(clienteTarga).size());
-  ScanResult letto = ScorriRighe(archivio, RigaLavoro(), [&](const RecordBuffer &record) -> RowDecision {
-    if (delCliente(record).choice == RowChoice::Skip) return RowChoice::Skip;
-    const auto &scheda = static_cast<const TSchedaLavoro &>(record);
-    const std::optional<QDate> data = ParseDate(scheda.LeggiCampo(L::Data));
-    if (!data) {
-      ++riepilogo.dateIlleggibili;
-      return RowChoice::Skip;
-    }
-    if (*data < filtri.inizio || *data > filtri.fine) return RowChoice::Skip;
-    const std::optional<long double> importo = ParseNumber(scheda.LeggiCampo(L::TotFattura));
-    riepilogo.totale += double(importo.value_or(0));
-    riepilogo.importiIlleggibili += importo ? 0 : 1;
-    return RowChoice::List;
-  });
-  if (!letto.ok) {  // never a summary of part of the archive
-    RiepilogoLavoro illeggibile;
-    illeggibile.ok = false;
-    return illeggibile;
-  }
-  OrdinaRighe(letto.rows);
-  riepilogo.righe = std::move(letto.rows);
-  return riepilogo;
-}
-
-QString TestoTotaleRiepilogo(double totale) {
-  return FixImportoOnExit(FormatNumber(totale), 4, QStringLiteral("0,00"), QStringLiteral("0,00"));
+  return CaricaRiepilogo({.archivio = ArchiveType::Of<TSchedaLavoro>(filtri.archivio),
+                          .riga = RigaLavoro(),
+                          .filtri = {{L::Cliente, filtri.cliente}, {L::Targa, filtri.targa}},
+                          .campoData = L::Data,
+                          .campoImporto = L::TotFattura,
+                          .inizio = filtri.inizio,
+                          .fine = filtri.fine});
 }
 
 QString AvvisoRiepilogo(const RiepilogoLavoro &riepilogo) {

@@ -8,6 +8,7 @@
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmAliquoteIva.h"
 #include "einvoice/TfrmMenuFattureXML.h"
+#include "einvoice/TfrmStatistiche.h"
 
 namespace {
 
@@ -88,17 +89,22 @@ TEST_F(MenuFattureXMLTest, TheRateLinkAndItsIconOpenTheRateDialogOverTheMenu) {
   EXPECT_FALSE(editor.isVisible());
 }
 
-// The income summary and the charts are not part of the program yet: their controls keep
-// the menu shown, and the statistics link still shows its pressed colour.
-TEST_F(MenuFattureXMLTest, ControlsOfApplicationsNotYetAvailableKeepTheMenu) {
-  drive::click(m.btnRiepilogo);
+// The statistics link shows its pressed colour and leads to the charts, whose close
+// shows the main menu.
+TEST_F(MenuFattureXMLTest, TheStatisticsLinkShowsTheCharts) {
   QTest::mousePress(m.imgStatistiche, Qt::LeftButton);
   EXPECT_EQ(m.lnkStatistiche->colour(), QColor(0xFFFFA500));
   QTest::mouseRelease(m.imgStatistiche, Qt::LeftButton);
   EXPECT_EQ(m.lnkStatistiche->colour(), QColor(0xFF00008B));
+  EXPECT_FALSE(m.isVisible());
+  ASSERT_TRUE(forms().frmStatistiche->isVisible());
+  forms().frmStatistiche->close();
+  EXPECT_TRUE(avvio.isVisible());
+  EXPECT_FALSE(m.isVisible());
+
+  drive::click(avvio.applicationButtons.at(9));
   QTest::mouseClick(m.lnkStatistiche, Qt::LeftButton);
-  EXPECT_TRUE(m.isVisible());
-  EXPECT_EQ(m.lblMemory->text(), "avvio");
+  EXPECT_TRUE(forms().frmStatistiche->isVisible());
   EXPECT_TRUE(modal.shownClasses.empty());
 }
 

@@ -52,9 +52,17 @@ QString ScriptedFileDialogs::saveFile(QWidget *, const QString &title, const QSt
   return openFile(nullptr, title, filter);
 }
 
+std::optional<QString> ScriptedInput::ask(const QString &caption, const QString &prompt, const QString &preset) {
+  asked.push_back({caption, prompt, preset});
+  if (answers.empty()) return preset;
+  const std::optional<QString> answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
 UiTest::UiTest() {
   ProgramFolder::setForTests(folder.path());
-  previous_ = installServices({&messages, &modal, &files, &shell, &sound});
+  previous_ = installServices({&messages, &modal, &files, &shell, &sound, &input});
   Application::setTerminateForTests([this] { ++terminations; });
 }
 

@@ -83,6 +83,18 @@ public:
   int stops = 0;
 };
 
+// Answers input boxes as scripted and records what each asked.
+class ScriptedInput : public InputService {
+public:
+  std::optional<QString> ask(const QString &caption, const QString &prompt, const QString &preset) override;
+  struct Domanda {
+    QString caption, prompt, preset;
+  };
+  std::vector<Domanda> asked;
+  // The answers, in order (nothing: cancelled); none left: the preset answer, accepted.
+  std::deque<std::optional<QString>> answers;
+};
+
 // A test with its own program folder and scripted services.
 class UiTest : public ::testing::Test {
 protected:
@@ -100,6 +112,7 @@ protected:
   ScriptedFileDialogs files;
   RecordingShell shell;
   RecordingSound sound;
+  ScriptedInput input;
 
 private:
   Services previous_;

@@ -24,6 +24,17 @@ bool ScriptedPrintUi::choosePrinter(QWidget *, QPrinter &printer, const report::
   return true;
 }
 
+bool ScriptedPrintUi::choosePrinterForDrawing(QWidget *, QPrinter &printer) {
+  drawingDialogs.push_back(printer.copyCount());
+  if (cancel)
+    return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printedPdf);
+  if (copiesChosen > 0)
+    printer.setCopyCount(copiesChosen);
+  return true;
+}
+
 void ScriptedPrintUi::showPreview(QWidget *, const report::PreparedReport &prepared) { previews.push_back(prepared); }
 
 namespace {

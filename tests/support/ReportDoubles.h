@@ -18,6 +18,7 @@ public:
   ~ScriptedPrintUi() override;
 
   bool choosePrinter(QWidget *owner, QPrinter &printer, const report::PreparedReport &prepared) override;
+  bool choosePrinterForDrawing(QWidget *owner, QPrinter &printer) override;
   void showPreview(QWidget *owner, const report::PreparedReport &prepared) override;
 
   bool cancel = false;            // the user cancels the print dialog
@@ -25,6 +26,10 @@ public:
   QString printedPdf;             // where the printer writes
   std::vector<report::PreparedReport> printDialogs;  // the report each print dialog was shown for
   std::vector<report::PreparedReport> previews;      // the reports shown in the preview
+  // Prints drawn without a report: the copies each print dialog showed, and the copies
+  // the user sets there (0: leaves them as shown). An accepted one is printed to printedPdf.
+  std::vector<int> drawingDialogs;
+  int copiesChosen = 0;
 
 private:
   QTemporaryDir folder_;
