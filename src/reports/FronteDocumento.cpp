@@ -55,20 +55,14 @@ void Piede(std::vector<ReportObject> &o, const QString &privacy) {
                     kCentro));
 }
 
-QString Valore(const QWidget &editor, const char *nome) {
-  const QWidget *control = editor.findChild<QWidget *>(QString::fromLatin1(nome));
-  if (!control) throw std::logic_error(std::string("The editor has no control ") + nome);
-  return Trim(ControlText(control));
-}
-
 void CompilaTestata(Report &report, const QWidget &editor, const QImage &logo, const QDateTime &adesso) {
   report.object(QStringLiteral("imgLogo")).setPicture(logo);
-  for (const char *nome : kIntestazione) report.object(QString::fromLatin1(nome)).setText(Valore(editor, nome));
+  for (const char *nome : kIntestazione) report.object(QString::fromLatin1(nome)).setText(TrimmedTextOf(editor, QString::fromLatin1(nome)));
   report.object(QStringLiteral("txtOraStampa"))
       .setText("Stampato e sottoscritto in data " + FormatDate(adesso.date()) + " alle ore " +
                FormatTime(adesso.time()));
   report.object(QStringLiteral("txtCliente"))
-      .setText(Valore(editor, "txtCognome") + " " + Valore(editor, "txtNome"));
+      .setText(TrimmedTextOf(editor, QStringLiteral("txtCognome")) + " " + TrimmedTextOf(editor, QStringLiteral("txtNome")));
 }
 
 }  // namespace FronteDocumento

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "report/Layout.h"
+#include "ui/ControlText.h"
 
 class QWidget;
 
@@ -27,9 +28,6 @@ void Testata(std::vector<report::ReportObject> &oggetti, const QString &titolo, 
 // The foot: the framed privacy note `privacy` and "Pagina 1 di 2".
 void Piede(std::vector<report::ReportObject> &oggetti, const QString &privacy);
 
-// The trimmed text of the editor's control `nome` (a missing control is a programming error).
-QString Valore(const QWidget &editor, const char *nome);
-
 // Fills the head from the editor: the logo, txtNumero, txtData and the seller, txtOraStampa
 // "Stampato e sottoscritto in data " + date + " alle ore " + time of `adesso`, and
 // txtCliente, the surname, one blank and the first name.
@@ -39,7 +37,7 @@ void CompilaTestata(report::Report &report, const QWidget &editor, const QImage 
 // followed by `dopo` (one blank after an amount).
 template <class Righe>
 void Riempi(report::Report &report, const QWidget &editor, const Righe &righe, const QString &dopo = {}) {
-  for (const auto &riga : righe) report.object(QString::fromLatin1(riga.nome)).setText(Valore(editor, riga.nome) + dopo);
+  for (const auto &riga : righe) report.object(QString::fromLatin1(riga.nome)).setText(TrimmedTextOf(editor, QString::fromLatin1(riga.nome)) + dopo);
 }
 
 }  // namespace FronteDocumento

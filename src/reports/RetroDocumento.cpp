@@ -70,12 +70,6 @@ ReportObject Testo(const QString &nome, const QRectF &box, const QString &testo,
 
 }  // namespace
 
-QString Valore(const QWidget &editor, const QString &nome) {
-  const QWidget *control = editor.findChild<QWidget *>(nome);
-  if (!control) throw std::logic_error("The editor has no control " + nome.toStdString());
-  return Trim(ControlText(control));
-}
-
 Report Layout(const QString &nome) {
   Report report;
   report.name = nome;
@@ -116,11 +110,11 @@ void Riempi(Report &report, const QWidget &editor) {
   for (const Colonna &c : kColonne)
     for (int riga = 1; riga <= kRighe; ++riga) {
       const QString cella = Numerato(c.prefisso, riga);
-      report.object(cella).setText(Valore(editor, cella) + (c.importo ? QStringLiteral(" ") : QString()));
+      report.object(cella).setText(TrimmedTextOf(editor, cella) + (c.importo ? QStringLiteral(" ") : QString()));
     }
   for (const Totale &t : kTotali)
     if (t.nome)
-      report.object(QString::fromLatin1(t.nome)).setText(Valore(editor, QString::fromLatin1(t.etichetta)) + " ");
+      report.object(QString::fromLatin1(t.nome)).setText(TrimmedTextOf(editor, QString::fromLatin1(t.etichetta)) + " ");
 }
 
 }  // namespace RetroDocumento

@@ -26,8 +26,4 @@ report::Report Compila(const QString &nome, const QWidget &editor);
 // whose pages include this one), as Compila does.
 void Riempi(report::Report &report, const QWidget &editor);
 
-// The trimmed text of the editor's control of that name; a name the editor lacks is a
-// programming error (std::logic_error).
-QString Valore(const QWidget &editor, const QString &nome);
-
 }  // namespace RetroDocumento

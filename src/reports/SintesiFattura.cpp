@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "reports/RetroDocumento.h"
+#include "ui/ControlText.h"
 
 namespace SintesiFattura {
 
@@ -150,11 +151,11 @@ Report Layout() {
 Report Compila(const QWidget &editor, const QImage &logo) {
   Report report = Layout();
   report.object(QStringLiteral("imgLogo")).setPicture(logo);
-  report.object(QStringLiteral("txtTipoDocumento")).setText(RetroDocumento::Valore(editor, "txtTipoDocumento"));
+  report.object(QStringLiteral("txtTipoDocumento")).setText(TrimmedTextOf(editor, QStringLiteral("txtTipoDocumento")));
   for (const Riga *riga : RigheValore()) {
     QString valore;
     for (const char *pezzo : riga->pezzi)
-      valore += QLatin1String(pezzo).startsWith(QLatin1String("txt")) ? RetroDocumento::Valore(editor, pezzo)
+      valore += QLatin1String(pezzo).startsWith(QLatin1String("txt")) ? TrimmedTextOf(editor, QString::fromLatin1(pezzo))
                                                                        : QString::fromLatin1(pezzo);
     report.object(QString::fromLatin1(riga->valore)).setText(valore);
   }

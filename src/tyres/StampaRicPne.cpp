@@ -72,9 +72,7 @@ public:
   Compilatore(const TfrmRicevutePne &editor, Report &page) : editor_(editor), page_(page) {}
 
   QString valore(const QString &name) const {
-    const QWidget *control = editor_.findChild<QWidget *>(name);
-    if (!control) throw std::logic_error("The tyre quote editor has no control " + name.toStdString());
-    return Trim(ControlText(control));
+    return TrimmedTextOf(editor_, name);
   }
   void scrivi(const QString &object, const QString &text) { page_.object(object).setText(text); }
   // The caption only when the value is there.

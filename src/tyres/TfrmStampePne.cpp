@@ -15,7 +15,7 @@
 namespace {
 // The trimmed text of the editor's control of that name.
 QString Editore(const QString &name) {
-  return Trim(ControlText(ControlOf(forms().frmDepositoPne, name.toLatin1().constData())));
+  return TrimmedTextOf(*forms().frmDepositoPne, name);
 }
 }  // namespace
 

@@ -4,6 +4,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <stdexcept>
+
+#include "common/Text.h"
+
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
 
@@ -28,4 +32,10 @@ void SetControlText(QWidget *control, const QString &text) {
   if (auto *label = qobject_cast<QLabel *>(control)) return label->setText(text);
   if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) return memo->setPlainText(text);
   if (auto *memo = qobject_cast<QTextEdit *>(control)) return memo->setPlainText(text);
+}
+
+QString TrimmedTextOf(const QWidget &form, const QString &name) {
+  const QWidget *control = form.findChild<QWidget *>(name);
+  if (!control) throw std::logic_error("The form " + form.objectName().toStdString() + " has no control " + name.toStdString());
+  return Trim(ControlText(control));
 }

@@ -10,3 +10,6 @@ QWidget *ControlOf(QWidget *form, const char *name);
 // (field, combo edit, label, memo).
 QString ControlText(const QWidget *control);
 void SetControlText(QWidget *control, const QString &text);
+// The trimmed text of a form's named control, as a printout reads it; a name the form
+// lacks is a programming error (std::logic_error).
+QString TrimmedTextOf(const QWidget &form, const QString &name);

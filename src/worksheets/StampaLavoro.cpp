@@ -8,6 +8,7 @@
 #include "common/Dates.h"
 #include "common/Text.h"
 #include "registries/CallerTags.h"
+#include "ui/ControlText.h"
 #include "reports/SchedaLavoroLayout.h"
 #include "worksheets/TfrmLavoro.h"
 
@@ -63,15 +64,9 @@ const Campo kSezioniDocumento[] = {
 
 const char *const kColonneRighe[] = {"txtQuant", "txtCodice", "txtDescrizione", "txtPrezzo", "txtPercSconto"};
 
-QString Valore(const TfrmLavoro &editor, const QString &name) {
-  const QWidget *control = editor.findChild<QWidget *>(name);
-  if (!control) throw std::logic_error("The work-sheet editor has no control " + name.toStdString());
-  return Trim(ControlText(control));
-}
-
 void Riempi(Report &page, const TfrmLavoro &editor, const Campo &campo) {
   const QString name = QString::fromLatin1(campo.name);
-  page.object(name).setText(QString::fromUtf8(campo.caption) + Valore(editor, name));
+  page.object(name).setText(QString::fromUtf8(campo.caption) + TrimmedTextOf(editor, name));
 }
 
 // What both pages share: the logo, the header, the fiscal document line, the warranty,
@@ -104,7 +99,7 @@ Report Dettagliato(const TfrmLavoro &editor, const QImage &logo) {
   for (const char *colonna : kColonneRighe)
     for (int riga = 1; riga <= SchedaLavoroLayout::kRighe; ++riga) {
       const QString name = SchedaLavoroLayout::NomeRiga(colonna, riga);
-      page.object(name).setText(Valore(editor, name));
+      page.object(name).setText(TrimmedTextOf(editor, name));
     }
   return page;
 }
