@@ -105,7 +105,13 @@
   X(TfrmTrovaPneumatici, frmTrovaPneumatici) \
   X(TfrmExpPneumatici, frmExpPneumatici)    \
   X(TfrmStampaPne, frmStampaPne)            \
-  X(TfrmStampaEtichettaPne, frmStampaEtichettaPne)
+  X(TfrmStampaEtichettaPne, frmStampaEtichettaPne) \
+  X(TfrmNumerazione_PB, frmNumerazione_PB)  \
+  X(TfrmImportaMagazzino_PB, frmImportaMagazzino_PB) \
+  X(TfrmDDTBrevi, frmDDTBrevi)              \
+  X(TfrmDatiTrasporto_PB, frmDatiTrasporto_PB) \
+  X(TfrmSospesiDDT_PB, frmSospesiDDT_PB)    \
+  X(TfrmTrovaDDT_PB, frmTrovaDDT_PB)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

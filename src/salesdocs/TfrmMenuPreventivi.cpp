@@ -2,13 +2,15 @@
 
 #include "app/Forms.h"
 #include "salesdocs/GuidaPreventivi.h"
+#include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
 namespace {
 Form *preventivi() { return forms().frmPreventivi; }
-// TODO: wire with TfrmDDT, TfrmPreventiviBrevi and TfrmDDTBrevi when they land.
+Form *ddtBrevi() { return forms().frmDDTBrevi; }
+// TODO: wire with TfrmDDT and TfrmPreventiviBrevi when they land.
 Form *nonAncoraDisponibile() { return nullptr; }
 }  // namespace
 
@@ -54,5 +56,5 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner) : SubMenu(owner) {
   setDestinazioni({{"preventivi", preventivi},
                    {"ddt", nonAncoraDisponibile},
                    {"preventivi_pb", nonAncoraDisponibile},
-                   {"ddt_pb", nonAncoraDisponibile}});
+                   {"ddt_pb", ddtBrevi}});
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The article picker of the thirty-line documents: the article chosen goes into the code,
+// description and price of the line named by the tag, "ddt_art_01" ... "ddt_art_30" for
+// the transport documents, "pre_art_01" ... "pre_art_30" for the quotes. The line's
+// quantity, discount, amount and exemption are not its business.
+#include "warehouse/ArticlePicker.h"
+
+class LineDocumentEditorTrenta;
+
+class TfrmImportaMagazzino_PB : public ArticlePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImportaMagazzino_PB(QWidget *owner = nullptr);
+
+  // What a line's article button does: the picker with the line's tag ("ddt_art_07") and
+  // the line's quantity, trimmed, as the quantity to discharge (the picker's own "0" when
+  // the line has none), shown modally and freed.
+  static void ApriPerLinea(LineDocumentEditorTrenta &editor, const QString &tag);
+};
