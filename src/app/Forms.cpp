@@ -50,6 +50,7 @@
 #include "salesdocs/ListeDDTBrevi.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
+#include "salesdocs/TfrmExpDDT_PB.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
 #include "salesdocs/TfrmNumerazione_PB.h"
 #include "tyres/TfrmExpRicevutePne.h"

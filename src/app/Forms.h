@@ -111,7 +111,8 @@
   X(TfrmDDTBrevi, frmDDTBrevi)              \
   X(TfrmDatiTrasporto_PB, frmDatiTrasporto_PB) \
   X(TfrmSospesiDDT_PB, frmSospesiDDT_PB)    \
-  X(TfrmTrovaDDT_PB, frmTrovaDDT_PB)
+  X(TfrmTrovaDDT_PB, frmTrovaDDT_PB)        \
+  X(TfrmExpDDT_PB, frmExpDDT_PB)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

@@ -38,6 +38,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPneumatici::kTitoloEsporta, GuidaPneumatici::Esporta},
       {GuidaPreventivi::kTitolo, GuidaPreventivi::Testo},
       {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::Esporta},
+      {GuidaPreventivi::kTitoloEsportaDDTBrevi, GuidaPreventivi::EsportaDDTBrevi},
       {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaPneumatici::kTitoloEsportaPreventivi, GuidaPneumatici::EsportaPreventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},

@@ -39,15 +39,34 @@ QString GuidaPreventivi::Testo() {
   return paragrafi.join(QStringLiteral("\r\n\r\n"));
 }
 
+namespace {
+// An export page: what the export holds, then how it is used (the same for every export).
+QString PaginaEsporta(const char *primoParagrafo) {
+  return QString::fromUtf8(primoParagrafo) +
+         QString::fromUtf8(
+             "\r\n\r\nDopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+             "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, "
+             "che potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che "
+             "appare.\r\n\r\n"
+             "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.");
+}
+}  // namespace
+
 QString GuidaPreventivi::Esporta() {
-  return QString::fromUtf8(
+  return PaginaEsporta(
       "Il pulsante Esporta archivio consente di esportare i dati di tutti i preventivi in un foglio di lavoro di "
       "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS "
-      "(ad esempio, Open Office, Libre Office o Microsoft Office).\r\n\r\n"
-      "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa "
-      "operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che potrà essere "
-      "aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.\r\n\r\n"
-      "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.");
+      "(ad esempio, Open Office, Libre Office o Microsoft Office).");
+}
+
+const QString GuidaPreventivi::kTitoloEsportaDDTBrevi =
+    QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
+
+QString GuidaPreventivi::EsportaDDTBrevi() {
+  return PaginaEsporta(
+      "Il pulsante Esporta archivio consente di esportare tutti i Documenti di Trasporto emessi in un anno solare in "
+      "un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i "
+      "file in formato XLS (ad esempio, Open Office, Libre Office o Microsoft Office).");
 }
 
 void GuidaPreventivi::Apri(QWidget *owner) {

@@ -9,6 +9,9 @@ extern const QString kTitolo, kTitoloEsporta;
 QString Testo();
 // The page of the quotes' spreadsheet export.
 QString Esporta();
+// The page of the 30-line transport documents' spreadsheet export.
+extern const QString kTitoloEsportaDDTBrevi;
+QString EsportaDDTBrevi();
 // The help dialog with this page, owned by `owner`.
 void Apri(QWidget *owner);
 }  // namespace GuidaPreventivi

@@ -8,6 +8,7 @@
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/ListeDDTBrevi.h"
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
+#include "salesdocs/TfrmExpDDT_PB.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
 #include "ui/Services.h"
 
@@ -69,7 +70,7 @@ FamigliaTrenta TfrmDDTBrevi::Famiglia() {
           {"cmdAnteprima", "TfrmAnteprimaDDT_PB", ""},  // TODO: open when the print dialogs land
           {"cmdStampa", "TfrmStampaDDT_PB", ""},        // TODO: open when the print dialogs land
           {"cmdPDF", "TfrmCrea_PDF_DDT_PB", ""},        // TODO: open when the print dialogs land
-          {"cmdEsporta", "TfrmExpDDT_PB", ""},          // TODO: open when the export lands
+          {"cmdEsporta", "TfrmExpDDT_PB", "", Apri<TfrmExpDDT_PB>},
           {"cmdGuida", "TfrmGuida", "", [](Editor &editor, const QString &) { GuidaPreventivi::Apri(&editor); }},
           {"btnLogo", "TfrmLogo", "", Apri<TfrmLogo>},
       },
