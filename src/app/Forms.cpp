@@ -48,6 +48,7 @@
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmExpPneumatici.h"
 #include "salesdocs/ListeDDTBrevi.h"
+#include "salesdocs/StampaDDTBrevi.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
 #include "salesdocs/TfrmExpDDT_PB.h"

@@ -7,6 +7,7 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/ListeDDTBrevi.h"
+#include "salesdocs/StampaDDTBrevi.h"
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
 #include "salesdocs/TfrmExpDDT_PB.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
@@ -67,9 +68,9 @@ FamigliaTrenta TfrmDDTBrevi::Famiglia() {
           {"cmdDatiTrasporto", "TfrmDatiTrasporto_PB", "ddt", TfrmDatiTrasporto_PB::Apri},
           {"cmdTrova", "TfrmTrovaDDT_PB", "ddt", ApriConTag<TfrmTrovaDDT_PB>},
           {"cmdSospese", "TfrmSospesiDDT_PB", "", Apri<TfrmSospesiDDT_PB>},
-          {"cmdAnteprima", "TfrmAnteprimaDDT_PB", ""},  // TODO: open when the print dialogs land
-          {"cmdStampa", "TfrmStampaDDT_PB", ""},        // TODO: open when the print dialogs land
-          {"cmdPDF", "TfrmCrea_PDF_DDT_PB", ""},        // TODO: open when the print dialogs land
+          {"cmdAnteprima", "TfrmAnteprimaDDT_PB", "", Apri<TfrmAnteprimaDDT_PB>},
+          {"cmdStampa", "TfrmStampaDDT_PB", "", Apri<TfrmStampaDDT_PB>},
+          {"cmdPDF", "TfrmCrea_PDF_DDT_PB", "", Apri<TfrmCrea_PDF_DDT_PB>},
           {"cmdEsporta", "TfrmExpDDT_PB", "", Apri<TfrmExpDDT_PB>},
           {"cmdGuida", "TfrmGuida", "", [](Editor &editor, const QString &) { GuidaPreventivi::Apri(&editor); }},
           {"btnLogo", "TfrmLogo", "", Apri<TfrmLogo>},
