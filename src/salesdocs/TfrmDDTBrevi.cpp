@@ -11,6 +11,8 @@
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
 #include "salesdocs/TfrmExpDDT_PB.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
+#include "salesdocs/TfrmNumerazione_PB.h"
+#include "ui/RegoleLinea.h"
 #include "ui/Services.h"
 
 namespace {
@@ -34,8 +36,15 @@ QString Obbligo(const char *what) {
 FamigliaTrenta TfrmDDTBrevi::Famiglia() {
   return {
       ArchiveType::Of<TDDTBreve>(QString::fromLatin1(ArchivioDDTBrevi)),
+      Numerazione::DocumentiBrevi,
+      QString::fromUtf8("Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle "
+                        "impostazioni Numerazione.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura "
+                        "nella cartella di installazione del programma."),
+      ColonneTrenta::Articolo,
+      KeyFilter::VietatiSenzaGradi,
       QStringLiteral(" Velmora - Archivio Documenti di Trasporto"),
       QStringLiteral("Pronto per archiviare una nuova scheda..."),
+      QStringLiteral("Cognome e nome o ragione sociale cliente:"),
       {{"memVettore", "Vettore"},
        {"memDestinazione", "Destinazione merce"},
        {"memCausale", "Causale del trasporto"},
@@ -50,6 +59,8 @@ FamigliaTrenta TfrmDDTBrevi::Famiglia() {
       10,
       true,
       true,
+      true,
+      NumeroTrentaOnExit,
       CaseTiming::AfterKeyRelease,
       QStringLiteral("TOTALE DDT:"),
       QStringLiteral("Consegnato"),
@@ -64,7 +75,9 @@ FamigliaTrenta TfrmDDTBrevi::Famiglia() {
       {
           {"impCliente", "TfrmTrovaClienti", "ddt_pb", ApriConTag<TfrmTrovaClienti>},
           {"txtData", "TfrmCalendario", "dataddt_pb", [](Editor &editor, const QString &tag) { ScegliData(&editor, tag); }},
-          {"impMag", "TfrmImportaMagazzino_PB", "ddt_art_", TfrmImportaMagazzino_PB::ApriPerLinea},
+          {"impMag", "TfrmImportaMagazzino_PB", "ddt_art_", Editor::ApriArticoli<TfrmImportaMagazzino_PB>},
+          {"cmdNumerazione", "TfrmNumerazione_PB", "ddt_pb",
+           [](Editor &editor, const QString &tag) { TfrmNumerazione_PB::Apri(&editor, tag); }},
           {"cmdDatiTrasporto", "TfrmDatiTrasporto_PB", "ddt", TfrmDatiTrasporto_PB::Apri},
           {"cmdTrova", "TfrmTrovaDDT_PB", "ddt", ApriConTag<TfrmTrovaDDT_PB>},
           {"cmdSospese", "TfrmSospesiDDT_PB", "", Apri<TfrmSospesiDDT_PB>},
