@@ -39,8 +39,9 @@ enum class Regola {
 // The rate and the note stand after the lines, where the family's block puts them.
 enum CampoDopoLeLinee { kPercIva = -1, kNote = -2 };
 
-// A header field: its record field (or where it stands after the lines), control, caption, panel (0 issuer, 1 customer, 2
-// document, 3 below the lines), place, the next field of the Enter ring and its rule.
+// A header field: its record field (or where it stands after the lines), control, caption,
+// panel (0 issuer, 1 customer, 2 document, 3 below the lines), place, the next field of the
+// Enter ring and its rule.
 struct CampoTestata {
   int campo;
   Edit *T::*edit;
@@ -295,7 +296,8 @@ void LineDocumentEditorTrenta::creaPulsantiTestata() {
 
   connect(btnCancDitta, &QAbstractButton::clicked, this, &T::btnCancDittaClick);
   connect(impOggi, &QAbstractButton::clicked, this, &T::impOggiClick);
-  connect(btnIvaDitta, &QAbstractButton::clicked, this, [this] { ControllaPartitaIva(this, Trim(txtIvaDitta->text())); });
+  connect(btnIvaDitta, &QAbstractButton::clicked, this,
+          [this] { ControllaPartitaIva(this, Trim(txtIvaDitta->text())); });
   connect(btnIvaCliente, &QAbstractButton::clicked, this,
           [this] { ControllaPartitaIva(this, Trim(txtIvaCliente->text())); });
   connect(btnCodFiscDitta, &QAbstractButton::clicked, this,
@@ -456,6 +458,10 @@ std::vector<LineDocumentEditorTrenta::ColonnaLinea> LineDocumentEditorTrenta::Co
   if (colonne == ColonneTrenta::Pneumatico) tutte.insert(tutte.end(), etichetta.begin(), etichetta.end());
   tutte.insert(tutte.end(), dopo.begin(), dopo.end());
   return tutte;
+}
+
+QString LineDocumentEditorTrenta::Obbligo(const char *what) {
+  return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what);
 }
 
 void LineDocumentEditorTrenta::offriQuantita(Edit *quantita, const QString &tag) const {

@@ -130,6 +130,21 @@ public:
   // Opens the dialog of the control named `opener` by the family's table; every opening
   // is announced first with its caller tag and class.
   void apriDialogo(const QString &opener);
+  // The openers' usual rows: a dialog for one use with the editor as owner, without a
+  // tag or with the tag in its lblMemory.
+  template <class Dialog>
+  static void Apri(LineDocumentEditorTrenta &editor, const QString &) {
+    Dialog dialog(&editor);
+    showModal(dialog);
+  }
+  template <class Dialog>
+  static void ApriConTag(LineDocumentEditorTrenta &editor, const QString &tag) {
+    Dialog dialog(&editor);
+    dialog.lblMemory->setText(tag);
+    showModal(dialog);
+  }
+  // "Attenzione: per salvare la scheda è necessario indicare " + what: the required fields' warnings.
+  static QString Obbligo(const char *what);
   // The article picker of a line ("impMag07" opens it with the tag ending in "07"), with
   // the line's quantity, trimmed, as the quantity to discharge (the picker's own when the
   // line has none); for the article pickers' rows of the openers.

@@ -4,7 +4,6 @@
 #include "app/TfrmCalendario.h"
 #include "app/TfrmLogo.h"
 #include "common/PreventivoPneRecord.h"
-#include "registries/CallerTags.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/ListeRicevutePne.h"
@@ -23,23 +22,7 @@ const QString TfrmRicevutePne::kImpostazioniNonSalvate = QString::fromUtf8(
     "Zizezevo_Vivirerizid.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
     "installazione del programma.");
 
-namespace {
 using Editor = LineDocumentEditorTrenta;
-
-template <class Dialog>
-void Apri(Editor &editor, const QString &) {
-  Dialog dialog(&editor);
-  showModal(dialog);
-}
-template <class Dialog>
-void ApriConTag(Editor &editor, const QString &tag) {
-  OpenWithTag<Dialog>(&editor, tag);
-}
-
-QString Obbligo(const char *what) {
-  return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what);
-}
-}  // namespace
 
 FamigliaTrenta TfrmRicevutePne::Famiglia() {
   return {
@@ -69,14 +52,14 @@ FamigliaTrenta TfrmRicevutePne::Famiglia() {
       CaseTiming::AfterTypedChange,
       QStringLiteral("TOT. PREVENTIVO:"),
       QStringLiteral("In sospeso"),
-      {Obbligo("il nome o la ragione sociale del cliente."), Obbligo("il numero del preventivo."),
-       Obbligo("la data del preventivo.")},
+      {Editor::Obbligo("il nome o la ragione sociale del cliente."), Editor::Obbligo("il numero del preventivo."),
+       Editor::Obbligo("la data del preventivo.")},
       QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
                         "indicare una data valida nel formato gg/mm/anno."),
       QStringLiteral("preventivi_pneumatici"),
       kInizioNonValido,
       {
-          {"impCliente", "TfrmTrovaClienti", "ricevute_pneumatici", ApriConTag<TfrmTrovaClienti>},
+          {"impCliente", "TfrmTrovaClienti", "ricevute_pneumatici", Editor::ApriConTag<TfrmTrovaClienti>},
           {"txtData", "TfrmCalendario", "ricevutepne_data",
            [](Editor &editor, const QString &tag) { ScegliData(&editor, tag); }},
           {"impMag", "TfrmImportaMagazzinoPne", "ric_pne_art_", Editor::ApriArticoli<TfrmImportaMagazzinoPne>},
@@ -84,12 +67,12 @@ FamigliaTrenta TfrmRicevutePne::Famiglia() {
            [](Editor &editor, const QString &tag) { TfrmDatiVeicolo::Apri(&editor, tag); }},
           {"cmdNumerazione", "TfrmNumerazioneDoc", "preventivi_pneumatici",
            [](Editor &editor, const QString &tag) { TfrmNumerazioneDoc::Apri(&editor, tag); }},
-          {"cmdTrova", "TfrmTrovaRicevutePne", "ricevute_pneumatici", ApriConTag<TfrmTrovaRicevutePne>},
-          {"cmdSospese", "TfrmSospeseRicPne", "", Apri<TfrmSospeseRicPne>},
-          {"cmdAnteprima", "TfrmAnteprimaRicPne", "", Apri<TfrmAnteprimaRicPne>},
-          {"cmdStampa", "TfrmStampaRicPne", "", Apri<TfrmStampaRicPne>},
-          {"cmdPDF", "TfrmCrea_PDF_RicPne", "", Apri<TfrmCrea_PDF_RicPne>},
-          {"cmdEsporta", "TfrmExpRicevutePne", "", Apri<TfrmExpRicevutePne>},
+          {"cmdTrova", "TfrmTrovaRicevutePne", "ricevute_pneumatici", Editor::ApriConTag<TfrmTrovaRicevutePne>},
+          {"cmdSospese", "TfrmSospeseRicPne", "", Editor::Apri<TfrmSospeseRicPne>},
+          {"cmdAnteprima", "TfrmAnteprimaRicPne", "", Editor::Apri<TfrmAnteprimaRicPne>},
+          {"cmdStampa", "TfrmStampaRicPne", "", Editor::Apri<TfrmStampaRicPne>},
+          {"cmdPDF", "TfrmCrea_PDF_RicPne", "", Editor::Apri<TfrmCrea_PDF_RicPne>},
+          {"cmdEsporta", "TfrmExpRicevutePne", "", Editor::Apri<TfrmExpRicevutePne>},
           {"cmdGuida", "TfrmGuida", "",
            [](Editor &editor, const QString &) {
              TfrmGuida guida(&editor);
@@ -97,7 +80,7 @@ FamigliaTrenta TfrmRicevutePne::Famiglia() {
              guida.txtGuida->setPlainText(GuidaPneumatici::Preventivi());
              showModal(guida);
            }},
-          {"btnLogo", "TfrmLogo", "", Apri<TfrmLogo>},
+          {"btnLogo", "TfrmLogo", "", Editor::Apri<TfrmLogo>},
       },
       {
           {"cmdNuovo", "Prepara la schermata per l'emissione di un nuovo preventivo."},
