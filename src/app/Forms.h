@@ -116,7 +116,17 @@
   X(TfrmTrovaPneumatici, frmTrovaPneumatici) \
   X(TfrmExpPneumatici, frmExpPneumatici)    \
   X(TfrmStampaPne, frmStampaPne)            \
-  X(TfrmStampaEtichettaPne, frmStampaEtichettaPne)
+  X(TfrmStampaEtichettaPne, frmStampaEtichettaPne) \
+  X(TfrmNumerazione_PB, frmNumerazione_PB)  \
+  X(TfrmImportaMagazzino_PB, frmImportaMagazzino_PB) \
+  X(TfrmDDTBrevi, frmDDTBrevi)              \
+  X(TfrmDatiTrasporto_PB, frmDatiTrasporto_PB) \
+  X(TfrmSospesiDDT_PB, frmSospesiDDT_PB)    \
+  X(TfrmTrovaDDT_PB, frmTrovaDDT_PB)        \
+  X(TfrmExpDDT_PB, frmExpDDT_PB)            \
+  X(TfrmStampaDDT_PB, frmStampaDDT_PB)      \
+  X(TfrmAnteprimaDDT_PB, frmAnteprimaDDT_PB) \
+  X(TfrmCrea_PDF_DDT_PB, frmCrea_PDF_DDT_PB)
 
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)

@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "salesdocs/TfrmDDT.h"
+#include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmRicevutePne.h"
@@ -21,7 +22,7 @@ constexpr DestinazioneData kDestinazioni[] = {
     {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML->txtDataDDT; }},
     {"ricevutepne_data", "frmRicevutePne", "txtData", [] { return forms().frmRicevutePne->txtData; }},
     {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne->txtDataSca; }},
-    {"dataddt_pb", "frmDDTBrevi", "txtData", nullptr},                // TODO: wire with TfrmDDTBrevi
+    {"dataddt_pb", "frmDDTBrevi", "txtData", [] { return forms().frmDDTBrevi->txtData; }},
 };
 }  // namespace
 

@@ -39,6 +39,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPreventivi::kTitolo, GuidaPreventivi::Testo},
       {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::Esporta},
       {GuidaPreventivi::kTitoloEsportaDDT, GuidaPreventivi::EsportaDDT},
+      {GuidaPreventivi::kTitoloEsportaDDTBrevi, GuidaPreventivi::EsportaDDTBrevi},
       {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaPneumatici::kTitoloEsportaPreventivi, GuidaPneumatici::EsportaPreventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},

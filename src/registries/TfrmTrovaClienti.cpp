@@ -6,6 +6,7 @@
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "salesdocs/TfrmDDT.h"
+#include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmRicevutePne.h"
@@ -80,7 +81,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtCapCliente", {C::CapRes}},
       {"txtProvCliente", {C::ProvRes}}}},
     {{"preventivi_pb", "frmPreventiviBrevi", nullptr}, kDatiDocumentoBreve},  // TODO: wire with TfrmPreventiviBrevi
-    {{"ddt_pb", "frmDDTBrevi", nullptr}, kDatiDocumentoBreve},                // TODO: wire with TfrmDDTBrevi
+    {{"ddt_pb", "frmDDTBrevi", [] () -> QWidget * { return forms().frmDDTBrevi; }}, kDatiDocumentoBreve},
 };
 
 ListDialogConfig Configurazione() {

@@ -41,22 +41,41 @@ QString GuidaPreventivi::Testo() {
 }
 
 namespace {
-// The export page of the documents named `documenti` ("preventivi", "DDT").
-QString PaginaEsporta(const char *documenti) {
-  return QString::fromUtf8(
-      "Il pulsante Esporta archivio consente di esportare i dati di tutti i %1 in un foglio di lavoro di "
-      "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS "
-      "(ad esempio, Open Office, Libre Office o Microsoft Office).\r\n\r\n"
-      "Dopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di Excel. Questa "
-      "operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, che potrà essere "
-      "aperto immediatamente rispondendo affermativamente al messaggio di domanda che appare.\r\n\r\n"
-      "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.")
-      .arg(QLatin1String(documenti));
+// An export page: what the export holds, then how it is used (the same for every export).
+QString PaginaEsporta(const QString &primoParagrafo) {
+  return primoParagrafo +
+         QString::fromUtf8(
+             "\r\n\r\nDopo aver aperto la finestra contenente la griglia dei dati, bisogna fare clic sull'icona di "
+             "Excel. Questa operazione crea in tempo reale un file in formato XLS contenente le schede in archivio, "
+             "che potrà essere aperto immediatamente rispondendo affermativamente al messaggio di domanda che "
+             "appare.\r\n\r\n"
+             "A questo punto è sufficiente salvare il file sul proprio disco fisso assegnandogli un nome qualsiasi.");
+}
+
+// The first paragraph of the 50-line documents' pages, for the documents named `documenti`
+// ("preventivi", "DDT").
+QString PaginaEsporta50(const char *documenti) {
+  return PaginaEsporta(
+      QString::fromUtf8(
+          "Il pulsante Esporta archivio consente di esportare i dati di tutti i %1 in un foglio di lavoro di "
+          "Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato XLS "
+          "(ad esempio, Open Office, Libre Office o Microsoft Office).")
+          .arg(QLatin1String(documenti)));
 }
 }  // namespace
 
-QString GuidaPreventivi::Esporta() { return PaginaEsporta("preventivi"); }
-QString GuidaPreventivi::EsportaDDT() { return PaginaEsporta("DDT"); }
+QString GuidaPreventivi::Esporta() { return PaginaEsporta50("preventivi"); }
+QString GuidaPreventivi::EsportaDDT() { return PaginaEsporta50("DDT"); }
+
+const QString GuidaPreventivi::kTitoloEsportaDDTBrevi =
+    QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
+
+QString GuidaPreventivi::EsportaDDTBrevi() {
+  return PaginaEsporta(QString::fromUtf8(
+      "Il pulsante Esporta archivio consente di esportare tutti i Documenti di Trasporto emessi in un anno solare in "
+      "un foglio di lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i "
+      "file in formato XLS (ad esempio, Open Office, Libre Office o Microsoft Office)."));
+}
 
 void GuidaPreventivi::Apri(QWidget *owner) {
   TfrmGuida guida(owner);

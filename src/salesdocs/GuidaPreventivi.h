@@ -10,6 +10,9 @@ QString Testo();
 // The pages of the quotes' and of the transport documents' spreadsheet exports.
 QString Esporta();
 QString EsportaDDT();
+// The page of the 30-line transport documents' spreadsheet export.
+extern const QString kTitoloEsportaDDTBrevi;
+QString EsportaDDTBrevi();
 // The help dialog with this page, owned by `owner`.
 void Apri(QWidget *owner);
 }  // namespace GuidaPreventivi

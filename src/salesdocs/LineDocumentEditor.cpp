@@ -11,6 +11,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
+#include "salesdocs/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -246,20 +247,7 @@ void LineDocumentEditor::impostaRegole() {
 
 // The hints of the family's table; a line's control without its two digits names it on
 // every line.
-void LineDocumentEditor::impostaSuggerimenti() {
-  for (const FamigliaDocumento::Suggerimento &riga : famiglia_.suggerimenti) {
-    const QString nome = QString::fromLatin1(riga.nome), testo = QString::fromUtf8(riga.testo);
-    if (QWidget *control = findChild<QWidget *>(nome)) {
-      setHint(control, testo);
-      continue;
-    }
-    for (int n = 1; n <= famiglia_.linee; ++n) {
-      QWidget *control = findChild<QWidget *>(nome + DueCifre(n));
-      Q_ASSERT_X(control, "impostaSuggerimenti", "a hint for a control that does not exist");
-      setHint(control, testo);
-    }
-  }
-}
+void LineDocumentEditor::impostaSuggerimenti() { ImpostaSuggerimenti(*this, famiglia_.suggerimenti, famiglia_.linee); }
 
 void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
   Form::resizeEvent(event);
@@ -270,19 +258,12 @@ void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
 // The family's row of the opener; a line's control ends its row's tag with the line's
 // two digits. Dialogs not built yet are only announced.
 void LineDocumentEditor::apriDialogo(const QString &opener) {
-  for (const FamigliaDocumento::Apertura &riga : famiglia_.aperture) {
-    const QString nome = QString::fromLatin1(riga.apertoDa);
-    QString tag = QString::fromUtf8(riga.tag);
-    if (opener != nome) {
-      const bool linea = opener.size() == nome.size() + 2 && opener.startsWith(nome) && SoloCifre(opener.right(2));
-      if (!linea) continue;
-      tag += opener.right(2);
-    }
-    emit aperturaDialogo(tag, QString::fromLatin1(riga.dialogo));
-    if (riga.apri) riga.apri(*this, tag);
-    return;
-  }
-  Q_ASSERT_X(false, "apriDialogo", "an opener without its row");
+  QString tag;
+  const FamigliaDocumento::Apertura *riga = TrovaApertura(famiglia_.aperture, opener, tag);
+  Q_ASSERT_X(riga, "apriDialogo", "an opener without its row");
+  if (!riga) return;
+  emit aperturaDialogo(tag, QString::fromLatin1(riga->dialogo));
+  if (riga->apri) riga->apri(*this, tag);
 }
 
 // --- sections and pages ------------------------------------------------------------------

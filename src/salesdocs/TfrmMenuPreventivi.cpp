@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/TfrmDDT.h"
+#include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -10,7 +11,8 @@
 namespace {
 Form *preventivi() { return forms().frmPreventivi; }
 Form *ddt() { return forms().frmDDT; }
-// TODO: wire with TfrmPreventiviBrevi and TfrmDDTBrevi when they land.
+Form *ddtBrevi() { return forms().frmDDTBrevi; }
+// TODO: wire with TfrmPreventiviBrevi when it lands.
 Form *nonAncoraDisponibile() { return nullptr; }
 }  // namespace
 
@@ -56,5 +58,5 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner) : SubMenu(owner) {
   setDestinazioni({{"preventivi", preventivi},
                    {"ddt", ddt},
                    {"preventivi_pb", nonAncoraDisponibile},
-                   {"ddt_pb", nonAncoraDisponibile}});
+                   {"ddt_pb", ddtBrevi}});
 }

@@ -1,5 +1,7 @@
 #include "ui/PaginaLinee.h"
 
+#include <span>
+
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
@@ -51,60 +53,73 @@ void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocu
 namespace {
 // The thirty-line columns: edit fields, then the amount, the exemption box and the button.
 struct ColonnaTrenta {
+  Edit *LineaTrenta::*campo;
   const char *prefix;
   const char *heading;  // caption, or the text of a label value's pictogram
   int x, width;
   Qt::Alignment align;
   bool pictogram = false;
 };
-const ColonnaTrenta kColonneTrenta[] = {
-    {"txtQuant", "Quant.", 44, 45, Qt::AlignHCenter},
-    {"txtCodice", "Codice art.", 100, 100, Qt::AlignLeft},
-    {"txtDesc", "Descrizione:", 212, 174, Qt::AlignLeft},
-    {"txtConsumo", "Cons.", 398, 40, Qt::AlignHCenter, true},
-    {"txtAderenza", "Ader.", 450, 40, Qt::AlignHCenter, true},
-    {"txtRumore", "dB", 502, 40, Qt::AlignHCenter, true},
-    {"txtOnde", "Onde", 554, 40, Qt::AlignHCenter, true},
-    {"txtPrezzo", "Prezzo:", 606, 94, Qt::AlignRight},
-    {"txtPercSconto", "% Sc.", 712, 46, Qt::AlignHCenter},
+const ColonnaTrenta kColonnePneumatico[] = {
+    {&LineaTrenta::txtQuant, "txtQuant", "Quant.", 44, 45, Qt::AlignHCenter},
+    {&LineaTrenta::txtCodice, "txtCodice", "Codice art.", 100, 100, Qt::AlignLeft},
+    {&LineaTrenta::txtDesc, "txtDesc", "Descrizione:", 212, 174, Qt::AlignLeft},
+    {&LineaTrenta::txtConsumo, "txtConsumo", "Cons.", 398, 40, Qt::AlignHCenter, true},
+    {&LineaTrenta::txtAderenza, "txtAderenza", "Ader.", 450, 40, Qt::AlignHCenter, true},
+    {&LineaTrenta::txtRumore, "txtRumore", "dB", 502, 40, Qt::AlignHCenter, true},
+    {&LineaTrenta::txtOnde, "txtOnde", "Onde", 554, 40, Qt::AlignHCenter, true},
+    {&LineaTrenta::txtPrezzo, "txtPrezzo", "Prezzo:", 606, 94, Qt::AlignRight},
+    {&LineaTrenta::txtPercSconto, "txtPercSconto", "% Sc.", 712, 46, Qt::AlignHCenter},
+};
+const ColonnaTrenta kColonneArticolo[] = {
+    {&LineaTrenta::txtQuant, "txtQuant", "Quant.", 44, 54, Qt::AlignHCenter},
+    {&LineaTrenta::txtCodice, "txtCodice", "Codice articolo:", 106, 142, Qt::AlignLeft},
+    {&LineaTrenta::txtDesc, "txtDesc", "Descrizione:", 256, 300, Qt::AlignLeft},
+    {&LineaTrenta::txtPrezzo, "txtPrezzo", "Prezzo:", 564, 108, Qt::AlignRight},
+    {&LineaTrenta::txtPercSconto, "txtPercSconto", "% Sc.", 680, 54, Qt::AlignHCenter},
+};
+// Where the amount (its rectangle), the exemption box and the article button stand.
+struct CodaTrenta {
+  int importo, larghezzaImporto, esente, articolo;
 };
 const QColor kBluScuro(0xFF00008B);
 }  // namespace
 
-void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee) {
+void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee, ColonneTrenta tipo) {
+  const bool pneumatico = tipo == ColonneTrenta::Pneumatico;
+  const auto colonne = pneumatico ? std::span<const ColonnaTrenta>(kColonnePneumatico)
+                                  : std::span<const ColonnaTrenta>(kColonneArticolo);
+  const CodaTrenta coda = pneumatico ? CodaTrenta{766, 94, 871, 910} : CodaTrenta{742, 100, 856, 900};
   const QFont caption = designFont("Verdana", 10);
-  for (const ColonnaTrenta &c : kColonneTrenta) {
+  for (const ColonnaTrenta &c : colonne) {
     if (c.pictogram)
       placePicture(page, "", Pictures::words(QString::fromUtf8(c.heading), Qt::white, {40, 19}, 9, true, kBluScuro),
                    {c.x, 42});
     else
       placeLabel(page, "", QString::fromUtf8(c.heading), {c.x, 48, c.width + 10, 16}, caption, kBluScuro);
   }
-  placeLabel(page, "", QStringLiteral("Importo tot."), {769, 48, 90, 16}, caption, kBluScuro);
-  placeLabel(page, "", QStringLiteral("Es."), {871, 48, 30, 16}, caption, kBluScuro);
+  placeLabel(page, "", QStringLiteral("Importo tot."), {coda.importo + 3, 48, 90, 16}, caption, kBluScuro);
+  placeLabel(page, "", QStringLiteral("Es."), {coda.esente, 48, 30, 16}, caption, kBluScuro);
   for (int k = 0; k < 5; ++k) {
     const int n = first + k, y = 66 + 32 * k;
     LineaTrenta l{};
     l.lblNum = placeLabel(page, ("lblNum" + DueCifre(n)).toLatin1().constData(), QStringLiteral("%1.").arg(n),
                           {6, y, 30, 22}, designFont("Verdana", 12, true), QColor(0xFF800000));
     l.lblNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Edit *campi[9];
-    for (int c = 0; c < 9; ++c) {
-      const ColonnaTrenta &colonna = kColonneTrenta[c];
-      campi[c] = Campo(page, colonna.prefix, n, {colonna.x, y, colonna.width, 22}, false, colonna.align);
-      campi[c]->setFont(designFont("Verdana", 12, true));
+    for (const ColonnaTrenta &colonna : colonne) {
+      Edit *edit = Campo(page, colonna.prefix, n, {colonna.x, y, colonna.width, 22}, false, colonna.align);
+      edit->setFont(designFont("Verdana", 12, true));
+      l.*colonna.campo = edit;
     }
-    l.txtQuant = campi[0], l.txtCodice = campi[1], l.txtDesc = campi[2], l.txtConsumo = campi[3];
-    l.txtAderenza = campi[4], l.txtRumore = campi[5], l.txtOnde = campi[6], l.txtPrezzo = campi[7];
-    l.txtPercSconto = campi[8];
-    auto *riquadro = place(new QLabel(page), ("shpImporto" + DueCifre(n)).toLatin1().constData(), {766, y, 94, 22});
+    auto *riquadro = place(new QLabel(page), ("shpImporto" + DueCifre(n)).toLatin1().constData(),
+                           {coda.importo, y, coda.larghezzaImporto, 22});
     riquadro->setStyleSheet(QStringLiteral("background: #FDF1DA;"));
-    l.txtImporto = placeLabel(page, ("txtImporto" + DueCifre(n)).toLatin1().constData(), QString(), {769, y, 86, 22},
-                              designFont("Verdana", 12, true));
+    l.txtImporto = placeLabel(page, ("txtImporto" + DueCifre(n)).toLatin1().constData(), QString(),
+                              {coda.importo + 3, y, coda.larghezzaImporto - 8, 22}, designFont("Verdana", 12, true));
     l.txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l.chkEs = place(new QCheckBox(page), ("chkEs" + DueCifre(n)).toLatin1().constData(), {871, y - 1, 26, 25});
+    l.chkEs = place(new QCheckBox(page), ("chkEs" + DueCifre(n)).toLatin1().constData(), {coda.esente, y - 1, 26, 25});
     l.impMag = place(new PictureButton(page, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
-                     ("impMag" + DueCifre(n)).toLatin1().constData(), {910, y, 22, 22});
+                     ("impMag" + DueCifre(n)).toLatin1().constData(), {coda.articolo, y, 22, 22});
     linee.push_back(l);
   }
 }

@@ -28,7 +28,8 @@ extern const char *const kIntestazioniLinea[8];
 void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocumento> &linee);
 
 // A line of a thirty-line document: number, quantity, article code, description, the four
-// values of the tyre's EU label, price, discount, amount, exemption box, article button.
+// values of the tyre's EU label (the tyre quote's only: null in the other documents),
+// price, discount, amount, exemption box, article button.
 struct LineaTrenta {
   QLabel *lblNum;
   Edit *txtQuant, *txtCodice, *txtDesc, *txtConsumo, *txtAderenza, *txtRumore, *txtOnde, *txtPrezzo, *txtPercSconto;
@@ -42,10 +43,15 @@ struct LineaTrenta {
   }
 };
 
+// The columns of a thirty-line page: with the four values of the tyre's EU label (the
+// tyre quote), or quantity, code, description, price and discount only.
+enum class ColonneTrenta { Pneumatico, Articolo };
+
 // Places the column headings (the four label values under their pictograms) and five
 // lines from `first` on a page of 945 x 230, appending them to `linee`. Tab runs line by
 // line, each line's exemption box after its discount.
-void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee);
+void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
+                      ColonneTrenta colonne = ColonneTrenta::Pneumatico);
 
 // "07" for 7.
 QString DueCifre(int n);

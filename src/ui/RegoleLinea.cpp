@@ -99,33 +99,37 @@ QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo ca
 
 // --- thirty-line documents ---------------------------------------------------------------
 
-namespace {
-// Quantity and discount on leaving: 4 decimals; the lone comma that the number text
-// refuses stands for 0 here.
-QString NumeroLineaOnExit(const QString &text) {
+// The lone comma that the number text refuses stands for 0 here.
+QString NumeroTrentaOnExit(const QString &text) {
   if (Trim(text) == QLatin1String(",")) return QStringLiteral("0");
   return FixNumeroOnExit(text, QString());
 }
-}  // namespace
 
-void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::function<void()> &svuotaTotali) {
+void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::function<void()> &svuotaTotali,
+                              KeyFilter filtroDescrizione) {
   const auto nonCalcolata = [importo = linea.importo, svuotaTotali] {
     importo->setText(QString());
     svuotaTotali();
   };
-  const ExitFixUp numero = NumeroLineaOnExit;
+  const ExitFixUp numero = NumeroTrentaOnExit;
   configureFields({
       {linea.quant, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, nullptr, numero},
       {linea.codice, 20, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.desc},
-      {linea.desc, 55, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.consumo},
-      {linea.consumo, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.aderenza},
-      {linea.aderenza, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.rumore},
-      {linea.rumore, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.onde},
-      {linea.onde, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, linea.prezzo},
       {linea.prezzo, 10, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, nullptr,
        FixUpImporto(4, QString(), QStringLiteral("0,00"))},
       {linea.percSconto, 6, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange, false, nullptr, numero},
   });
+  // The tyre's four label values stand between the description and the price.
+  Edit *const etichetta[] = {linea.consumo, linea.aderenza, linea.rumore, linea.onde};
+  Edit *dopo = linea.desc;
+  for (Edit *valore : etichetta) {
+    if (!valore) continue;
+    configureFields({{dopo, dopo == linea.desc ? 55 : 6, dopo == linea.desc ? filtroDescrizione : KeyFilter::Free,
+                      CaseRule::None, CaseTiming::AfterTypedChange, false, valore}});
+    dopo = valore;
+  }
+  configureFields({{dopo, dopo == linea.desc ? 55 : 6, dopo == linea.desc ? filtroDescrizione : KeyFilter::Free,
+                    CaseRule::None, CaseTiming::AfterTypedChange, false, linea.prezzo}});
   ImpostaImportoDigitato(linea.quant, nonCalcolata, linea.codice);
   ImpostaImportoDigitato(linea.prezzo, nonCalcolata, linea.percSconto);
   // A price written by code (the article picker's) makes the line stale as a key does; a

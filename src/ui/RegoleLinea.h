@@ -78,8 +78,14 @@ struct ControlliLineaTrenta {
 // field) and the price to 4 decimals with two at least (blank stays blank, no number
 // gives "0,00"). Typing stops at quantity 6, code 20, description 55, each tyre label
 // value 6, price 10, discount 6 characters. Enter moves along the line and ends at its
-// exemption box.
-void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::function<void()> &svuotaTotali);
+// exemption box. The tyre's label values are absent (null) in the other documents; their
+// description takes the keys `filtroDescrizione` lets through.
+void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::function<void()> &svuotaTotali,
+                              KeyFilter filtroDescrizione = KeyFilter::Free);
+
+// A quantity, discount or rate of a thirty-line document on leaving: 4 decimals in number
+// text, a lone comma "0", a text that is no number empty.
+QString NumeroTrentaOnExit(const QString &text);
 
 // The five total labels of a thirty-line document.
 struct TotaliTrentaLabel {

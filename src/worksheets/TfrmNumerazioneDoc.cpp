@@ -35,10 +35,12 @@ const FileSerie &Documenti() {
   return documenti;
 }
 
-Proposta ProssimoNumero(const QString &tag, TArchivio &archivio) {
-  const Serie *serie = PerTag(tag);
+Proposta ProssimoNumero(const QString &tag, TArchivio &archivio) { return ProssimoNumero(Documenti(), tag, archivio); }
+
+Proposta ProssimoNumero(const FileSerie &file, const QString &tag, TArchivio &archivio) {
+  const Serie *serie = file.PerTag(tag);
   Q_ASSERT(serie);
-  const IniFile ini(ProgramFolder::file(kFile));
+  const IniFile ini(ProgramFolder::file(file.file));
   const std::optional<QString> letto = ini.TryReadString(QString::fromUtf8(serie->sezione), kChiave, {});
   if (!letto) return {};
   Proposta proposta{Proposta::InizioNonValido, Trim(*letto).isEmpty() ? QStringLiteral("1") : *letto};

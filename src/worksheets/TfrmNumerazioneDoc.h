@@ -50,6 +50,8 @@ struct Proposta {
   qlonglong numero = 0;   // Pronta: start + stored records
 };
 Proposta ProssimoNumero(const QString &tag, TArchivio &archivio);
+// The same for a series of another settings file.
+Proposta ProssimoNumero(const FileSerie &file, const QString &tag, TArchivio &archivio);
 }  // namespace Numerazione
 
 class TfrmNumerazioneDoc : public Form {

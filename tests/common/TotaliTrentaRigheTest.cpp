@@ -113,4 +113,45 @@ TEST(TotaliTrentaRighe, AValueThatIsNotANumberStopsWithEmptyTotals) {
                               "valido.\n\r\n\rCorreggere il valore prima di proseguire."));
 }
 
+// The 30-line transport documents' table: line amounts, then the totals of one taxable
+// line at 22 %, of exempt lines, and of a discount above 100 (halves away from zero).
+TEST(TotaliTrentaRighe, TransportDocumentTables) {
+  struct Linea {
+    const char *quant, *prezzo, *sconto, *importo;
+  };
+  const Linea linee[] = {{"1", "10", "33", "6,70"},        {"3", "1,333", "10", "3,5991"},
+                         {"1", "9,99", "15", "8,4915"},     {"1", "10", "33,3333", "6,6667"},
+                         {"1", "10", "150", "-5,00"},       {"", "10,00", "", "10,00"}};
+  for (const Linea &l : linee) {
+    auto righe = Trenta();
+    righe[0] = {l.quant, l.prezzo, l.sconto};
+    QString iva = "22";
+    TotaliTrenta totali;
+    ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
+    EXPECT_EQ(righe[0].importo, l.importo) << l.quant << " x " << l.prezzo << " - " << l.sconto;
+  }
+  struct Totali {
+    std::vector<std::pair<const char *, bool>> prezzi;  // price of a line of quantity 1, exempt
+    const char *sconto, *iva;
+    QStringList attesi;
+  };
+  const Totali casi[] = {
+      {{{"1,0049", false}}, "", "22", {"1,00", "0,22", "1,23", "0,00", "1,23"}},
+      {{{"10,00", true}, {"5,00", true}}, "", "22", {"0,00", "0,00", "0,00", "15,00", "15,00"}},
+      {{{"10,00", false}, {"5,00", true}}, "", "", {"10,00", "0,00", "10,00", "5,00", "15,00"}},
+      {{{"10,00", false}, {"5,00", true}}, "", "0", {"10,00", "0,00", "10,00", "5,00", "15,00"}},
+      {{{"10", false}}, "150", "22", {"-5,00", "-1,10", "-6,10", "0,00", "-6,10"}},
+  };
+  for (const Totali &c : casi) {
+    auto righe = Trenta();
+    for (std::size_t i = 0; i < c.prezzi.size(); ++i)
+      righe[i] = {"1", c.prezzi[i].first, c.sconto, c.prezzi[i].second};
+    QString iva = c.iva;
+    TotaliTrenta totali;
+    ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
+    EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi)
+        << c.prezzi.front().first << " at " << c.iva;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "salesdocs/PreventiviFixture.h"
+#include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
 
 namespace {
@@ -269,23 +270,24 @@ class MenuPreventiviTest : public AppTest {};
 TEST_F(MenuPreventiviTest, EachButtonLeadsToItsEditorOrBackToTheMainMenu) {
   struct Case {
     Button *TfrmMenuPreventivi::*button;
-    Form *editor;  // null: not built yet, the main menu comes back
+    Form *editor;  // null: not built yet, back to the main menu
   };
   const Case cases[] = {{&TfrmMenuPreventivi::btnPreventivi, forms().frmPreventivi},
                         {&TfrmMenuPreventivi::btnDDT, forms().frmDDT},
                         {&TfrmMenuPreventivi::btnPreventiviBrevi, nullptr},
-                        {&TfrmMenuPreventivi::btnDDTBrevi, nullptr}};
+                        {&TfrmMenuPreventivi::btnDDTBrevi, forms().frmDDTBrevi}};
   TfrmMenuPreventivi &menu = *forms().frmMenuPreventivi;
   for (const Case &k : cases) {
-    forms().frmPreventivi->hide();
-    forms().frmDDT->hide();
-    forms().frmAvvio->hide();
+    for (Form *editor : {static_cast<Form *>(forms().frmPreventivi), static_cast<Form *>(forms().frmDDT),
+                         static_cast<Form *>(forms().frmDDTBrevi), static_cast<Form *>(forms().frmAvvio)})
+      editor->hide();
     drive::activate(&menu);
     EXPECT_EQ(menu.lblMemory->text(), "avvio");
     drive::click(menu.*k.button);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(forms().frmPreventivi->isVisible(), k.editor == forms().frmPreventivi);
     EXPECT_EQ(forms().frmDDT->isVisible(), k.editor == forms().frmDDT);
+    EXPECT_EQ(forms().frmDDTBrevi->isVisible(), k.editor == forms().frmDDTBrevi);
     EXPECT_EQ(forms().frmAvvio->isVisible(), !k.editor);
   }
   // The close box and Esci lead back to the main menu.

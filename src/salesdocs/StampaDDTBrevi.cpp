@@ -1,0 +1,22 @@
+#include "salesdocs/StampaDDTBrevi.h"
+
+#include "app/Forms.h"
+#include "reports/DocumentoTrentaLayout.h"
+#include "salesdocs/TfrmDDTBrevi.h"
+
+namespace {
+DocumentoStampa DDT(Uscita uscita) {
+  return {QStringLiteral(" Stampa Documento di Trasporto"),
+          [uscita](const QImage &logo) {
+            return DocumentoTrentaLayout::Compila(DocumentoTrentaLayout::Trasporto(), *forms().frmDDTBrevi, logo,
+                                                  uscita);
+          },
+          QStringLiteral("DDT.pdf"),
+          {QStringLiteral("DDT"), QStringLiteral("DDT")}};
+}
+}  // namespace
+
+TfrmStampaDDT_PB::TfrmStampaDDT_PB(QWidget *owner) : DocumentDialog(Uscita::Stampa, DDT(Uscita::Stampa), owner) {}
+TfrmAnteprimaDDT_PB::TfrmAnteprimaDDT_PB(QWidget *owner)
+    : DocumentDialog(Uscita::Anteprima, DDT(Uscita::Anteprima), owner) {}
+TfrmCrea_PDF_DDT_PB::TfrmCrea_PDF_DDT_PB(QWidget *owner) : DocumentDialog(Uscita::Pdf, DDT(Uscita::Pdf), owner) {}

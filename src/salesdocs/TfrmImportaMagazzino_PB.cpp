@@ -1,0 +1,24 @@
+#include "salesdocs/TfrmImportaMagazzino_PB.h"
+
+#include "app/Forms.h"
+#include "common/ArticoloRecord.h"
+#include "salesdocs/TfrmDDTBrevi.h"
+
+namespace {
+std::vector<FindTarget> Righe() {
+  using A = ArticoloFields;
+  const std::vector<ColonnaArticolo> colonne = {
+      {"txtCodice", A::Codice}, {"txtDesc", A::Descrizione}, {"txtPrezzo", A::Prezzo}};
+  std::vector<FindTarget> targets =
+      TargetsLinee("ddt_art_", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi; },
+                   LineDocumentEditorTrenta::kLinee, colonne);
+  // TODO: wire with TfrmPreventiviBrevi
+  const std::vector<FindTarget> preventivi =
+      TargetsLinee("pre_art_", "frmPreventiviBrevi", nullptr, LineDocumentEditorTrenta::kLinee, colonne);
+  targets.insert(targets.end(), preventivi.begin(), preventivi.end());
+  return targets;
+}
+}  // namespace
+
+TfrmImportaMagazzino_PB::TfrmImportaMagazzino_PB(QWidget *owner)
+    : ArticlePicker({" Importa articoli da magazzino", Righe()}, owner) {}

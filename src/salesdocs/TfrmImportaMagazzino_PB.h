@@ -1,0 +1,12 @@
+#pragma once
+// The article picker of the thirty-line documents: the article chosen goes into the code,
+// description and price of the line named by the tag, "ddt_art_01" ... "ddt_art_30" for
+// the transport documents, "pre_art_01" ... "pre_art_30" for the quotes. The line's
+// quantity, discount, amount and exemption are not its business.
+#include "warehouse/ArticlePicker.h"
+
+class TfrmImportaMagazzino_PB : public ArticlePicker {
+  Q_OBJECT
+public:
+  explicit TfrmImportaMagazzino_PB(QWidget *owner = nullptr);
+};

@@ -1,0 +1,73 @@
+#pragma once
+// What the tests of every thirty-line editor share: the clock fixed on 04/05/2026, the
+// editor's settings file, documents written straight into its archive, the editor shown,
+// and what a person reads on it (the totals, where the focus is, which focus rectangles
+// show).
+#include <QApplication>
+#include <QFileInfo>
+
+#include "common/Clock.h"
+#include "common/DocumentoTrentaRecord.h"
+#include "common/IniFile.h"
+#include "registries/RegistryFixtures.h"
+#include "salesdocs/LineDocumentEditorTrenta.h"
+#include "support/AppTest.h"
+#include "ui/FocusRect.h"
+
+template <class Editor, class Record>
+class EditorTrentaTest : public AppTest {
+protected:
+  using Campi = CampiScheda<Record>;
+  using Campo = typename Record::Campo;
+
+  // The editor's global instance is taken once the forms exist.
+  EditorTrentaTest(Editor *Forms::*editor, QString archivio, QString ini, QTime ora)
+      : f(*(forms().*editor)), archivio_(std::move(archivio)), ini_(std::move(ini)) {
+    Clock::setForTests([ora] { return QDateTime(QDate(2026, 5, 4), ora); });
+  }
+  void apri() { drive::activate(&f); }
+  void imposta(const char *section, const char *key, const QString &value) {
+    ASSERT_TRUE(IniFile(programFile(ini_)).WriteString(QString::fromUtf8(section), QString::fromUtf8(key), value));
+  }
+  QString archivio() const { return programFile(archivio_); }
+  int schedeInArchivio() const { return int(QFileInfo(archivio()).size() / Record::Size); }
+  void schede(std::initializer_list<Campi> cards) { AccodaSchede<Record>(archivio_, cards); }
+  Record scheda(int n) { return LeggiScheda<Record>(archivio_, n); }
+  // Documents numbered 1..count, each with its own issuer.
+  void numerati(int count) {
+    for (int i = 1; i <= count; ++i)
+      schede({{{Campo(TestataTrenta::NumFatt), QString::number(i)},
+               {Campo(TestataTrenta::Ditta), QStringLiteral("Ditta %1").arg(i)}}});
+  }
+  // The three fields a save requires.
+  void compila() {
+    f.txtCliente->setText("Bianchi Anna");
+    f.txtNumFatt->setText("7");
+    f.txtData->setText("04/05/2026");
+  }
+  QStringList totali() const {
+    return {f.txtTotImponibile->text(), f.txtTotImposta->text(), f.txtTotIva->text(), f.txtTotEsente->text(),
+            f.txtTotFattura->text()};
+  }
+  void totaliCalcolati() {
+    for (QLabel *total : {f.txtTotImponibile, f.txtTotImposta, f.txtTotIva, f.txtTotEsente, f.txtTotFattura})
+      total->setText("1,00");
+  }
+  // The control holds the focus, itself or through the edit inside it (a combo).
+  static bool haFuoco(QWidget *control) {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+  }
+  // The focus rectangles shown, by name.
+  QStringList rettangoliVisibili() const {
+    QStringList names;
+    for (const FocusRect *rect : f.template findChildren<FocusRect *>())
+      if (rect->isVisible()) names << rect->objectName();
+    return names;
+  }
+
+  Editor &f;
+
+private:
+  QString archivio_, ini_;
+};
