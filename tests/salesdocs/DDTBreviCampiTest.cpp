@@ -1,10 +1,8 @@
 // The 30-line transport document editor's entry: the Enter rings with their focus
 // rectangles, the keys and exit fix-ups of the header and line fields, what makes the
-// amounts stale, the date picker, the article picker of a line, the dialogs' buttons and
-// the hints.
+// amounts stale, the article picker of a line, the dialogs' buttons and the hints.
 #include <QSignalSpy>
 
-#include "app/CheckDialogs.h"
 #include "app/InfoDialogs.h"
 #include "app/TfrmCalendario.h"
 #include "common/ArticoloRecord.h"
@@ -20,18 +18,6 @@ namespace {
 class DDTBreviCampiTest : public DDTBreviTest {
 protected:
   DDTBreviCampiTest() { apri(); }
-  // Enter in each field of the ring, from the first; each step names where the focus is
-  // and which rectangle alone shows.
-  void catena(const std::vector<QWidget *> &campi, const QStringList &rettangoli) {
-    drive::focus(campi.front());
-    for (std::size_t i = 0; i + 1 < campi.size(); ++i) {
-      SCOPED_TRACE(campi[i]->objectName().toStdString());
-      drive::press(campi[i], Qt::Key_Return);
-      EXPECT_TRUE(haFuoco(campi[i + 1])) << campi[i + 1]->objectName().toStdString();
-      const QString atteso = rettangoli.at(qsizetype(i + 1));
-      EXPECT_EQ(rettangoliVisibili(), atteso.isEmpty() ? QStringList() : QStringList{atteso});
-    }
-  }
 };
 
 TEST_F(DDTBreviCampiTest, TheHeaderEnterRingRunsRoundTheTwentyThreeFields) {
@@ -94,19 +80,6 @@ TEST_F(DDTBreviCampiTest, FieldsFilterAndUpperCaseAsTheirRowSays) {
     drive::type(c.field, QString::fromUtf8(c.typed));
     EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
   }
-}
-
-// Provinces: the customer's is upper-cased when left too, the issuer's only by a key.
-TEST_F(DDTBreviCampiTest, OnlyTheCustomerProvinceIsUpperCasedWhenLeft) {
-  f.txtProvCliente->setText("na");
-  f.txtProvDitta->setText("mi");
-  drive::focus(f.txtProvCliente);
-  drive::focus(f.txtProvDitta);
-  drive::focus(f.txtNote);
-  EXPECT_EQ(f.txtProvCliente->text(), "NA");
-  EXPECT_EQ(f.txtProvDitta->text(), "mi");
-  EXPECT_EQ(f.txtProvCliente->count(), 112);
-  EXPECT_EQ(f.txtProvCliente->itemIndex(), -1);
 }
 
 // Leaving a quantity, discount or rate: four decimals, number text, a lone comma "0";
@@ -175,65 +148,6 @@ TEST_F(DDTBreviCampiTest, KeysInAmountsMakeThemStale) {
     for (int n = 1; n <= 5; ++n)
       EXPECT_EQ(f.linea(n).txtImporto->text(), f.linea(n).txtImporto == c.importo ? "" : "2,00") << n;
     EXPECT_EQ(c.field->text(), "1");
-  }
-}
-
-// The date is never typed: Backspace and Delete empty it, Enter moves on, every other key
-// opens the picker with "dataddt_pb", which writes the chosen day; impOggi writes today's.
-TEST_F(DDTBreviCampiTest, TheDateComesFromThePickerOrToday) {
-  int aperture = 0;
-  modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
-    ++aperture;
-    EXPECT_EQ(dialog.lblMemory->text(), "dataddt_pb");
-    dialog.calAppuntamenti->setSelectedDate(QDate(2026, 6, 1));
-    dialog.btnImportaDataClick();
-  });
-  EXPECT_TRUE(f.txtData->isReadOnly());
-  f.txtData->setText("01/01/2026");
-  drive::focus(f.txtData);
-  drive::press(f.txtData, Qt::Key_Delete);
-  EXPECT_EQ(f.txtData->text(), "");
-  for (Qt::Key key : {Qt::Key_A, Qt::Key_Left, Qt::Key_5}) drive::press(f.txtData, key);
-  EXPECT_EQ(aperture, 3);
-  EXPECT_EQ(f.txtData->text(), "01/06/2026");
-  drive::click(f.impOggi);
-  EXPECT_EQ(f.txtData->text(), "04/05/2026");
-}
-
-TEST_F(DDTBreviCampiTest, ClearingTheIssuerKeepsTheTermsAndTheRate) {
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02, f.txtPagamento, f.txtBanca,
-                     f.txtIban, f.txtPercIva, f.txtCliente})
-    edit->setText("x");
-  drive::click(f.btnCancDitta);
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02})
-    EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
-  for (Edit *edit : {f.txtPagamento, f.txtBanca, f.txtIban, f.txtPercIva, f.txtCliente}) EXPECT_EQ(edit->text(), "x");
-  EXPECT_TRUE(haFuoco(f.txtDitta));
-}
-
-TEST_F(DDTBreviCampiTest, TheCheckButtonsOpenTheirCheckWithTheTrimmedValue) {
-  QString controllato;
-  modal.script<TfrmCodFisc>([&](TfrmCodFisc &dialog) { controllato = "cf:" + dialog.txtCodFisc->text(); });
-  modal.script<TfrmPartitaIva>([&](TfrmPartitaIva &dialog) { controllato = "iva:" + dialog.txtPartitaIva->text(); });
-  const struct {
-    Edit *field;
-    PictureButton *button;
-    const char *value, *opened;
-  } cases[] = {
-      {f.txtIvaDitta, f.btnIvaDitta, " 01234567890 ", "iva:01234567890"},
-      {f.txtIvaCliente, f.btnIvaCliente, "", "iva:"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, "12345", "iva:12345"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, " RSSMRA70A01H501X ", "cf:RSSMRA70A01H501X"},
-      {f.txtCodFiscDitta, f.btnCodFiscDitta, "", "cf:"},
-  };
-  for (const auto &c : cases) {
-    controllato.clear();
-    c.field->setText(c.value);
-    drive::click(c.button);
-    EXPECT_EQ(controllato, c.opened) << c.value;
-    EXPECT_EQ(c.field->text(), c.value) << "nothing written back";
   }
 }
 

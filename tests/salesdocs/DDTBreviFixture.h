@@ -19,3 +19,22 @@ protected:
   void documenti(std::initializer_list<CampiDDT> cards) { schede(cards); }
   TDDTBreve documento(int n) { return scheda(n); }
 };
+
+// The family's entries for the cases every thirty-line editor shares (support/EditorTrentaCasi.h).
+struct FamigliaDDTBrevi {
+  using Fixture = DDTBreviTest;
+  using Editor = TfrmDDTBrevi;
+  static inline const QString ini = kIniBrevi;
+  static constexpr const char *sezioneNumerazione = "Numerazione DDT Brevi";
+  static constexpr const char *inizioErrato = "12a";
+  static QString inizioNonValido() { return TfrmDDTBrevi::Famiglia().inizioNonValido; }
+  static QString impostazioniNonSalvate() { return TfrmDDTBrevi::Famiglia().impostazioniNonSalvate; }
+  static constexpr const char *numeroMancante =
+      "Attenzione: per salvare la scheda è necessario indicare il numero del Documento di Trasporto.";
+  static constexpr const char *dataMancante =
+      "Attenzione: per salvare la scheda è necessario indicare la data del Documento di Trasporto.";
+  static constexpr const char *calendario = "dataddt_pb";
+  // Enter moves on from the date.
+  static constexpr Qt::Key cancellaData = Qt::Key_Delete;
+  static constexpr Qt::Key tastiCalendario[] = {Qt::Key_A, Qt::Key_Left, Qt::Key_5};
+};

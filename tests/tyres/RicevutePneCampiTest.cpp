@@ -3,9 +3,7 @@
 // buttons, the customer finder, the dialogs' buttons, help and hints.
 #include <QSignalSpy>
 
-#include "app/CheckDialogs.h"
 #include "app/InfoDialogs.h"
-#include "app/TfrmCalendario.h"
 #include "common/ClienteRecord.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "tyres/GuidaPneumatici.h"
@@ -16,18 +14,6 @@ namespace {
 class RicevutePneCampiTest : public RicevutePneTest {
 protected:
   RicevutePneCampiTest() { apri(); }
-  // Enter in each field of the chain, from the first; each step names where the focus is
-  // and which rectangle alone shows.
-  void catena(const std::vector<QWidget *> &campi, const QStringList &rettangoli) {
-    drive::focus(campi.front());
-    for (std::size_t i = 0; i + 1 < campi.size(); ++i) {
-      SCOPED_TRACE(campi[i]->objectName().toStdString());
-      drive::press(campi[i], Qt::Key_Return);
-      EXPECT_TRUE(haFuoco(campi[i + 1])) << campi[i + 1]->objectName().toStdString();
-      const QString atteso = rettangoli.at(qsizetype(i + 1));
-      EXPECT_EQ(rettangoliVisibili(), atteso.isEmpty() ? QStringList() : QStringList{atteso});
-    }
-  }
 };
 
 TEST_F(RicevutePneCampiTest, TheHeaderEnterChainsShowOneRectangleAtATime) {
@@ -218,19 +204,6 @@ TEST_F(RicevutePneCampiTest, HeaderFieldsFilterAndUpperCaseAsTyped) {
   EXPECT_EQ(f.txtIvaCliente->text(), "12") << "Home is refused, Backspace works";
 }
 
-// A province that arrives lower-cased is upper-cased when the customer's is left only.
-TEST_F(RicevutePneCampiTest, OnlyTheCustomerProvinceIsUpperCasedWhenLeft) {
-  f.txtProvCliente->setText("na");
-  f.txtProvDitta->setText("mi");
-  drive::focus(f.txtProvCliente);
-  drive::focus(f.txtProvDitta);
-  drive::focus(f.txtNote);
-  EXPECT_EQ(f.txtProvCliente->text(), "NA");
-  EXPECT_EQ(f.txtProvDitta->text(), "mi");
-  EXPECT_EQ(f.txtProvCliente->count(), 112);
-  EXPECT_EQ(f.txtProvCliente->itemIndex(), -1);
-}
-
 TEST_F(RicevutePneCampiTest, TheRateIsFixedToFourDecimalsWhenLeft) {
   const std::pair<const char *, const char *> cases[] = {
       {"22", "22"}, {"10,00", "10"}, {"22,5", "22,5"}, {"1,23456", "1,2346"}, {",5", "0,5"},
@@ -243,63 +216,6 @@ TEST_F(RicevutePneCampiTest, TheRateIsFixedToFourDecimalsWhenLeft) {
     drive::paste(f.txtPercIva, text);
     drive::focus(f.txtNote);
     EXPECT_EQ(f.txtPercIva->text(), shown);
-  }
-}
-
-// The date is never typed: Backspace empties it, other keys open the picker, which writes
-// the chosen day; impOggi writes today's.
-TEST_F(RicevutePneCampiTest, TheDateComesFromThePickerOrToday) {
-  int aperture = 0;
-  modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
-    ++aperture;
-    EXPECT_EQ(dialog.lblMemory->text(), "ricevutepne_data");
-    dialog.calAppuntamenti->setSelectedDate(QDate(2026, 6, 1));
-    dialog.btnImportaDataClick();
-  });
-  f.txtData->setText("01/01/2026");
-  drive::focus(f.txtData);
-  drive::press(f.txtData, Qt::Key_Backspace);
-  EXPECT_EQ(f.txtData->text(), "");
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_A, Qt::Key_Right}) drive::press(f.txtData, key);
-  EXPECT_EQ(aperture, 3);
-  EXPECT_EQ(f.txtData->text(), "01/06/2026");
-  drive::click(f.impOggi);
-  EXPECT_EQ(f.txtData->text(), "04/05/2026");
-}
-
-TEST_F(RicevutePneCampiTest, ClearingTheIssuerKeepsTheTermsAndTheRate) {
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02, f.txtPagamento, f.txtBanca,
-                     f.txtIban, f.txtPercIva, f.txtCliente})
-    edit->setText("x");
-  drive::click(f.btnCancDitta);
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02})
-    EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
-  for (Edit *edit : {f.txtPagamento, f.txtBanca, f.txtIban, f.txtPercIva, f.txtCliente}) EXPECT_EQ(edit->text(), "x");
-  EXPECT_TRUE(haFuoco(f.txtDitta));
-}
-
-TEST_F(RicevutePneCampiTest, TheCheckButtonsOpenTheirCheckWithTheTrimmedValue) {
-  QString controllato;
-  modal.script<TfrmCodFisc>([&](TfrmCodFisc &dialog) { controllato = "cf:" + dialog.txtCodFisc->text(); });
-  modal.script<TfrmPartitaIva>([&](TfrmPartitaIva &dialog) { controllato = "iva:" + dialog.txtPartitaIva->text(); });
-  const struct {
-    Edit *field;
-    PictureButton *button;
-    const char *value, *opened;
-  } cases[] = {
-      {f.txtIvaDitta, f.btnIvaDitta, " 01234567890 ", "iva:01234567890"},
-      {f.txtIvaCliente, f.btnIvaCliente, "", "iva:"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, "12345678901", "iva:12345678901"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, "RSSMRA70A01H501X ", "cf:RSSMRA70A01H501X"},
-      {f.txtCodFiscDitta, f.btnCodFiscDitta, "", "cf:"},
-  };
-  for (const auto &c : cases) {
-    controllato.clear();
-    c.field->setText(c.value);
-    drive::click(c.button);
-    EXPECT_EQ(controllato, c.opened) << c.value;
   }
 }
 
