@@ -10,7 +10,6 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/DDTBreviFixture.h"
-#include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
 
 namespace {
@@ -246,49 +245,6 @@ TEST_F(DDTBreviCampiTest, DialogButtonsOpenTheirDialogsWithTheirTags) {
   }
   EXPECT_EQ(f.cmdDatiBlocco->objectName(), "cmdDatiTrasporto");
   EXPECT_EQ(f.cmdDatiBlocco->text(), "Dati trasporto");
-}
-
-TEST_F(DDTBreviCampiTest, HelpIsThePageOfTheSalesDocuments) {
-  QString titolo, testo;
-  modal.script<TfrmGuida>([&](TfrmGuida &guida) {
-    titolo = guida.lblTitolo->text();
-    testo = guida.txtGuida->toPlainText();
-  });
-  drive::click(f.cmdGuida);
-  EXPECT_EQ(titolo, "Emissione di preventivi e DDT.");
-  EXPECT_EQ(testo, GuidaPreventivi::Testo().replace("\r\n", "\n"));
-}
-
-TEST_F(DDTBreviCampiTest, HintsSayWhatEachControlDoes) {
-  const std::pair<QWidget *, const char *> cases[] = {
-      {f.cmdNuovo, "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
-      {f.cmdSalva, "Salva o aggiorna il Documento di Trasporto corrente."},
-      {f.cmdSospese, "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
-      {f.cmdPrimo, "Visualizza il primo Documento di Trasporto in archivio."},
-      {f.cmdAvanti, "Visualizza il Documento di Trasporto successivo in archivio."},
-      {f.cmdNumerazione, "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto."},
-      {f.cmdEsporta, "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel."},
-      {f.cmdDatiBlocco, "Apri la finestra per l'inserimento dei dati del trasporto."},
-      {f.cmdCalcola, "Effettua il calcolo dei totali."},
-      {f.linea(23).chkEs, "Contrassegna come articolo esente da IVA."},
-      {f.chkSaldata, "Contrassegna come Documento di Trasporto consegnato."},
-      {f.linea(30).impMag, "Importa i dati dell'articolo dal magazzino."},
-      {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
-      {f.imgIndietro[5], "Visualizza i cinque articoli precedenti."},
-  };
-  // The whole design width, wider than the test screen.
-  f.setWindowState(Qt::WindowNoState);
-  f.resize(1016, 713);
-  for (const auto &[control, hint] : cases) {
-    SCOPED_TRACE(control->objectName().toStdString());
-    for (int p = 1; p <= 6; ++p)
-      if (f.grpPage[std::size_t(p - 1)]->isAncestorOf(control)) f.mostraPagina(p);
-    f.panInfo->setText("-");
-    drive::hover(control);
-    EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint));
-  }
-  drive::hover(f.grpPage[0]);
-  EXPECT_EQ(f.panInfo->text(), "");
 }
 
 }  // namespace

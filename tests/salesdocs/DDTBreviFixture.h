@@ -3,6 +3,7 @@
 // DDT_30_Voci.pro, the clock at 08:05, Numerazione.ini.
 #include "app/Forms.h"
 #include "common/DDTBreveRecord.h"
+#include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "support/EditorTrentaFixture.h"
 
@@ -37,4 +38,27 @@ struct FamigliaDDTBrevi {
   // Enter moves on from the date.
   static constexpr Qt::Key cancellaData = Qt::Key_Delete;
   static constexpr Qt::Key tastiCalendario[] = {Qt::Key_A, Qt::Key_Left, Qt::Key_5};
+  static constexpr const char *bloccoMemo = "memVettore";
+  static constexpr const char *bloccoValore = "Corriere";
+  static constexpr const char *titoloGuida = "Emissione di preventivi e DDT.";
+  static QString testoGuida() { return GuidaPreventivi::Testo(); }
+  static constexpr int paragrafiGuida = 19;
+  static std::vector<std::pair<QWidget *, const char *>> suggerimenti(const TfrmDDTBrevi &f) {
+    return {
+        {f.cmdNuovo, "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
+        {f.cmdSalva, "Salva o aggiorna il Documento di Trasporto corrente."},
+        {f.cmdSospese, "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
+        {f.cmdPrimo, "Visualizza il primo Documento di Trasporto in archivio."},
+        {f.cmdAvanti, "Visualizza il Documento di Trasporto successivo in archivio."},
+        {f.cmdNumerazione, "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto."},
+        {f.cmdEsporta, "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel."},
+        {f.cmdDatiBlocco, "Apri la finestra per l'inserimento dei dati del trasporto."},
+        {f.cmdCalcola, "Effettua il calcolo dei totali."},
+        {f.linea(23).chkEs, "Contrassegna come articolo esente da IVA."},
+        {f.chkSaldata, "Contrassegna come Documento di Trasporto consegnato."},
+        {f.linea(30).impMag, "Importa i dati dell'articolo dal magazzino."},
+        {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
+        {f.imgIndietro[5], "Visualizza i cinque articoli precedenti."},
+    };
+  }
 };

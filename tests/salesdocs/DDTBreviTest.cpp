@@ -44,49 +44,6 @@ TEST_F(DDTBreviTest, ClosingWritesTheThirteenKeysTrimmedAfterBrowsingTheDocument
   for (const auto &k : ChiaviDitta<TfrmDDTBrevi>()) EXPECT_NE(ini.ReadString("Ditta Emittente", k.key, "-"), "-") << k.key;
 }
 
-TEST_F(DDTBreviTest, NewNumbersFromTheStartPlusTheStoredDocumentsAndKeepsTheIssuer) {
-  struct Case {
-    const char *start;  // null: no key
-    int count;
-    const char *number;
-  };
-  const Case cases[] = {{nullptr, 0, "1"}, {"  ", 3, "4"}, {"100", 3, "103"}};
-  apri();
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.number);
-    QFile::remove(archivio());
-    if (k.start) imposta("Numerazione DDT Brevi", "Inizio", QString::fromUtf8(k.start));
-    numerati(k.count);
-    f.txtDitta->setText("Trasporti Rossi");
-    f.txtIban->setText("IT60X");
-    f.txtPercIva->setText("22");
-    f.txtCliente->setText("Old");
-    f.mem("memVettore")->setText("Corriere");
-    f.linea(17).txtQuant->setText("3");
-    f.linea(17).chkEs->setChecked(true);
-    f.txtTotFattura->setText("9,00");
-    f.chkSaldata->setChecked(true);
-    f.lblPosizione->setText("2");
-    f.mostraPagina(4);
-    drive::click(f.cmdNuovo);
-    EXPECT_EQ(f.txtNumFatt->text(), QString::fromUtf8(k.number));
-    EXPECT_EQ(f.txtData->text(), "04/05/2026");
-    EXPECT_EQ(f.txtDitta->text(), "Trasporti Rossi");
-    EXPECT_EQ(f.txtIban->text(), "IT60X");
-    EXPECT_EQ(f.txtPercIva->text(), "22");
-    EXPECT_EQ(f.txtCliente->text(), "");
-    EXPECT_EQ(f.mem("memVettore")->text(), "");
-    EXPECT_EQ(f.linea(17).txtQuant->text(), "");
-    EXPECT_FALSE(f.linea(17).chkEs->isChecked());
-    EXPECT_EQ(f.txtTotFattura->text(), "");
-    EXPECT_FALSE(f.chkSaldata->isChecked());
-    EXPECT_EQ(f.lblPosizione->text(), "");
-    EXPECT_EQ(f.paginaVisibile(), 1);
-    EXPECT_TRUE(haFuoco(f.txtCliente));
-  }
-  EXPECT_TRUE(messages.shown.empty());
-}
-
 // The numbering dialog of Numerazione.ini: the tag, the caption, the start shown and
 // written under [Numerazione DDT Brevi]; the next New uses it.
 TEST_F(DDTBreviTest, TheNumberingButtonSetsTheStartOfTheNextNew) {

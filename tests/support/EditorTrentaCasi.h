@@ -1,8 +1,8 @@
 #pragma once
 // The cases every thirty-line editor passes alike, written once and run over each family:
-// the settings file that cannot be written, a numbering start that is no number, the
-// save's checks and its refusals, the date picker, the issuer's clear button, the check
-// dialogs and the customer's province.
+// the settings file that cannot be written, New and its numbering start, the save's checks
+// and its refusals, the date picker, the issuer's clear button, the check dialogs, the
+// customer's province, help and hints.
 //
 // A family is a traits struct:
 //   Fixture, Editor              its EditorTrentaTest and its form
@@ -12,12 +12,16 @@
 //   numeroMancante, dataMancante the save's warnings for a missing number and date
 //   calendario                   the date picker's caller tag
 //   cancellaData, tastiCalendario  the key that empties the date, three keys that open the picker
+//   bloccoMemo, bloccoValore     a label of its hidden block and a value for it
+//   titoloGuida, testoGuida(), paragrafiGuida  its help page
+//   suggerimenti(f)              controls and the hint each shows
 // A test program runs the cases of its families by including this header once and writing
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EditorTrentaCasi, Family);
 #include <QDir>
 #include <QFile>
 
 #include "app/CheckDialogs.h"
+#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCalendario.h"
 #include "support/EditorTrentaFixture.h"
@@ -43,6 +47,54 @@ TYPED_TEST_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndStillShow
   EXPECT_TRUE(ini.unchanged());
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(forms().frmAvvio->isVisible());
+}
+
+TYPED_TEST_P(EditorTrentaCasi, NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms) {
+  auto &f = this->f;
+  struct Case {
+    const char *start;  // null: no key
+    int count;
+    const char *number;
+  };
+  const Case cases[] = {{nullptr, 0, "1"}, {"  ", 3, "4"}, {"", 7, "8"}, {"100", 3, "103"}, {"100", 5, "105"}};
+  this->apri();
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.number);
+    QFile::remove(this->archivio());
+    if (k.start) this->imposta(TypeParam::sezioneNumerazione, "Inizio", QString::fromUtf8(k.start));
+    this->numerati(k.count);
+    f.txtDitta->setText("Ditta Rossi");
+    f.txtIban->setText("IT60X");
+    f.txtPagamento->setText("Bonifico");
+    f.txtPercIva->setText("22");
+    f.txtCliente->setText("Old");
+    f.mem(TypeParam::bloccoMemo)->setText(TypeParam::bloccoValore);
+    f.linea(17).txtQuant->setText("3");
+    f.linea(17).chkEs->setChecked(true);
+    f.txtTotFattura->setText("9,00");
+    f.chkSaldata->setChecked(true);
+    f.lblPosizione->setText("2");
+    f.mostraPagina(4);
+    drive::click(f.cmdNuovo);
+    EXPECT_EQ(f.txtNumFatt->text(), QString::fromUtf8(k.number));
+    EXPECT_EQ(f.txtData->text(), "04/05/2026");
+    EXPECT_EQ(f.txtDitta->text(), "Ditta Rossi");
+    EXPECT_EQ(f.txtIban->text(), "IT60X");
+    EXPECT_EQ(f.txtPagamento->text(), "Bonifico");
+    EXPECT_EQ(f.txtPercIva->text(), "22");
+    EXPECT_EQ(f.txtCliente->text(), "");
+    EXPECT_EQ(f.mem(TypeParam::bloccoMemo)->text(), "");
+    EXPECT_EQ(f.linea(17).txtQuant->text(), "");
+    EXPECT_FALSE(f.linea(17).chkEs->isChecked());
+    EXPECT_EQ(f.txtTotFattura->text(), "") << "empty, not 0,00";
+    EXPECT_FALSE(f.chkSaldata->isChecked());
+    EXPECT_EQ(f.lblPosizione->text(), "");
+    EXPECT_EQ(f.paginaVisibile(), 1);
+    EXPECT_TRUE(this->haFuoco(f.txtCliente));
+  }
+  drive::click(f.cmdNuovo);
+  EXPECT_EQ(f.txtNumFatt->text(), "105") << "proposed, not reserved";
+  EXPECT_TRUE(this->messages.shown.empty());
 }
 
 TYPED_TEST_P(EditorTrentaCasi, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
@@ -233,10 +285,44 @@ TYPED_TEST_P(EditorTrentaCasi, OnlyTheCustomerProvinceIsUpperCasedWhenLeft) {
   EXPECT_EQ(f.txtProvCliente->itemIndex(), -1);
 }
 
+TYPED_TEST_P(EditorTrentaCasi, HelpShowsTheFamilysPage) {
+  auto &f = this->f;
+  this->apri();
+  QString titolo, testo;
+  this->modal.template script<TfrmGuida>([&](TfrmGuida &guida) {
+    titolo = guida.lblTitolo->text();
+    testo = guida.txtGuida->toPlainText();
+  });
+  drive::click(f.cmdGuida);
+  EXPECT_EQ(titolo, TypeParam::titoloGuida);
+  EXPECT_EQ(testo, TypeParam::testoGuida().replace("\r\n", "\n"));
+  EXPECT_EQ(TypeParam::testoGuida().split("\r\n\r\n").size(), TypeParam::paragrafiGuida);
+}
+
+TYPED_TEST_P(EditorTrentaCasi, HintsSayWhatEachControlDoes) {
+  auto &f = this->f;
+  this->apri();
+  // The whole design width, wider than the test screen.
+  f.setWindowState(Qt::WindowNoState);
+  f.resize(1016, 713);
+  for (const auto &[control, hint] : TypeParam::suggerimenti(f)) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    for (int p = 1; p <= 6; ++p)
+      if (f.grpPage[std::size_t(p - 1)]->isAncestorOf(control)) f.mostraPagina(p);
+    f.panInfo->setText("-");
+    drive::hover(control);
+    EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint));
+  }
+  drive::hover(f.grpPage[0]);
+  EXPECT_EQ(f.panInfo->text(), "");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndStillShowsTheMainMenu,
+                            NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms,
                             NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything,
                             SaveComputesFirstThenChecksInOrder, APriceLongerThanItsFieldStopsTheSaveByName,
                             ArchiveFailuresUseTheBoxOfTheirCommand, TheDateComesFromThePickerOrToday,
                             ClearingTheIssuerKeepsTheTermsAndTheRate,
                             TheCheckButtonsOpenTheirCheckWithTheTrimmedValue,
-                            OnlyTheCustomerProvinceIsUpperCasedWhenLeft);
+                            OnlyTheCustomerProvinceIsUpperCasedWhenLeft, HelpShowsTheFamilysPage,
+                            HintsSayWhatEachControlDoes);

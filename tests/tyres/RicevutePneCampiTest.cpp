@@ -6,7 +6,6 @@
 #include "app/InfoDialogs.h"
 #include "common/ClienteRecord.h"
 #include "registries/TfrmTrovaClienti.h"
-#include "tyres/GuidaPneumatici.h"
 #include "tyres/RicevutePneFixture.h"
 
 namespace {
@@ -301,53 +300,6 @@ TEST_F(RicevutePneCampiTest, DialogButtonsOpenTheirDialogs) {
   modal.shownClasses.clear();
   drive::click(f.btnLogo);
   EXPECT_EQ(modal.shownClasses, std::vector<QString>{"TfrmLogo"});
-}
-
-TEST_F(RicevutePneCampiTest, HelpShowsTheSevenParagraphsOfTheTyreQuotes) {
-  QString titolo, testo;
-  modal.script<TfrmGuida>([&](TfrmGuida &guida) {
-    titolo = guida.lblTitolo->text();
-    testo = guida.txtGuida->toPlainText();
-  });
-  drive::click(f.cmdGuida);
-  EXPECT_EQ(titolo, "Applicazione Preventivi per pneumatici.");
-  EXPECT_EQ(testo, GuidaPneumatici::Preventivi().replace("\r\n", "\n"));
-  EXPECT_EQ(GuidaPneumatici::Preventivi().split("\r\n\r\n").size(), 7);
-}
-
-TEST_F(RicevutePneCampiTest, HintsSayWhatEachControlDoes) {
-  const std::pair<QWidget *, const char *> cases[] = {
-      {f.cmdNuovo, "Prepara la schermata per l'emissione di un nuovo preventivo."},
-      {f.cmdSalva, "Salva o aggiorna il preventivo corrente."},
-      {f.cmdPrimo, "Visualizza il primo preventivo in archivio."},
-      {f.cmdUltimo, "Visualizza l'ultimo preventivo in archivio."},
-      {f.cmdNumerazione, "Imposta il numero iniziale per la numerazione dei preventivi per pneumatici."},
-      {f.cmdPDF, "Esporta il preventivo corrente in formato PDF."},
-      {f.cmdTrova, "Trova un preventivo in archivio."},
-      {f.cmdSospese, "Visualizza il riepilogo dei preventivi in sospeso."},
-      {f.cmdEsporta, "Esporta i preventivi in archivio in un file di Microsoft Excel."},
-      {f.cmdEsci, "Esci da questa schermata di lavoro."},
-      {f.btnCancDitta, "Cancella i dati della Ditta emittente."},
-      {f.btnLogo, "Carica il logo della Ditta emittente."},
-      {f.btnCodFiscCliente, "Controlla il codice fiscale."},
-      {f.impCliente, "Importa i dati del cliente e del veicolo dall'archivio anagrafico."},
-      {f.cmdDatiComputer, "Apri la finestra per l'inserimento dei dati del veicolo."},
-      {f.impOggi, "Inserisci la data corrente."},
-      {f.cmdCalcola, "Effettua il calcolo dei totali."},
-      {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
-      {f.linea(1).chkEs, "Contrassegna come articolo esente da IVA."},
-      {f.chkSaldata, "Contrassegna come preventivo in sospeso."},
-      {f.imgIndietro[0], ""},
-      {f.grpPage[0], ""},
-  };
-  // The whole design width, wider than the test screen.
-  f.setWindowState(Qt::WindowNoState);
-  f.resize(1016, 713);
-  for (const auto &[control, hint] : cases) {
-    f.panInfo->setText("-");
-    drive::hover(control);
-    EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint)) << control->objectName().toStdString();
-  }
 }
 
 }  // namespace

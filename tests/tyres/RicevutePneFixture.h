@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "common/PreventivoPneRecord.h"
 #include "support/EditorTrentaFixture.h"
+#include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmRicevutePne.h"
 
 using Q = PreventivoPneFields;
@@ -37,4 +38,35 @@ struct FamigliaRicevutePne {
   // Enter opens the picker too.
   static constexpr Qt::Key cancellaData = Qt::Key_Backspace;
   static constexpr Qt::Key tastiCalendario[] = {Qt::Key_Return, Qt::Key_A, Qt::Key_Right};
+  static constexpr const char *bloccoMemo = "memTarga";
+  static constexpr const char *bloccoValore = "AB123CD";
+  static constexpr const char *titoloGuida = "Applicazione Preventivi per pneumatici.";
+  static QString testoGuida() { return GuidaPneumatici::Preventivi(); }
+  static constexpr int paragrafiGuida = 7;
+  static std::vector<std::pair<QWidget *, const char *>> suggerimenti(const TfrmRicevutePne &f) {
+    return {
+        {f.cmdNuovo, "Prepara la schermata per l'emissione di un nuovo preventivo."},
+        {f.cmdSalva, "Salva o aggiorna il preventivo corrente."},
+        {f.cmdPrimo, "Visualizza il primo preventivo in archivio."},
+        {f.cmdUltimo, "Visualizza l'ultimo preventivo in archivio."},
+        {f.cmdNumerazione, "Imposta il numero iniziale per la numerazione dei preventivi per pneumatici."},
+        {f.cmdPDF, "Esporta il preventivo corrente in formato PDF."},
+        {f.cmdTrova, "Trova un preventivo in archivio."},
+        {f.cmdSospese, "Visualizza il riepilogo dei preventivi in sospeso."},
+        {f.cmdEsporta, "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+        {f.cmdEsci, "Esci da questa schermata di lavoro."},
+        {f.btnCancDitta, "Cancella i dati della Ditta emittente."},
+        {f.btnLogo, "Carica il logo della Ditta emittente."},
+        {f.btnCodFiscCliente, "Controlla il codice fiscale."},
+        {f.impCliente, "Importa i dati del cliente e del veicolo dall'archivio anagrafico."},
+        {f.cmdDatiComputer, "Apri la finestra per l'inserimento dei dati del veicolo."},
+        {f.impOggi, "Inserisci la data corrente."},
+        {f.cmdCalcola, "Effettua il calcolo dei totali."},
+        {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
+        {f.linea(1).chkEs, "Contrassegna come articolo esente da IVA."},
+        {f.chkSaldata, "Contrassegna come preventivo in sospeso."},
+        {f.imgIndietro[0], ""},
+        {f.grpPage[0], ""},
+    };
+  }
 };

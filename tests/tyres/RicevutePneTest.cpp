@@ -44,51 +44,6 @@ TEST_F(RicevutePneTest, ShowReadsTheIssuerAndClosingAfterBrowsingStoresTheQuotes
   EXPECT_EQ(ini.ReadString("Ditta Emittente", "Iban", "-"), "") << "the quote's own empty IBAN";
 }
 
-TEST_F(RicevutePneTest, NewNumbersFromTheStartPlusTheStoredQuotesAndKeepsTheIssuerAndTerms) {
-  struct Case {
-    const char *start;  // null: no key
-    int count;
-    const char *number;
-  };
-  const Case cases[] = {{nullptr, 0, "1"}, {"", 7, "8"}, {"100", 5, "105"}};
-  apri();
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.number);
-    QFile::remove(archivio());
-    if (k.start) imposta("Numerazione Preventivi Pneumatici", "Inizio", QString::fromUtf8(k.start));
-    numerati(k.count);
-    f.txtDitta->setText("Gomme Rossi");
-    f.txtPagamento->setText("Bonifico");
-    f.txtPercIva->setText("22");
-    f.txtCliente->setText("Old");
-    f.memTarga->setText("AB123CD");
-    f.linea(17).txtQuant->setText("3");
-    f.linea(17).chkEs->setChecked(true);
-    f.txtTotFattura->setText("9,00");
-    f.chkSaldata->setChecked(true);
-    f.lblPosizione->setText("2");
-    f.mostraPagina(4);
-    drive::click(f.cmdNuovo);
-    EXPECT_EQ(f.txtNumFatt->text(), QString::fromUtf8(k.number));
-    EXPECT_EQ(f.txtData->text(), "04/05/2026");
-    EXPECT_EQ(f.txtDitta->text(), "Gomme Rossi");
-    EXPECT_EQ(f.txtPagamento->text(), "Bonifico");
-    EXPECT_EQ(f.txtPercIva->text(), "22");
-    EXPECT_EQ(f.txtCliente->text(), "");
-    EXPECT_EQ(f.memTarga->text(), "");
-    EXPECT_EQ(f.linea(17).txtQuant->text(), "");
-    EXPECT_FALSE(f.linea(17).chkEs->isChecked());
-    EXPECT_EQ(f.txtTotFattura->text(), "") << "empty, not 0,00";
-    EXPECT_FALSE(f.chkSaldata->isChecked());
-    EXPECT_EQ(f.lblPosizione->text(), "");
-    EXPECT_EQ(f.paginaVisibile(), 1);
-    EXPECT_TRUE(haFuoco(f.txtCliente));
-  }
-  drive::click(f.cmdNuovo);
-  EXPECT_EQ(f.txtNumFatt->text(), "105") << "proposed, not reserved";
-  EXPECT_TRUE(messages.shown.empty());
-}
-
 TEST_F(RicevutePneTest, TheNumberingButtonOpensTheDialogOfTheTyreQuotes) {
   QString tag, caption;
   modal.script<TfrmNumerazioneDoc>([&](TfrmNumerazioneDoc &dialog) {
