@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "common/DDTBreveRecord.h"
 #include "salesdocs/GuidaPreventivi.h"
+#include "salesdocs/ListeDDTBrevi.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "support/EditorTrentaFixture.h"
 
@@ -25,6 +26,8 @@ protected:
 struct FamigliaDDTBrevi {
   using Fixture = DDTBreviTest;
   using Editor = TfrmDDTBrevi;
+  using Campi = DDTBreveFields;
+  using Trova = TfrmTrovaDDT_PB;
   static inline const QString ini = kIniBrevi;
   static constexpr const char *sezioneNumerazione = "Numerazione DDT Brevi";
   static constexpr const char *inizioErrato = "12a";
@@ -38,6 +41,9 @@ struct FamigliaDDTBrevi {
   // Enter moves on from the date.
   static constexpr Qt::Key cancellaData = Qt::Key_Delete;
   static constexpr Qt::Key tastiCalendario[] = {Qt::Key_A, Qt::Key_Left, Qt::Key_5};
+  static constexpr const char *tagTrova = "ddt";
+  static constexpr const char *titoloTrova = " Trova Documenti di Trasporto in archivio";
+  static constexpr int inizioNumero = 7;  // "DDT n. 12 del ..."
   static constexpr const char *bloccoMemo = "memVettore";
   static constexpr const char *bloccoValore = "Corriere";
   static constexpr const char *titoloGuida = "Emissione di preventivi e DDT.";

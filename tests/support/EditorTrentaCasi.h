@@ -2,7 +2,7 @@
 // The cases every thirty-line editor passes alike, written once and run over each family:
 // the settings file that cannot be written, New and its numbering start, the save's checks
 // and its refusals, the date picker, the issuer's clear button, the check dialogs, the
-// customer's province, help and hints.
+// customer's province, the find dialog, help and hints.
 //
 // A family is a traits struct:
 //   Fixture, Editor              its EditorTrentaTest and its form
@@ -14,6 +14,8 @@
 //   cancellaData, tastiCalendario  the key that empties the date, three keys that open the picker
 //   bloccoMemo, bloccoValore     a label of its hidden block and a value for it
 //   titoloGuida, testoGuida(), paragrafiGuida  its help page
+//   Campi, Trova, tagTrova, titoloTrova, inizioNumero  its fields, its find dialog with the
+//                                caller tag and caption, where a row's number starts
 //   suggerimenti(f)              controls and the hint each shows
 // A test program runs the cases of its families by including this header once and writing
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EditorTrentaCasi, Family);
@@ -285,6 +287,36 @@ TYPED_TEST_P(EditorTrentaCasi, OnlyTheCustomerProvinceIsUpperCasedWhenLeft) {
   EXPECT_EQ(f.txtProvCliente->itemIndex(), -1);
 }
 
+TYPED_TEST_P(EditorTrentaCasi, FindListsTheOnesHoldingEveryFilterInTextOrder) {
+  using C = typename TypeParam::Campi;
+  using Trova = typename TypeParam::Trova;
+  this->apri();
+  this->schede({{{C::NumFatt, "9"}, {C::Cliente, "Rossi Mario"}, {C::Note, "bancali"}},
+                {{C::NumFatt, "10"}, {C::Cliente, "ROSSI Anna"}},
+                {{C::NumFatt, "11"}, {C::Cliente, "Bianchi"}, {C::Note, "Bancali"}}});
+  // The numbers of the rows.
+  const auto numeri = [](const QStringList &rows) {
+    QStringList numeri;
+    for (const QString &row : rows) numeri << row.mid(TypeParam::inizioNumero).section(' ', 0, 0);
+    return numeri;
+  };
+  const auto trova = [&](std::initializer_list<std::pair<const char *, const char *>> filtri,
+                         const std::function<void(Trova &)> &poi = {}) {
+    return numeri(this->template trovaCon<Trova>(TypeParam::tagTrova, filtri, poi));
+  };
+  QString caption, counter;
+  EXPECT_EQ(trova({}, [&](Trova &dialog) {
+              caption = dialog.windowTitle();
+              counter = dialog.lblTrovate->text();
+            }),
+            (QStringList{"10", "11", "9"}));
+  EXPECT_EQ(caption, TypeParam::titoloTrova);
+  EXPECT_EQ(counter, "Il presente elenco contiene 3 schede.");
+  EXPECT_EQ(trova({{"txtCliente", "rossi"}}), (QStringList{"10", "9"}));
+  EXPECT_EQ(trova({{"txtCliente", "rossi"}, {"txtNote", "bancali"}}), QStringList{"9"});
+  EXPECT_TRUE(this->messages.shown.empty());
+}
+
 TYPED_TEST_P(EditorTrentaCasi, HelpShowsTheFamilysPage) {
   auto &f = this->f;
   this->apri();
@@ -325,4 +357,4 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWa
                             ClearingTheIssuerKeepsTheTermsAndTheRate,
                             TheCheckButtonsOpenTheirCheckWithTheTrimmedValue,
                             OnlyTheCustomerProvinceIsUpperCasedWhenLeft, HelpShowsTheFamilysPage,
-                            HintsSayWhatEachControlDoes);
+                            HintsSayWhatEachControlDoes, FindListsTheOnesHoldingEveryFilterInTextOrder);

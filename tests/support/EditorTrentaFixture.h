@@ -5,6 +5,7 @@
 // show, the Enter chains). The cases every family passes alike are in EditorTrentaCasi.h.
 #include <QApplication>
 #include <QFileInfo>
+#include <functional>
 #include <vector>
 
 #include "common/Clock.h"
@@ -96,6 +97,22 @@ protected:
     for (const FocusRect *rect : f.template findChildren<FocusRect *>())
       if (rect->isVisible()) names << rect->objectName();
     return names;
+  }
+  // Runs the find dialog from the editor: checks its caller tag, sets these filters,
+  // searches, then plays `poi`; the rows listed.
+  template <class Trova>
+  QStringList trovaCon(const char *tag, std::initializer_list<std::pair<const char *, const char *>> filtri,
+                       const std::function<void(Trova &)> &poi) {
+    QStringList rows;
+    this->modal.template script<Trova>([&](Trova &dialog) {
+      EXPECT_EQ(dialog.lblMemory->text(), tag);
+      for (const auto &[name, text] : filtri) dialog.filterField(name)->setText(QString::fromUtf8(text));
+      drive::click(dialog.btnCerca);
+      rows = dialog.lstRecords->rowTexts();
+      if (poi) poi(dialog);
+    });
+    drive::click(f.cmdTrova);
+    return rows;
   }
   // Enter in each field of the chain, from the first; each step names where the focus is
   // and which rectangle alone shows.

@@ -5,6 +5,7 @@
 #include "common/PreventivoPneRecord.h"
 #include "support/EditorTrentaFixture.h"
 #include "tyres/GuidaPneumatici.h"
+#include "tyres/ListeRicevutePne.h"
 #include "tyres/TfrmRicevutePne.h"
 
 using Q = PreventivoPneFields;
@@ -25,6 +26,8 @@ protected:
 struct FamigliaRicevutePne {
   using Fixture = RicevutePneTest;
   using Editor = TfrmRicevutePne;
+  using Campi = PreventivoPneFields;
+  using Trova = TfrmTrovaRicevutePne;
   static inline const QString ini = kIniPne;
   static constexpr const char *sezioneNumerazione = "Numerazione Preventivi Pneumatici";
   static constexpr const char *inizioErrato = "1,5";
@@ -38,6 +41,9 @@ struct FamigliaRicevutePne {
   // Enter opens the picker too.
   static constexpr Qt::Key cancellaData = Qt::Key_Backspace;
   static constexpr Qt::Key tastiCalendario[] = {Qt::Key_Return, Qt::Key_A, Qt::Key_Right};
+  static constexpr const char *tagTrova = "ricevute_pneumatici";
+  static constexpr const char *titoloTrova = " Trova preventivi per pneumatici in archivio";
+  static constexpr int inizioNumero = 9;  // "Prev. n. 12 del ..."
   static constexpr const char *bloccoMemo = "memTarga";
   static constexpr const char *bloccoValore = "AB123CD";
   static constexpr const char *titoloGuida = "Applicazione Preventivi per pneumatici.";
