@@ -1,13 +1,11 @@
 // The 30-line transport document editor's entry: the Enter rings with their focus
 // rectangles, the keys and exit fix-ups of the header and line fields, what makes the
-// amounts stale, the article picker of a line, the dialogs' buttons and the hints.
+// amounts stale, the article picker of a line and the dialogs' buttons.
 #include <QSignalSpy>
 
 #include "app/InfoDialogs.h"
 #include "app/TfrmCalendario.h"
 #include "common/ArticoloRecord.h"
-#include "common/ClienteRecord.h"
-#include "registries/TfrmTrovaClienti.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/DDTBreviFixture.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
@@ -148,31 +146,6 @@ TEST_F(DDTBreviCampiTest, KeysInAmountsMakeThemStale) {
       EXPECT_EQ(f.linea(n).txtImporto->text(), f.linea(n).txtImporto == c.importo ? "" : "2,00") << n;
     EXPECT_EQ(c.field->text(), "1");
   }
-}
-
-TEST_F(DDTBreviCampiTest, TheCustomerFinderFillsSevenFieldsAndKeepsTheReferences) {
-  using C = ClienteFields;
-  AccodaSchede<TCliente>(ArchivioClienti, {{{C::Cognome, " Rossi "},
-                                            {C::Nome, "Mario"},
-                                            {C::IndirizzoRes, "Via Roma 1"},
-                                            {C::CapRes, "80100"},
-                                            {C::ComuneRes, "Napoli"},
-                                            {C::ProvRes, "NA"},
-                                            {C::CodFisc, "RSSMRA70A01H501X"},
-                                            {C::PartitaIva, "01234567890"}}});
-  modal.script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
-    EXPECT_EQ(dialog.lblMemory->text(), "ddt_pb");
-    dialog.btnCercaClick();
-    dialog.lstRecords->setCurrentRow(0);
-    dialog.lstRecordsDblClick();
-  });
-  f.txtRiferimenti->setText("rif");
-  drive::click(f.impCliente);
-  EXPECT_EQ(QStringList({f.txtCliente->text(), f.txtViaCliente->text(), f.txtCapCliente->text(),
-                         f.txtCittaCliente->text(), f.txtProvCliente->text(), f.txtCodFiscCliente->text(),
-                         f.txtIvaCliente->text(), f.txtRiferimenti->text()}),
-            QStringList({"Rossi Mario", "Via Roma 1", "80100", "Napoli", "NA", "RSSMRA70A01H501X", "01234567890",
-                         "rif"}));
 }
 
 // The article of line 7 with the quantity 3 offered: code, description and price of that

@@ -44,6 +44,10 @@ struct FamigliaDDTBrevi {
   static constexpr const char *tagTrova = "ddt";
   static constexpr const char *titoloTrova = " Trova Documenti di Trasporto in archivio";
   static constexpr int inizioNumero = 7;  // "DDT n. 12 del ..."
+  static constexpr const char *tagClienti = "ddt_pb";
+  // The transport block takes nothing from the customer.
+  static void primaDelCliente(TfrmDDTBrevi &) {}
+  static std::vector<std::pair<QString, QString>> dalCliente(const TfrmDDTBrevi &) { return {}; }
   static constexpr const char *bloccoMemo = "memVettore";
   static constexpr const char *bloccoValore = "Corriere";
   static constexpr const char *titoloGuida = "Emissione di preventivi e DDT.";

@@ -2,7 +2,7 @@
 // The cases every thirty-line editor passes alike, written once and run over each family:
 // the settings file that cannot be written, New and its numbering start, the save's checks
 // and its refusals, the date picker, the issuer's clear button, the check dialogs, the
-// customer's province, the find dialog, help and hints.
+// customer's province and finder, the find dialog, help and hints.
 //
 // A family is a traits struct:
 //   Fixture, Editor              its EditorTrentaTest and its form
@@ -14,6 +14,8 @@
 //   cancellaData, tastiCalendario  the key that empties the date, three keys that open the picker
 //   bloccoMemo, bloccoValore     a label of its hidden block and a value for it
 //   titoloGuida, testoGuida(), paragrafiGuida  its help page
+//   tagClienti, primaDelCliente(f), dalCliente(f)  the customer finder's caller tag, what
+//                                the family's block shows before it and (got, wanted) after
 //   Campi, Trova, tagTrova, titoloTrova, inizioNumero  its fields, its find dialog with the
 //                                caller tag and caption, where a row's number starts
 //   suggerimenti(f)              controls and the hint each shows
@@ -26,6 +28,8 @@
 #include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCalendario.h"
+#include "common/ClienteRecord.h"
+#include "registries/TfrmTrovaClienti.h"
 #include "support/EditorTrentaFixture.h"
 
 template <class Famiglia>
@@ -287,6 +291,47 @@ TYPED_TEST_P(EditorTrentaCasi, OnlyTheCustomerProvinceIsUpperCasedWhenLeft) {
   EXPECT_EQ(f.txtProvCliente->itemIndex(), -1);
 }
 
+// The customer's seven fields come from the card, the family's own from its block too;
+// the references, the issuer and the lines stay.
+TYPED_TEST_P(EditorTrentaCasi, TheCustomerFinderFillsTheCustomerAndKeepsTheRest) {
+  using C = ClienteFields;
+  auto &f = this->f;
+  this->apri();
+  AccodaSchede<TCliente>(ArchivioClienti, {{{C::Cognome, " Rossi "},
+                                            {C::Nome, "Mario"},
+                                            {C::IndirizzoRes, "Via Roma 1"},
+                                            {C::CapRes, "80100"},
+                                            {C::ComuneRes, "Napoli"},
+                                            {C::ProvRes, "NA"},
+                                            {C::CodFisc, "RSSMRA70A01H501X"},
+                                            {C::PartitaIva, "01234567890"},
+                                            {C::Veicolo, "Autovettura"},
+                                            {C::Marca, "Fiat Tipo"},
+                                            {C::Telaio, "ZFA123"},
+                                            {C::Immatricolazione, "01/01/2020"},
+                                            {C::Alimentazione, "Benzina"}}});
+  this->modal.template script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
+    EXPECT_EQ(dialog.lblMemory->text(), TypeParam::tagClienti);
+    dialog.btnCercaClick();
+    dialog.lstRecords->setCurrentRow(0);
+    dialog.lstRecordsDblClick();
+  });
+  TypeParam::primaDelCliente(f);
+  f.txtRiferimenti->setText("rif");
+  f.txtDitta->setText("Gomme");
+  f.linea(1).txtQuant->setText("2");
+  drive::click(f.impCliente);
+  std::vector<std::pair<QString, QString>> shown = {
+      {f.txtCliente->text(), "Rossi Mario"},    {f.txtViaCliente->text(), "Via Roma 1"},
+      {f.txtCapCliente->text(), "80100"},       {f.txtCittaCliente->text(), "Napoli"},
+      {f.txtProvCliente->text(), "NA"},         {f.txtCodFiscCliente->text(), "RSSMRA70A01H501X"},
+      {f.txtIvaCliente->text(), "01234567890"}, {f.txtRiferimenti->text(), "rif"},
+      {f.txtDitta->text(), "Gomme"},            {f.linea(1).txtQuant->text(), "2"},
+  };
+  for (const auto &mostrato : TypeParam::dalCliente(f)) shown.push_back(mostrato);
+  for (const auto &[got, want] : shown) EXPECT_EQ(got, want);
+}
+
 TYPED_TEST_P(EditorTrentaCasi, FindListsTheOnesHoldingEveryFilterInTextOrder) {
   using C = typename TypeParam::Campi;
   using Trova = typename TypeParam::Trova;
@@ -357,4 +402,5 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWa
                             ClearingTheIssuerKeepsTheTermsAndTheRate,
                             TheCheckButtonsOpenTheirCheckWithTheTrimmedValue,
                             OnlyTheCustomerProvinceIsUpperCasedWhenLeft, HelpShowsTheFamilysPage,
-                            HintsSayWhatEachControlDoes, FindListsTheOnesHoldingEveryFilterInTextOrder);
+                            HintsSayWhatEachControlDoes, FindListsTheOnesHoldingEveryFilterInTextOrder,
+                            TheCustomerFinderFillsTheCustomerAndKeepsTheRest);

@@ -1,11 +1,9 @@
 // The tyre quote editor's entry: the Enter chains with their focus rectangles, the
 // fields' keys and exit fix-ups, what makes the amounts stale, the pages, the header
-// buttons, the customer finder, the dialogs' buttons, help and hints.
+// buttons and the dialogs' buttons.
 #include <QSignalSpy>
 
 #include "app/InfoDialogs.h"
-#include "common/ClienteRecord.h"
-#include "registries/TfrmTrovaClienti.h"
 #include "tyres/RicevutePneFixture.h"
 
 namespace {
@@ -240,45 +238,6 @@ TEST_F(RicevutePneCampiTest, PageArrowsShowTheirPageAndFocusItsFirstQuantity) {
     EXPECT_EQ(f.grpPage[std::size_t(p - 1)]->objectName(), QString("grpPage0%1").arg(p));
     EXPECT_EQ(f.linea(5 * p).txtQuant->parentWidget(), f.grpPage[std::size_t(p - 1)]);
   }
-}
-
-TEST_F(RicevutePneCampiTest, TheCustomerFinderFillsTheThirteenControls) {
-  using C = ClienteFields;
-  AccodaSchede<TCliente>(ArchivioClienti, {{{C::Cognome, " Rossi "},
-                                            {C::Nome, "Mario"},
-                                            {C::IndirizzoRes, "Via Roma 1"},
-                                            {C::CapRes, "80100"},
-                                            {C::ComuneRes, "Napoli"},
-                                            {C::ProvRes, "NA"},
-                                            {C::CodFisc, "RSSMRA70A01H501X"},
-                                            {C::PartitaIva, "01234567890"},
-                                            {C::Veicolo, "Autovettura"},
-                                            {C::Marca, "Fiat Tipo"},
-                                            {C::Telaio, "ZFA123"},
-                                            {C::Immatricolazione, "01/01/2020"},
-                                            {C::Alimentazione, "Benzina"}}});
-  modal.script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
-    EXPECT_EQ(dialog.lblMemory->text(), "ricevute_pneumatici");
-    dialog.btnCercaClick();
-    dialog.lstRecords->setCurrentRow(0);
-    dialog.lstRecordsDblClick();
-  });
-  f.memTarga->setText("OLD");
-  f.txtRiferimenti->setText("rif");
-  f.txtDitta->setText("Gomme");
-  f.linea(1).txtQuant->setText("2");
-  drive::click(f.impCliente);
-  const std::pair<QString, QString> shown[] = {
-      {f.txtCliente->text(), "Rossi Mario"},      {f.txtViaCliente->text(), "Via Roma 1"},
-      {f.txtCapCliente->text(), "80100"},         {f.txtCittaCliente->text(), "Napoli"},
-      {f.txtProvCliente->text(), "NA"},           {f.txtCodFiscCliente->text(), "RSSMRA70A01H501X"},
-      {f.txtIvaCliente->text(), "01234567890"},   {f.memVeicolo->text(), "Autovettura"},
-      {f.memMarca->text(), "Fiat Tipo"},          {f.memColore->text(), "ZFA123"},
-      {f.memImmatricolazione->text(), "01/01/2020"}, {f.memAlimentazione->text(), "Benzina"},
-      {f.memTarga->text(), ""},                   {f.txtRiferimenti->text(), "rif"},
-      {f.txtDitta->text(), "Gomme"},              {f.linea(1).txtQuant->text(), "2"},
-  };
-  for (const auto &[got, want] : shown) EXPECT_EQ(got, want);
 }
 
 // Every dialog button opens its dialog, announced first by class.

@@ -44,6 +44,14 @@ struct FamigliaRicevutePne {
   static constexpr const char *tagTrova = "ricevute_pneumatici";
   static constexpr const char *titoloTrova = " Trova preventivi per pneumatici in archivio";
   static constexpr int inizioNumero = 9;  // "Prev. n. 12 del ..."
+  static constexpr const char *tagClienti = "ricevute_pneumatici";
+  // The vehicle comes with the customer; the plate is emptied.
+  static void primaDelCliente(TfrmRicevutePne &f) { f.memTarga->setText("OLD"); }
+  static std::vector<std::pair<QString, QString>> dalCliente(const TfrmRicevutePne &f) {
+    return {{f.memVeicolo->text(), "Autovettura"}, {f.memMarca->text(), "Fiat Tipo"},
+            {f.memColore->text(), "ZFA123"},       {f.memImmatricolazione->text(), "01/01/2020"},
+            {f.memAlimentazione->text(), "Benzina"}, {f.memTarga->text(), ""}};
+  }
   static constexpr const char *bloccoMemo = "memTarga";
   static constexpr const char *bloccoValore = "AB123CD";
   static constexpr const char *titoloGuida = "Applicazione Preventivi per pneumatici.";
