@@ -1,9 +1,6 @@
 // The 30-line transport document editor's entry: the Enter rings with their focus
 // rectangles, the keys and exit fix-ups of the header and line fields, what makes the
-// amounts stale, the article picker of a line and the dialogs' buttons.
-#include <QSignalSpy>
-
-#include "app/InfoDialogs.h"
+// amounts stale and the article picker of a line.
 #include "app/TfrmCalendario.h"
 #include "common/ArticoloRecord.h"
 #include "registries/TrovaListeFixtures.h"
@@ -187,37 +184,6 @@ TEST_F(DDTBreviCampiTest, TheArticlePickerFillsOnlyItsLine) {
   f.linea(9).txtQuant->setText("  ");
   drive::click(f.linea(9).impMag);
   EXPECT_EQ(quantita, "0") << "the picker's own start";
-}
-
-// Every dialog opens announced by its caller tag and class.
-TEST_F(DDTBreviCampiTest, DialogButtonsOpenTheirDialogsWithTheirTags) {
-  QSignalSpy aperture(&f, &TfrmDDTBrevi::aperturaDialogo);
-  const struct {
-    QAbstractButton *button;
-    const char *tag, *dialog;
-  } cases[] = {
-      {f.cmdTrova, "ddt", "TfrmTrovaDDT_PB"},
-      {f.cmdSospese, "", "TfrmSospesiDDT_PB"},
-      {f.cmdAnteprima, "", "TfrmAnteprimaDDT_PB"},
-      {f.cmdStampa, "", "TfrmStampaDDT_PB"},
-      {f.cmdPDF, "", "TfrmCrea_PDF_DDT_PB"},
-      {f.cmdEsporta, "", "TfrmExpDDT_PB"},
-      {f.cmdDatiBlocco, "ddt", "TfrmDatiTrasporto_PB"},
-      {f.impCliente, "ddt_pb", "TfrmTrovaClienti"},
-      {f.linea(3).impMag, "ddt_art_03", "TfrmImportaMagazzino_PB"},
-      {f.btnLogo, "", "TfrmLogo"},
-      {f.cmdGuida, "", "TfrmGuida"},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.dialog);
-    drive::click(c.button);
-    ASSERT_FALSE(aperture.isEmpty());
-    const QList<QVariant> args = aperture.takeLast();
-    EXPECT_EQ(args.at(0).toString(), c.tag);
-    EXPECT_EQ(args.at(1).toString(), c.dialog);
-  }
-  EXPECT_EQ(f.cmdDatiBlocco->objectName(), "cmdDatiTrasporto");
-  EXPECT_EQ(f.cmdDatiBlocco->text(), "Dati trasporto");
 }
 
 }  // namespace

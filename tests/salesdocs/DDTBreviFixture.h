@@ -48,6 +48,23 @@ struct FamigliaDDTBrevi {
   // The transport block takes nothing from the customer.
   static void primaDelCliente(TfrmDDTBrevi &) {}
   static std::vector<std::pair<QString, QString>> dalCliente(const TfrmDDTBrevi &) { return {}; }
+  static std::vector<std::tuple<QAbstractButton *, const char *, const char *>> aperture(const TfrmDDTBrevi &f) {
+    return {
+        {f.cmdTrova, "ddt", "TfrmTrovaDDT_PB"},
+        {f.cmdSospese, "", "TfrmSospesiDDT_PB"},
+        {f.cmdAnteprima, "", "TfrmAnteprimaDDT_PB"},
+        {f.cmdStampa, "", "TfrmStampaDDT_PB"},
+        {f.cmdPDF, "", "TfrmCrea_PDF_DDT_PB"},
+        {f.cmdEsporta, "", "TfrmExpDDT_PB"},
+        {f.cmdDatiBlocco, "ddt", "TfrmDatiTrasporto_PB"},
+        {f.impCliente, "ddt_pb", "TfrmTrovaClienti"},
+        {f.linea(3).impMag, "ddt_art_03", "TfrmImportaMagazzino_PB"},
+        {f.btnLogo, "", "TfrmLogo"},
+        {f.cmdGuida, "", "TfrmGuida"},
+    };
+  }
+  static constexpr const char *pulsanteBlocco = "cmdDatiTrasporto";
+  static constexpr const char *testoPulsanteBlocco = "Dati trasporto";
   static constexpr const char *bloccoMemo = "memVettore";
   static constexpr const char *bloccoValore = "Corriere";
   static constexpr const char *titoloGuida = "Emissione di preventivi e DDT.";

@@ -2,7 +2,7 @@
 // The cases every thirty-line editor passes alike, written once and run over each family:
 // the settings file that cannot be written, New and its numbering start, the save's checks
 // and its refusals, the date picker, the issuer's clear button, the check dialogs, the
-// customer's province and finder, the find dialog, help and hints.
+// customer's province and finder, the dialog buttons, the find dialog, help and hints.
 //
 // A family is a traits struct:
 //   Fixture, Editor              its EditorTrentaTest and its form
@@ -19,10 +19,14 @@
 //   Campi, Trova, tagTrova, titoloTrova, inizioNumero  its fields, its find dialog with the
 //                                caller tag and caption, where a row's number starts
 //   suggerimenti(f)              controls and the hint each shows
+//   aperture(f)                  the dialog buttons with the tag and class each announces
+//   pulsanteBlocco, testoPulsanteBlocco  the name and caption of its block's button
 // A test program runs the cases of its families by including this header once and writing
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EditorTrentaCasi, Family);
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
+#include <tuple>
 
 #include "app/CheckDialogs.h"
 #include "app/InfoDialogs.h"
@@ -332,6 +336,25 @@ TYPED_TEST_P(EditorTrentaCasi, TheCustomerFinderFillsTheCustomerAndKeepsTheRest)
   for (const auto &[got, want] : shown) EXPECT_EQ(got, want);
 }
 
+// Every dialog button opens its dialog, announced first by its caller tag and class.
+TYPED_TEST_P(EditorTrentaCasi, DialogButtonsOpenTheirDialogsWithTheirTags) {
+  auto &f = this->f;
+  this->apri();
+  QSignalSpy aperture(&f, &TestFixture::Editor::aperturaDialogo);
+  for (const auto &[button, tag, dialog] : TypeParam::aperture(f)) {
+    SCOPED_TRACE(dialog);
+    this->modal.shownClasses.clear();
+    drive::click(button);
+    ASSERT_FALSE(aperture.isEmpty());
+    const QList<QVariant> args = aperture.takeLast();
+    EXPECT_EQ(args.at(0).toString(), tag);
+    EXPECT_EQ(args.at(1).toString(), dialog);
+    EXPECT_EQ(this->modal.shownClasses, std::vector<QString>{dialog});
+  }
+  EXPECT_EQ(f.cmdDatiBlocco->objectName(), TypeParam::pulsanteBlocco);
+  EXPECT_EQ(f.cmdDatiBlocco->text(), TypeParam::testoPulsanteBlocco);
+}
+
 TYPED_TEST_P(EditorTrentaCasi, FindListsTheOnesHoldingEveryFilterInTextOrder) {
   using C = typename TypeParam::Campi;
   using Trova = typename TypeParam::Trova;
@@ -403,4 +426,5 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWa
                             TheCheckButtonsOpenTheirCheckWithTheTrimmedValue,
                             OnlyTheCustomerProvinceIsUpperCasedWhenLeft, HelpShowsTheFamilysPage,
                             HintsSayWhatEachControlDoes, FindListsTheOnesHoldingEveryFilterInTextOrder,
-                            TheCustomerFinderFillsTheCustomerAndKeepsTheRest);
+                            TheCustomerFinderFillsTheCustomerAndKeepsTheRest,
+                            DialogButtonsOpenTheirDialogsWithTheirTags);

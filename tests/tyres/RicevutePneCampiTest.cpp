@@ -1,9 +1,5 @@
 // The tyre quote editor's entry: the Enter chains with their focus rectangles, the
-// fields' keys and exit fix-ups, what makes the amounts stale, the pages, the header
-// buttons and the dialogs' buttons.
-#include <QSignalSpy>
-
-#include "app/InfoDialogs.h"
+// fields' keys and exit fix-ups, what makes the amounts stale, Calcola and the pages.
 #include "tyres/RicevutePneFixture.h"
 
 namespace {
@@ -238,27 +234,6 @@ TEST_F(RicevutePneCampiTest, PageArrowsShowTheirPageAndFocusItsFirstQuantity) {
     EXPECT_EQ(f.grpPage[std::size_t(p - 1)]->objectName(), QString("grpPage0%1").arg(p));
     EXPECT_EQ(f.linea(5 * p).txtQuant->parentWidget(), f.grpPage[std::size_t(p - 1)]);
   }
-}
-
-// Every dialog button opens its dialog, announced first by class.
-TEST_F(RicevutePneCampiTest, DialogButtonsOpenTheirDialogs) {
-  QSignalSpy aperture(&f, &TfrmRicevutePne::aperturaDialogo);
-  const std::pair<QAbstractButton *, const char *> cases[] = {
-      {f.cmdTrova, "TfrmTrovaRicevutePne"}, {f.cmdSospese, "TfrmSospeseRicPne"},
-      {f.cmdAnteprima, "TfrmAnteprimaRicPne"}, {f.cmdStampa, "TfrmStampaRicPne"},
-      {f.cmdPDF, "TfrmCrea_PDF_RicPne"},    {f.cmdEsporta, "TfrmExpRicevutePne"},
-      {f.cmdDatiComputer, "TfrmDatiVeicolo"}, {f.linea(3).impMag, "TfrmImportaMagazzinoPne"},
-  };
-  for (const auto &[button, dialog] : cases) {
-    modal.shownClasses.clear();
-    drive::click(button);
-    ASSERT_FALSE(aperture.isEmpty());
-    EXPECT_EQ(aperture.takeLast().at(1).toString(), dialog);
-    EXPECT_EQ(modal.shownClasses, std::vector<QString>{dialog});
-  }
-  modal.shownClasses.clear();
-  drive::click(f.btnLogo);
-  EXPECT_EQ(modal.shownClasses, std::vector<QString>{"TfrmLogo"});
 }
 
 }  // namespace

@@ -52,6 +52,24 @@ struct FamigliaRicevutePne {
             {f.memColore->text(), "ZFA123"},       {f.memImmatricolazione->text(), "01/01/2020"},
             {f.memAlimentazione->text(), "Benzina"}, {f.memTarga->text(), ""}};
   }
+  static std::vector<std::tuple<QAbstractButton *, const char *, const char *>> aperture(
+      const TfrmRicevutePne &f) {
+    return {
+        {f.cmdTrova, "ricevute_pneumatici", "TfrmTrovaRicevutePne"},
+        {f.cmdSospese, "", "TfrmSospeseRicPne"},
+        {f.cmdAnteprima, "", "TfrmAnteprimaRicPne"},
+        {f.cmdStampa, "", "TfrmStampaRicPne"},
+        {f.cmdPDF, "", "TfrmCrea_PDF_RicPne"},
+        {f.cmdEsporta, "", "TfrmExpRicevutePne"},
+        {f.cmdDatiComputer, "ricevute_pneumatici", "TfrmDatiVeicolo"},
+        {f.impCliente, "ricevute_pneumatici", "TfrmTrovaClienti"},
+        {f.linea(3).impMag, "ric_pne_art_03", "TfrmImportaMagazzinoPne"},
+        {f.btnLogo, "", "TfrmLogo"},
+        {f.cmdGuida, "", "TfrmGuida"},
+    };
+  }
+  static constexpr const char *pulsanteBlocco = "cmdDatiComputer";
+  static constexpr const char *testoPulsanteBlocco = "Dati veicolo";
   static constexpr const char *bloccoMemo = "memTarga";
   static constexpr const char *bloccoValore = "AB123CD";
   static constexpr const char *titoloGuida = "Applicazione Preventivi per pneumatici.";
