@@ -7,6 +7,7 @@
 #include "einvoice/TfrmExpFattureXML.h"
 #include "registries/RegistryFixtures.h"
 #include "registries/TrovaListeFixtures.h"
+#include "support/TestiEsportazione.h"
 
 namespace {
 
@@ -175,12 +176,7 @@ TEST_F(EsportaFattureTest, FailuresAreToldAndNothingPassesForSuccess) {
     FileWritesFail diskFull;
     drive::click(dialog->cmdEsporta);
   }
-  EXPECT_EQ(shownTexts(), (std::vector<QString>{
-                              QString::fromUtf8("L'esportazione dei dati in Excel può richiedere diversi minuti a "
-                                                "seconda del numero di schede presenti in archivio.\r\n\r\nSi vuole "
-                                                "esportare i dati adesso?"),
-                              QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                                "Accertarsi che il file di Excel non sia già aperto.")}));
+  EXPECT_EQ(shownTexts(), (std::vector<QString>{kDomandaEsporta, kErroreEsporta}));
   EXPECT_FALSE(QFile::exists(file()));
   EXPECT_TRUE(shell.opened.empty());
 }

@@ -8,18 +8,10 @@
 #include "common/SafeFile.h"
 #include "lists/ExportDialog.h"
 #include "support/Harness.h"
+#include "support/TestiEsportazione.h"
 #include "ListFixtures.h"
 
 namespace {
-
-const QString kDomandaEsporta = QString::fromUtf8(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti "
-    "in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kDomandaApri = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-const QString kErroreEsporta = QString::fromUtf8(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-    "Accertarsi che il file di Excel non sia già aperto.");
 
 QByteArray Golden(const char *name) { return FileBytes(QStringLiteral(VELMORA_SOURCE_DIR "/tests/lists/golden/") + name); }
 

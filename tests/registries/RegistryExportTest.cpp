@@ -10,6 +10,7 @@
 #include "registries/TfrmFornitori.h"
 #include "RegistryFixtures.h"
 #include "support/AppTest.h"
+#include "support/TestiEsportazione.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ TEST_F(RegistryExportTest, ReadOnlySpreadsheetIsAFailureAndStaysAsItWas) {
   exportFrom<TfrmExpClienti>(*forms().frmClienti);
   ASSERT_EQ(messages.shown.size(), 2u) << "the question, then the failure; no success";
   EXPECT_EQ(messages.shown[1].kind, MessageKind::Plain);
-  EXPECT_EQ(messages.shown[1].text, QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                                      "Accertarsi che il file di Excel non sia già aperto."));
+  EXPECT_EQ(messages.shown[1].text, kErroreEsporta);
   EXPECT_TRUE(sheet.unchanged());
   EXPECT_TRUE(shell.opened.empty());
 }

@@ -1,18 +1,10 @@
 // The 30-line transport document editor's entry: the Enter rings with their focus
 // rectangles, the keys and exit fix-ups of the header and line fields, what makes the
-// amounts stale, the date picker, the article picker of a line, the dialogs' buttons and
-// the hints.
-#include <QSignalSpy>
-
-#include "app/CheckDialogs.h"
-#include "app/InfoDialogs.h"
+// amounts stale and the article picker of a line.
 #include "app/TfrmCalendario.h"
 #include "common/ArticoloRecord.h"
-#include "common/ClienteRecord.h"
-#include "registries/TfrmTrovaClienti.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/DDTBreviFixture.h"
-#include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
 
 namespace {
@@ -20,18 +12,6 @@ namespace {
 class DDTBreviCampiTest : public DDTBreviTest {
 protected:
   DDTBreviCampiTest() { apri(); }
-  // Enter in each field of the ring, from the first; each step names where the focus is
-  // and which rectangle alone shows.
-  void catena(const std::vector<QWidget *> &campi, const QStringList &rettangoli) {
-    drive::focus(campi.front());
-    for (std::size_t i = 0; i + 1 < campi.size(); ++i) {
-      SCOPED_TRACE(campi[i]->objectName().toStdString());
-      drive::press(campi[i], Qt::Key_Return);
-      EXPECT_TRUE(haFuoco(campi[i + 1])) << campi[i + 1]->objectName().toStdString();
-      const QString atteso = rettangoli.at(qsizetype(i + 1));
-      EXPECT_EQ(rettangoliVisibili(), atteso.isEmpty() ? QStringList() : QStringList{atteso});
-    }
-  }
 };
 
 TEST_F(DDTBreviCampiTest, TheHeaderEnterRingRunsRoundTheTwentyThreeFields) {
@@ -94,19 +74,6 @@ TEST_F(DDTBreviCampiTest, FieldsFilterAndUpperCaseAsTheirRowSays) {
     drive::type(c.field, QString::fromUtf8(c.typed));
     EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
   }
-}
-
-// Provinces: the customer's is upper-cased when left too, the issuer's only by a key.
-TEST_F(DDTBreviCampiTest, OnlyTheCustomerProvinceIsUpperCasedWhenLeft) {
-  f.txtProvCliente->setText("na");
-  f.txtProvDitta->setText("mi");
-  drive::focus(f.txtProvCliente);
-  drive::focus(f.txtProvDitta);
-  drive::focus(f.txtNote);
-  EXPECT_EQ(f.txtProvCliente->text(), "NA");
-  EXPECT_EQ(f.txtProvDitta->text(), "mi");
-  EXPECT_EQ(f.txtProvCliente->count(), 112);
-  EXPECT_EQ(f.txtProvCliente->itemIndex(), -1);
 }
 
 // Leaving a quantity, discount or rate: four decimals, number text, a lone comma "0";
@@ -178,90 +145,6 @@ TEST_F(DDTBreviCampiTest, KeysInAmountsMakeThemStale) {
   }
 }
 
-// The date is never typed: Backspace and Delete empty it, Enter moves on, every other key
-// opens the picker with "dataddt_pb", which writes the chosen day; impOggi writes today's.
-TEST_F(DDTBreviCampiTest, TheDateComesFromThePickerOrToday) {
-  int aperture = 0;
-  modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
-    ++aperture;
-    EXPECT_EQ(dialog.lblMemory->text(), "dataddt_pb");
-    dialog.calAppuntamenti->setSelectedDate(QDate(2026, 6, 1));
-    dialog.btnImportaDataClick();
-  });
-  EXPECT_TRUE(f.txtData->isReadOnly());
-  f.txtData->setText("01/01/2026");
-  drive::focus(f.txtData);
-  drive::press(f.txtData, Qt::Key_Delete);
-  EXPECT_EQ(f.txtData->text(), "");
-  for (Qt::Key key : {Qt::Key_A, Qt::Key_Left, Qt::Key_5}) drive::press(f.txtData, key);
-  EXPECT_EQ(aperture, 3);
-  EXPECT_EQ(f.txtData->text(), "01/06/2026");
-  drive::click(f.impOggi);
-  EXPECT_EQ(f.txtData->text(), "04/05/2026");
-}
-
-TEST_F(DDTBreviCampiTest, ClearingTheIssuerKeepsTheTermsAndTheRate) {
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02, f.txtPagamento, f.txtBanca,
-                     f.txtIban, f.txtPercIva, f.txtCliente})
-    edit->setText("x");
-  drive::click(f.btnCancDitta);
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02})
-    EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
-  for (Edit *edit : {f.txtPagamento, f.txtBanca, f.txtIban, f.txtPercIva, f.txtCliente}) EXPECT_EQ(edit->text(), "x");
-  EXPECT_TRUE(haFuoco(f.txtDitta));
-}
-
-TEST_F(DDTBreviCampiTest, TheCheckButtonsOpenTheirCheckWithTheTrimmedValue) {
-  QString controllato;
-  modal.script<TfrmCodFisc>([&](TfrmCodFisc &dialog) { controllato = "cf:" + dialog.txtCodFisc->text(); });
-  modal.script<TfrmPartitaIva>([&](TfrmPartitaIva &dialog) { controllato = "iva:" + dialog.txtPartitaIva->text(); });
-  const struct {
-    Edit *field;
-    PictureButton *button;
-    const char *value, *opened;
-  } cases[] = {
-      {f.txtIvaDitta, f.btnIvaDitta, " 01234567890 ", "iva:01234567890"},
-      {f.txtIvaCliente, f.btnIvaCliente, "", "iva:"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, "12345", "iva:12345"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, " RSSMRA70A01H501X ", "cf:RSSMRA70A01H501X"},
-      {f.txtCodFiscDitta, f.btnCodFiscDitta, "", "cf:"},
-  };
-  for (const auto &c : cases) {
-    controllato.clear();
-    c.field->setText(c.value);
-    drive::click(c.button);
-    EXPECT_EQ(controllato, c.opened) << c.value;
-    EXPECT_EQ(c.field->text(), c.value) << "nothing written back";
-  }
-}
-
-TEST_F(DDTBreviCampiTest, TheCustomerFinderFillsSevenFieldsAndKeepsTheReferences) {
-  using C = ClienteFields;
-  AccodaSchede<TCliente>(ArchivioClienti, {{{C::Cognome, " Rossi "},
-                                            {C::Nome, "Mario"},
-                                            {C::IndirizzoRes, "Via Roma 1"},
-                                            {C::CapRes, "80100"},
-                                            {C::ComuneRes, "Napoli"},
-                                            {C::ProvRes, "NA"},
-                                            {C::CodFisc, "RSSMRA70A01H501X"},
-                                            {C::PartitaIva, "01234567890"}}});
-  modal.script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
-    EXPECT_EQ(dialog.lblMemory->text(), "ddt_pb");
-    dialog.btnCercaClick();
-    dialog.lstRecords->setCurrentRow(0);
-    dialog.lstRecordsDblClick();
-  });
-  f.txtRiferimenti->setText("rif");
-  drive::click(f.impCliente);
-  EXPECT_EQ(QStringList({f.txtCliente->text(), f.txtViaCliente->text(), f.txtCapCliente->text(),
-                         f.txtCittaCliente->text(), f.txtProvCliente->text(), f.txtCodFiscCliente->text(),
-                         f.txtIvaCliente->text(), f.txtRiferimenti->text()}),
-            QStringList({"Rossi Mario", "Via Roma 1", "80100", "Napoli", "NA", "RSSMRA70A01H501X", "01234567890",
-                         "rif"}));
-}
-
 // The article of line 7 with the quantity 3 offered: code, description and price of that
 // line change; its quantity, discount and exemption and every other line stay.
 TEST_F(DDTBreviCampiTest, TheArticlePickerFillsOnlyItsLine) {
@@ -301,80 +184,6 @@ TEST_F(DDTBreviCampiTest, TheArticlePickerFillsOnlyItsLine) {
   f.linea(9).txtQuant->setText("  ");
   drive::click(f.linea(9).impMag);
   EXPECT_EQ(quantita, "0") << "the picker's own start";
-}
-
-// Every dialog opens announced by its caller tag and class.
-TEST_F(DDTBreviCampiTest, DialogButtonsOpenTheirDialogsWithTheirTags) {
-  QSignalSpy aperture(&f, &TfrmDDTBrevi::aperturaDialogo);
-  const struct {
-    QAbstractButton *button;
-    const char *tag, *dialog;
-  } cases[] = {
-      {f.cmdTrova, "ddt", "TfrmTrovaDDT_PB"},
-      {f.cmdSospese, "", "TfrmSospesiDDT_PB"},
-      {f.cmdAnteprima, "", "TfrmAnteprimaDDT_PB"},
-      {f.cmdStampa, "", "TfrmStampaDDT_PB"},
-      {f.cmdPDF, "", "TfrmCrea_PDF_DDT_PB"},
-      {f.cmdEsporta, "", "TfrmExpDDT_PB"},
-      {f.cmdDatiBlocco, "ddt", "TfrmDatiTrasporto_PB"},
-      {f.impCliente, "ddt_pb", "TfrmTrovaClienti"},
-      {f.linea(3).impMag, "ddt_art_03", "TfrmImportaMagazzino_PB"},
-      {f.btnLogo, "", "TfrmLogo"},
-      {f.cmdGuida, "", "TfrmGuida"},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.dialog);
-    drive::click(c.button);
-    ASSERT_FALSE(aperture.isEmpty());
-    const QList<QVariant> args = aperture.takeLast();
-    EXPECT_EQ(args.at(0).toString(), c.tag);
-    EXPECT_EQ(args.at(1).toString(), c.dialog);
-  }
-  EXPECT_EQ(f.cmdDatiBlocco->objectName(), "cmdDatiTrasporto");
-  EXPECT_EQ(f.cmdDatiBlocco->text(), "Dati trasporto");
-}
-
-TEST_F(DDTBreviCampiTest, HelpIsThePageOfTheSalesDocuments) {
-  QString titolo, testo;
-  modal.script<TfrmGuida>([&](TfrmGuida &guida) {
-    titolo = guida.lblTitolo->text();
-    testo = guida.txtGuida->toPlainText();
-  });
-  drive::click(f.cmdGuida);
-  EXPECT_EQ(titolo, "Emissione di preventivi e DDT.");
-  EXPECT_EQ(testo, GuidaPreventivi::Testo().replace("\r\n", "\n"));
-}
-
-TEST_F(DDTBreviCampiTest, HintsSayWhatEachControlDoes) {
-  const std::pair<QWidget *, const char *> cases[] = {
-      {f.cmdNuovo, "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
-      {f.cmdSalva, "Salva o aggiorna il Documento di Trasporto corrente."},
-      {f.cmdSospese, "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
-      {f.cmdPrimo, "Visualizza il primo Documento di Trasporto in archivio."},
-      {f.cmdAvanti, "Visualizza il Documento di Trasporto successivo in archivio."},
-      {f.cmdNumerazione, "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto."},
-      {f.cmdEsporta, "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel."},
-      {f.cmdDatiBlocco, "Apri la finestra per l'inserimento dei dati del trasporto."},
-      {f.cmdCalcola, "Effettua il calcolo dei totali."},
-      {f.linea(23).chkEs, "Contrassegna come articolo esente da IVA."},
-      {f.chkSaldata, "Contrassegna come Documento di Trasporto consegnato."},
-      {f.linea(30).impMag, "Importa i dati dell'articolo dal magazzino."},
-      {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
-      {f.imgIndietro[5], "Visualizza i cinque articoli precedenti."},
-  };
-  // The whole design width, wider than the test screen.
-  f.setWindowState(Qt::WindowNoState);
-  f.resize(1016, 713);
-  for (const auto &[control, hint] : cases) {
-    SCOPED_TRACE(control->objectName().toStdString());
-    for (int p = 1; p <= 6; ++p)
-      if (f.grpPage[std::size_t(p - 1)]->isAncestorOf(control)) f.mostraPagina(p);
-    f.panInfo->setText("-");
-    drive::hover(control);
-    EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint));
-  }
-  drive::hover(f.grpPage[0]);
-  EXPECT_EQ(f.panInfo->text(), "");
 }
 
 }  // namespace

@@ -49,16 +49,7 @@ protected:
   }
   QStringList trova(std::initializer_list<std::pair<const char *, const char *>> filtri,
                     const std::function<void(TfrmTrovaDDT_PB &)> &poi = {}) {
-    QStringList rows;
-    modal.script<TfrmTrovaDDT_PB>([&](TfrmTrovaDDT_PB &dialog) {
-      EXPECT_EQ(dialog.lblMemory->text(), "ddt");
-      for (const auto &[name, text] : filtri) dialog.filterField(name)->setText(QString::fromUtf8(text));
-      drive::click(dialog.btnCerca);
-      rows = dialog.lstRecords->rowTexts();
-      if (poi) poi(dialog);
-    });
-    drive::click(f.cmdTrova);
-    return rows;
+    return trovaCon<TfrmTrovaDDT_PB>(FamigliaDDTBrevi::tagTrova, filtri, poi);
   }
 };
 
@@ -72,23 +63,6 @@ TEST_F(DDTBreviListeTest, TheUndeliveredListHoldsExactlyNoInArchiveOrder) {
   EXPECT_EQ(Numeri(sospesi([&](TfrmSospesiDDT_PB &dialog) { caption = dialog.windowTitle(); })),
             (QStringList{"9", "10"}));
   EXPECT_EQ(caption, " Riepilogo carichi non consegnati");
-}
-
-TEST_F(DDTBreviListeTest, FindListsTheDocumentsHoldingEveryFilterInTextOrder) {
-  documenti({{{D::NumFatt, "9"}, {D::Cliente, "Rossi Mario"}, {D::Note, "bancali"}},
-             {{D::NumFatt, "10"}, {D::Cliente, "ROSSI Anna"}},
-             {{D::NumFatt, "11"}, {D::Cliente, "Bianchi"}, {D::Note, "Bancali"}}});
-  QString caption, counter;
-  EXPECT_EQ(Numeri(trova({}, [&](TfrmTrovaDDT_PB &dialog) {
-              caption = dialog.windowTitle();
-              counter = dialog.lblTrovate->text();
-            })),
-            (QStringList{"10", "11", "9"}));
-  EXPECT_EQ(caption, " Trova Documenti di Trasporto in archivio");
-  EXPECT_EQ(counter, "Il presente elenco contiene 3 schede.");
-  EXPECT_EQ(Numeri(trova({{"txtCliente", "rossi"}})), (QStringList{"10", "9"}));
-  EXPECT_EQ(Numeri(trova({{"txtCliente", "rossi"}, {"txtNote", "bancali"}})), QStringList{"9"});
-  EXPECT_TRUE(messages.shown.empty());
 }
 
 // Both lists print their rows under their own title.

@@ -1,47 +1,24 @@
 // The 30-line transport document editor: issuer data in Numerazione.ini, New and its
-// numbering, Calcola, the save (computation first, checks, append then rewrite) and
-// browsing.
-#include <QDir>
+// numbering, Calcola, the save (append then rewrite, what stops it) and browsing; the
+// cases every thirty-line editor shares run here on this family (support/EditorTrentaCasi.h).
+#include <QFile>
 
 #include "app/TfrmAvvio.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
 #include "salesdocs/DDTBreviFixture.h"
 #include "salesdocs/TfrmNumerazione_PB.h"
+#include "support/EditorTrentaCasi.h"
 
 namespace {
 
-const QString kInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
-const QString kSalvata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-
-// The thirteen keys of [Ditta Emittente] and the control each fills.
-struct Chiave {
-  const char *key;
-  QString (*shown)(const TfrmDDTBrevi &);
-};
-const Chiave kChiavi[] = {
-    {"Nome", [](const TfrmDDTBrevi &f) { return f.txtDitta->text(); }},
-    {"Indirizzo", [](const TfrmDDTBrevi &f) { return f.txtViaDitta->text(); }},
-    {"CAP", [](const TfrmDDTBrevi &f) { return f.txtCapDitta->text(); }},
-    {"Comune", [](const TfrmDDTBrevi &f) { return f.txtCittaDitta->text(); }},
-    {"Provincia", [](const TfrmDDTBrevi &f) { return f.txtProvDitta->text(); }},
-    {"Partita IVA", [](const TfrmDDTBrevi &f) { return f.txtIvaDitta->text(); }},
-    {"Codice Fiscale", [](const TfrmDDTBrevi &f) { return f.txtCodFiscDitta->text(); }},
-    {"Campo Libero 1", [](const TfrmDDTBrevi &f) { return f.txtLibero01->text(); }},
-    {"Campo Libero 2", [](const TfrmDDTBrevi &f) { return f.txtLibero02->text(); }},
-    {"Pagamento", [](const TfrmDDTBrevi &f) { return f.txtPagamento->text(); }},
-    {"Banca Appoggio", [](const TfrmDDTBrevi &f) { return f.txtBanca->text(); }},
-    {"Iban", [](const TfrmDDTBrevi &f) { return f.txtIban->text(); }},
-    {"Aliquota Iva", [](const TfrmDDTBrevi &f) { return f.txtPercIva->text(); }},
-};
-
 TEST_F(DDTBreviTest, TheMenuOpensTheEditorOnABlankDocumentWithTheStoredIssuer) {
-  for (const Chiave &k : kChiavi) imposta("Ditta Emittente", k.key, QString("v ") + k.key);
+  for (const auto &k : ChiaviDitta<TfrmDDTBrevi>()) imposta("Ditta Emittente", k.key, QString("v ") + k.key);
   imposta("Ditta Emittente", "Provincia", "Milano");
   drive::activate(forms().frmMenuPreventivi);
   drive::click(forms().frmMenuPreventivi->btnDDTBrevi);
   ASSERT_TRUE(f.isVisible());
   EXPECT_EQ(f.windowTitle(), " Velmora - Archivio Documenti di Trasporto");
-  for (const Chiave &k : kChiavi)
+  for (const auto &k : ChiaviDitta<TfrmDDTBrevi>())
     EXPECT_EQ(k.shown(f), QString(k.key) == "Provincia" ? "Milano" : QString("v ") + k.key) << k.key;
   EXPECT_EQ(f.txtProvDitta->itemIndex(), -1);
   EXPECT_EQ(f.txtNumFatt->text(), "");
@@ -54,7 +31,7 @@ TEST_F(DDTBreviTest, TheMenuOpensTheEditorOnABlankDocumentWithTheStoredIssuer) {
 TEST_F(DDTBreviTest, ClosingWritesTheThirteenKeysTrimmedAfterBrowsingTheDocumentsIssuer) {
   documenti({{{D::NumFatt, "1"}, {D::Ditta, "Altra Ditta"}, {D::PercIva, "10"}}});
   apri();
-  for (const Chiave &k : kChiavi) EXPECT_EQ(k.shown(f), "") << k.key;
+  for (const auto &k : ChiaviDitta<TfrmDDTBrevi>()) EXPECT_EQ(k.shown(f), "") << k.key;
   drive::click(f.cmdPrimo);
   f.txtBanca->setText("  Banca Uno  ");
   f.close();
@@ -64,75 +41,7 @@ TEST_F(DDTBreviTest, ClosingWritesTheThirteenKeysTrimmedAfterBrowsingTheDocument
   EXPECT_EQ(ini.ReadString("Ditta Emittente", "Nome", "-"), "Altra Ditta");
   EXPECT_EQ(ini.ReadString("Ditta Emittente", "Aliquota Iva", "-"), "10");
   EXPECT_EQ(ini.ReadString("Ditta Emittente", "Banca Appoggio", "-"), "Banca Uno");
-  for (const Chiave &k : kChiavi) EXPECT_NE(ini.ReadString("Ditta Emittente", k.key, "-"), "-") << k.key;
-}
-
-TEST_F(DDTBreviTest, ClosingWithAReadOnlySettingsFileWarnsAndStillShowsTheMainMenu) {
-  imposta("Ditta Emittente", "Nome", "Old");
-  apri();
-  const ReadOnlyFile ini(programFile(kIniBrevi));
-  f.txtDitta->setText("New");
-  f.close();
-  EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmDDTBrevi::Famiglia().impostazioniNonSalvate});
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_TRUE(ini.unchanged());
-  EXPECT_TRUE(forms().frmAvvio->isVisible());
-}
-
-TEST_F(DDTBreviTest, NewNumbersFromTheStartPlusTheStoredDocumentsAndKeepsTheIssuer) {
-  struct Case {
-    const char *start;  // null: no key
-    int count;
-    const char *number;
-  };
-  const Case cases[] = {{nullptr, 0, "1"}, {"  ", 3, "4"}, {"100", 3, "103"}};
-  apri();
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.number);
-    QFile::remove(archivio());
-    if (k.start) imposta("Numerazione DDT Brevi", "Inizio", QString::fromUtf8(k.start));
-    numerati(k.count);
-    f.txtDitta->setText("Trasporti Rossi");
-    f.txtIban->setText("IT60X");
-    f.txtPercIva->setText("22");
-    f.txtCliente->setText("Old");
-    f.mem("memVettore")->setText("Corriere");
-    f.linea(17).txtQuant->setText("3");
-    f.linea(17).chkEs->setChecked(true);
-    f.txtTotFattura->setText("9,00");
-    f.chkSaldata->setChecked(true);
-    f.lblPosizione->setText("2");
-    f.mostraPagina(4);
-    drive::click(f.cmdNuovo);
-    EXPECT_EQ(f.txtNumFatt->text(), QString::fromUtf8(k.number));
-    EXPECT_EQ(f.txtData->text(), "04/05/2026");
-    EXPECT_EQ(f.txtDitta->text(), "Trasporti Rossi");
-    EXPECT_EQ(f.txtIban->text(), "IT60X");
-    EXPECT_EQ(f.txtPercIva->text(), "22");
-    EXPECT_EQ(f.txtCliente->text(), "");
-    EXPECT_EQ(f.mem("memVettore")->text(), "");
-    EXPECT_EQ(f.linea(17).txtQuant->text(), "");
-    EXPECT_FALSE(f.linea(17).chkEs->isChecked());
-    EXPECT_EQ(f.txtTotFattura->text(), "");
-    EXPECT_FALSE(f.chkSaldata->isChecked());
-    EXPECT_EQ(f.lblPosizione->text(), "");
-    EXPECT_EQ(f.paginaVisibile(), 1);
-    EXPECT_TRUE(haFuoco(f.txtCliente));
-  }
-  EXPECT_TRUE(messages.shown.empty());
-}
-
-TEST_F(DDTBreviTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
-  apri();
-  imposta("Numerazione DDT Brevi", "Inizio", "12a");
-  f.txtCliente->setText("Bianchi");
-  f.txtNumFatt->setText("4");
-  drive::click(f.cmdNuovo);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_EQ(messages.shown[0].text, TfrmDDTBrevi::Famiglia().inizioNonValido.arg("12a"));
-  EXPECT_EQ(f.txtCliente->text(), "Bianchi");
-  EXPECT_EQ(f.txtNumFatt->text(), "4");
+  for (const auto &k : ChiaviDitta<TfrmDDTBrevi>()) EXPECT_NE(ini.ReadString("Ditta Emittente", k.key, "-"), "-") << k.key;
 }
 
 // The numbering dialog of Numerazione.ini: the tag, the caption, the start shown and
@@ -176,52 +85,6 @@ TEST_F(DDTBreviTest, TheNumberingDialogServesTheQuotesSeriesAndRefusesAFailedWri
   drive::click(dialog.btnApplica);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(IniFile(programFile(kIniBrevi)).ReadString("Numerazione Preventivi Brevi", "Inizio", "-"), "7");
-}
-
-// The computation runs on every click, also when a check then refuses the save; the
-// customer speaks first; a date that does not exist is refused.
-TEST_F(DDTBreviTest, SaveComputesFirstThenChecksInOrder) {
-  const QString data = QString::fromUtf8(
-      "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
-      "valida nel formato gg/mm/anno.");
-  const QString cliente = QString::fromUtf8(
-      "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
-  struct Case {
-    const char *cliente, *numero, *data;
-    QString warning;
-    Edit *TfrmDDTBrevi::*focus;
-  };
-  const Case cases[] = {
-      {"", "", "", cliente, &TfrmDDTBrevi::txtCliente},
-      {"   ", "7", "04/05/2026", cliente, &TfrmDDTBrevi::txtCliente},
-      {"Bianchi", " ", "", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il numero del "
-                                             "Documento di Trasporto."),
-       &TfrmDDTBrevi::txtNumFatt},
-      {"Bianchi", "7", "", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del "
-                                             "Documento di Trasporto."),
-       &TfrmDDTBrevi::txtData},
-      {"Bianchi", "7", "31/04/2021", data, &TfrmDDTBrevi::txtData},
-  };
-  apri();
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.warning.toStdString());
-    messages.shown.clear();
-    f.txtCliente->setText(k.cliente);
-    f.txtNumFatt->setText(k.numero);
-    f.txtData->setText(k.data);
-    f.txtPercIva->setText("");
-    f.linea(3).txtPrezzo->setText("10");
-    f.linea(3).txtQuant->setText("");
-    drive::click(f.cmdSalva);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-    EXPECT_EQ(messages.shown[0].text, k.warning);
-    EXPECT_TRUE(haFuoco(f.*k.focus));
-    EXPECT_EQ(f.linea(3).txtQuant->text(), "1");
-    EXPECT_EQ(f.txtPercIva->text(), "0");
-    EXPECT_EQ(totali(), QStringList({"10,00", "0,00", "10,00", "0,00", "10,00"}));
-  }
-  EXPECT_FALSE(QFile::exists(archivio()));
 }
 
 TEST_F(DDTBreviTest, SaveAppendsOnceThenRewritesEveryFieldAtItsOffset) {
@@ -305,22 +168,6 @@ TEST_F(DDTBreviTest, AValueThatIsNoNumberStopsTheSaveAtItsLine) {
   EXPECT_TRUE(haFuoco(f.linea(18).txtPercSconto));
 }
 
-// A number is never cut: a price left with thirteen characters stops the save by name.
-TEST_F(DDTBreviTest, APriceLongerThanItsFieldStopsTheSaveByName) {
-  apri();
-  compila();
-  drive::focus(f.linea(2).txtPrezzo);
-  drive::type(f.linea(2).txtPrezzo, "12345678901");
-  drive::focus(f.linea(2).txtPercSconto);
-  EXPECT_EQ(f.linea(2).txtPrezzo->text(), "1234567890,00");
-  drive::click(f.cmdSalva);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, QString::fromUtf8("Attenzione: il valore del campo \"Prezzo della linea 2\" è "
-                                                      "troppo lungo per essere salvato in archivio."));
-  EXPECT_TRUE(haFuoco(f.linea(2).txtPrezzo));
-  EXPECT_FALSE(QFile::exists(archivio()));
-}
-
 // A line cleared after a computation adds nothing: its old amount is not summed.
 TEST_F(DDTBreviTest, ASkippedLinesOldAmountIsNotSummed) {
   apri();
@@ -373,25 +220,7 @@ TEST_F(DDTBreviTest, BrowsingLoadsTheStoredTextsAndKeepsThePage) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// An archive that cannot be opened: a warning from first and from the save, an error
-// from the other arrows and from New; nothing on screen changes.
-TEST_F(DDTBreviTest, ArchiveFailuresUseTheBoxOfTheirCommand) {
-  ASSERT_TRUE(QDir().mkpath(archivio()));
-  apri();
-  compila();
-  const std::pair<PictureButton *, MessageKind> cases[] = {
-      {f.cmdPrimo, MessageKind::Warning}, {f.cmdIndietro, MessageKind::Error}, {f.cmdAvanti, MessageKind::Error},
-      {f.cmdUltimo, MessageKind::Error},  {f.cmdSalva, MessageKind::Warning},  {f.cmdNuovo, MessageKind::Error},
-  };
-  for (const auto &[button, kind] : cases) {
-    SCOPED_TRACE(button->objectName().toStdString());
-    messages.shown.clear();
-    drive::click(button);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, kind);
-    EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
-    EXPECT_EQ(f.txtCliente->text(), "Bianchi Anna");
-  }
-}
-
 }  // namespace
+
+// The cases every thirty-line editor shares, on this family.
+INSTANTIATE_TYPED_TEST_SUITE_P(DDTBrevi, EditorTrentaCasi, FamigliaDDTBrevi);

@@ -10,7 +10,7 @@
 #include "salesdocs/DDTBreviFixture.h"
 #include "salesdocs/StampaDDTBrevi.h"
 #include "support/ReportDoubles.h"
-#include "ui/Application.h"
+#include "support/StampaTrentaFixture.h"
 
 namespace {
 
@@ -18,29 +18,7 @@ using namespace report;
 
 const QString kPdf = QStringLiteral("DDT.pdf");
 
-class StampaDDTBreviTest : public DDTBreviTest {
-protected:
-  StampaDDTBreviTest() {
-    Application::registerFontSubstitutes();
-    apri();
-  }
-  template <class Dialog>
-  bool esegui(QAbstractButton *command) {
-    bool open = false;
-    modal.script<Dialog>([&](Dialog &d) {
-      drive::click(d.btnStampa);
-      open = d.isVisible();
-    });
-    drive::click(command);
-    return open;
-  }
-  static QString testo(const PreparedPage &page, const QString &name) {
-    const ReportObject *object = page.find(name);
-    EXPECT_NE(object, nullptr) << name.toStdString();
-    return object ? object->text() : QString();
-  }
-  ScriptedPrintUi printing;
-};
+class StampaDDTBreviTest : public StampaTrentaTest<DDTBreviTest> {};
 
 TEST_F(StampaDDTBreviTest, ABlankDocumentPrintsEveryCaptionAloneAndThirtyBlankRows) {
   EXPECT_FALSE(esegui<TfrmStampaDDT_PB>(f.cmdStampa));

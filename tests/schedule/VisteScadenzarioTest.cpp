@@ -5,6 +5,7 @@
 #include "common/SafeFile.h"
 #include "schedule/VisteScadenzario.h"
 #include "ScheduleFixtures.h"
+#include "support/TestiEsportazione.h"
 
 namespace {
 
@@ -76,9 +77,7 @@ TEST_F(VisteScadenzarioTest, AnUnreadableArchiveGivesTheArchiveMessageAndNoRow) 
   EXPECT_EQ(dates(view), QStringList(10, QString()));
   messages.shown.clear();
   drive::click(view.cmdEsporta);
-  EXPECT_EQ(messages.shown.back().text,
-            QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
-                              "file di Excel non sia già aperto."));
+  EXPECT_EQ(messages.shown.back().text, kErroreEsporta);
   EXPECT_FALSE(QFile::exists(programFile("Scadenze_Imminenti.xls")));
 }
 

@@ -2,9 +2,11 @@
 // What the tests of every thirty-line editor share: the clock fixed on 04/05/2026, the
 // editor's settings file, documents written straight into its archive, the editor shown,
 // and what a person reads on it (the totals, where the focus is, which focus rectangles
-// show).
+// show, the Enter chains). The cases every family passes alike are in EditorTrentaCasi.h.
 #include <QApplication>
 #include <QFileInfo>
+#include <functional>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/DocumentoTrentaRecord.h"
@@ -13,6 +15,37 @@
 #include "salesdocs/LineDocumentEditorTrenta.h"
 #include "support/AppTest.h"
 #include "ui/FocusRect.h"
+
+// What a save tells.
+inline const QString kInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
+inline const QString kSalvata =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+// The thirteen keys of [Ditta Emittente] and the control each fills.
+template <class Editor>
+struct ChiaveDitta {
+  const char *key;
+  QString (*shown)(const Editor &);
+};
+template <class Editor>
+const std::vector<ChiaveDitta<Editor>> &ChiaviDitta() {
+  static const std::vector<ChiaveDitta<Editor>> chiavi = {
+      {"Nome", [](const Editor &f) { return f.txtDitta->text(); }},
+      {"Indirizzo", [](const Editor &f) { return f.txtViaDitta->text(); }},
+      {"CAP", [](const Editor &f) { return f.txtCapDitta->text(); }},
+      {"Comune", [](const Editor &f) { return f.txtCittaDitta->text(); }},
+      {"Provincia", [](const Editor &f) { return f.txtProvDitta->text(); }},
+      {"Partita IVA", [](const Editor &f) { return f.txtIvaDitta->text(); }},
+      {"Codice Fiscale", [](const Editor &f) { return f.txtCodFiscDitta->text(); }},
+      {"Campo Libero 1", [](const Editor &f) { return f.txtLibero01->text(); }},
+      {"Campo Libero 2", [](const Editor &f) { return f.txtLibero02->text(); }},
+      {"Pagamento", [](const Editor &f) { return f.txtPagamento->text(); }},
+      {"Banca Appoggio", [](const Editor &f) { return f.txtBanca->text(); }},
+      {"Iban", [](const Editor &f) { return f.txtIban->text(); }},
+      {"Aliquota Iva", [](const Editor &f) { return f.txtPercIva->text(); }},
+  };
+  return chiavi;
+}
 
 template <class Editor, class Record>
 class EditorTrentaTest : public AppTest {
@@ -64,6 +97,34 @@ protected:
     for (const FocusRect *rect : f.template findChildren<FocusRect *>())
       if (rect->isVisible()) names << rect->objectName();
     return names;
+  }
+  // Runs the find dialog from the editor: checks its caller tag, sets these filters,
+  // searches, then plays `poi`; the rows listed.
+  template <class Trova>
+  QStringList trovaCon(const char *tag, std::initializer_list<std::pair<const char *, const char *>> filtri,
+                       const std::function<void(Trova &)> &poi) {
+    QStringList rows;
+    this->modal.template script<Trova>([&](Trova &dialog) {
+      EXPECT_EQ(dialog.lblMemory->text(), tag);
+      for (const auto &[name, text] : filtri) dialog.filterField(name)->setText(QString::fromUtf8(text));
+      drive::click(dialog.btnCerca);
+      rows = dialog.lstRecords->rowTexts();
+      if (poi) poi(dialog);
+    });
+    drive::click(f.cmdTrova);
+    return rows;
+  }
+  // Enter in each field of the chain, from the first; each step names where the focus is
+  // and which rectangle alone shows.
+  void catena(const std::vector<QWidget *> &campi, const QStringList &rettangoli) {
+    drive::focus(campi.front());
+    for (std::size_t i = 0; i + 1 < campi.size(); ++i) {
+      SCOPED_TRACE(campi[i]->objectName().toStdString());
+      drive::press(campi[i], Qt::Key_Return);
+      EXPECT_TRUE(haFuoco(campi[i + 1])) << campi[i + 1]->objectName().toStdString();
+      const QString atteso = rettangoli.at(qsizetype(i + 1));
+      EXPECT_EQ(rettangoliVisibili(), atteso.isEmpty() ? QStringList() : QStringList{atteso});
+    }
   }
 
   Editor &f;

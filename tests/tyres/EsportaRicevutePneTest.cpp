@@ -3,6 +3,7 @@
 #include "RicevutePneFixture.h"
 #include "app/InfoDialogs.h"
 #include "common/SafeFile.h"
+#include "support/TestiEsportazione.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmExpRicevutePne.h"
 
@@ -75,8 +76,7 @@ TEST_F(EsportaRicevutePneTest, ALockedFileIsAFailureAndStaysAsItWas) {
   drive::activate(&dialog);
   drive::click(dialog.cmdEsporta);
   ASSERT_EQ(messages.shown.size(), 2u) << "the question, then the failure; no success";
-  EXPECT_EQ(messages.shown[1].text, QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                                      "Accertarsi che il file di Excel non sia già aperto."));
+  EXPECT_EQ(messages.shown[1].text, kErroreEsporta);
   EXPECT_TRUE(sheet.unchanged());
   EXPECT_TRUE(shell.opened.empty());
 }

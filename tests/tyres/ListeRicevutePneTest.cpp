@@ -50,16 +50,7 @@ protected:
   // Runs the find dialog from the editor with these filters, then plays `poi`.
   QStringList trova(std::initializer_list<std::pair<const char *, const char *>> filtri,
                     const std::function<void(TfrmTrovaRicevutePne &)> &poi = {}) {
-    QStringList rows;
-    modal.script<TfrmTrovaRicevutePne>([&](TfrmTrovaRicevutePne &dialog) {
-      EXPECT_EQ(dialog.lblMemory->text(), "ricevute_pneumatici");
-      for (const auto &[name, text] : filtri) dialog.filterField(name)->setText(QString::fromUtf8(text));
-      drive::click(dialog.btnCerca);
-      rows = dialog.lstRecords->rowTexts();
-      if (poi) poi(dialog);
-    });
-    drive::click(f.cmdTrova);
-    return rows;
+    return trovaCon<TfrmTrovaRicevutePne>(FamigliaRicevutePne::tagTrova, filtri, poi);
   }
 };
 
@@ -78,19 +69,6 @@ TEST_F(ListeRicevutePneTest, PendingListHoldsExactlySiInArchiveOrder) {
             (QStringList{"9", "10"}));
   EXPECT_EQ(caption, " Riepilogo preventivi per pneumatici in sospeso");
   EXPECT_FALSE(conteggio);
-}
-
-TEST_F(ListeRicevutePneTest, FindListsTheQuotesHoldingEveryFilterInTextOrder) {
-  preventivi({{{Q::NumFatt, "9"}, {Q::Cliente, "Rossi Mario"}, {Q::Note, "cerchi in lega"}},
-              {{Q::NumFatt, "10"}, {Q::Cliente, "ROSSI Anna"}},
-              {{Q::NumFatt, "11"}, {Q::Cliente, "Bianchi"}, {Q::Note, "Cerchi"}}});
-  QString counter;
-  EXPECT_EQ(Numeri(trova({}, [&](TfrmTrovaRicevutePne &dialog) { counter = dialog.lblTrovate->text(); })),
-            (QStringList{"10", "11", "9"}));
-  EXPECT_EQ(counter, "Il presente elenco contiene 3 schede.");
-  EXPECT_EQ(Numeri(trova({{"txtCliente", "rossi"}})), (QStringList{"10", "9"}));
-  EXPECT_EQ(Numeri(trova({{"txtCliente", "rossi"}, {"txtNote", "cerchi"}})), QStringList{"9"});
-  EXPECT_TRUE(messages.shown.empty());
 }
 
 // Two quotes with the same row: the clicked one is loaded whole with its position, as it

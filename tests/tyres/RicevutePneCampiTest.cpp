@@ -1,14 +1,5 @@
 // The tyre quote editor's entry: the Enter chains with their focus rectangles, the
-// fields' keys and exit fix-ups, what makes the amounts stale, the pages, the header
-// buttons, the customer finder, the dialogs' buttons, help and hints.
-#include <QSignalSpy>
-
-#include "app/CheckDialogs.h"
-#include "app/InfoDialogs.h"
-#include "app/TfrmCalendario.h"
-#include "common/ClienteRecord.h"
-#include "registries/TfrmTrovaClienti.h"
-#include "tyres/GuidaPneumatici.h"
+// fields' keys and exit fix-ups, what makes the amounts stale, Calcola and the pages.
 #include "tyres/RicevutePneFixture.h"
 
 namespace {
@@ -16,18 +7,6 @@ namespace {
 class RicevutePneCampiTest : public RicevutePneTest {
 protected:
   RicevutePneCampiTest() { apri(); }
-  // Enter in each field of the chain, from the first; each step names where the focus is
-  // and which rectangle alone shows.
-  void catena(const std::vector<QWidget *> &campi, const QStringList &rettangoli) {
-    drive::focus(campi.front());
-    for (std::size_t i = 0; i + 1 < campi.size(); ++i) {
-      SCOPED_TRACE(campi[i]->objectName().toStdString());
-      drive::press(campi[i], Qt::Key_Return);
-      EXPECT_TRUE(haFuoco(campi[i + 1])) << campi[i + 1]->objectName().toStdString();
-      const QString atteso = rettangoli.at(qsizetype(i + 1));
-      EXPECT_EQ(rettangoliVisibili(), atteso.isEmpty() ? QStringList() : QStringList{atteso});
-    }
-  }
 };
 
 TEST_F(RicevutePneCampiTest, TheHeaderEnterChainsShowOneRectangleAtATime) {
@@ -218,19 +197,6 @@ TEST_F(RicevutePneCampiTest, HeaderFieldsFilterAndUpperCaseAsTyped) {
   EXPECT_EQ(f.txtIvaCliente->text(), "12") << "Home is refused, Backspace works";
 }
 
-// A province that arrives lower-cased is upper-cased when the customer's is left only.
-TEST_F(RicevutePneCampiTest, OnlyTheCustomerProvinceIsUpperCasedWhenLeft) {
-  f.txtProvCliente->setText("na");
-  f.txtProvDitta->setText("mi");
-  drive::focus(f.txtProvCliente);
-  drive::focus(f.txtProvDitta);
-  drive::focus(f.txtNote);
-  EXPECT_EQ(f.txtProvCliente->text(), "NA");
-  EXPECT_EQ(f.txtProvDitta->text(), "mi");
-  EXPECT_EQ(f.txtProvCliente->count(), 112);
-  EXPECT_EQ(f.txtProvCliente->itemIndex(), -1);
-}
-
 TEST_F(RicevutePneCampiTest, TheRateIsFixedToFourDecimalsWhenLeft) {
   const std::pair<const char *, const char *> cases[] = {
       {"22", "22"}, {"10,00", "10"}, {"22,5", "22,5"}, {"1,23456", "1,2346"}, {",5", "0,5"},
@@ -243,63 +209,6 @@ TEST_F(RicevutePneCampiTest, TheRateIsFixedToFourDecimalsWhenLeft) {
     drive::paste(f.txtPercIva, text);
     drive::focus(f.txtNote);
     EXPECT_EQ(f.txtPercIva->text(), shown);
-  }
-}
-
-// The date is never typed: Backspace empties it, other keys open the picker, which writes
-// the chosen day; impOggi writes today's.
-TEST_F(RicevutePneCampiTest, TheDateComesFromThePickerOrToday) {
-  int aperture = 0;
-  modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
-    ++aperture;
-    EXPECT_EQ(dialog.lblMemory->text(), "ricevutepne_data");
-    dialog.calAppuntamenti->setSelectedDate(QDate(2026, 6, 1));
-    dialog.btnImportaDataClick();
-  });
-  f.txtData->setText("01/01/2026");
-  drive::focus(f.txtData);
-  drive::press(f.txtData, Qt::Key_Backspace);
-  EXPECT_EQ(f.txtData->text(), "");
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_A, Qt::Key_Right}) drive::press(f.txtData, key);
-  EXPECT_EQ(aperture, 3);
-  EXPECT_EQ(f.txtData->text(), "01/06/2026");
-  drive::click(f.impOggi);
-  EXPECT_EQ(f.txtData->text(), "04/05/2026");
-}
-
-TEST_F(RicevutePneCampiTest, ClearingTheIssuerKeepsTheTermsAndTheRate) {
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02, f.txtPagamento, f.txtBanca,
-                     f.txtIban, f.txtPercIva, f.txtCliente})
-    edit->setText("x");
-  drive::click(f.btnCancDitta);
-  for (Edit *edit : {f.txtDitta, f.txtViaDitta, f.txtCapDitta, f.txtCittaDitta, f.txtProvDitta->edit(),
-                     f.txtIvaDitta, f.txtCodFiscDitta, f.txtLibero01, f.txtLibero02})
-    EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
-  for (Edit *edit : {f.txtPagamento, f.txtBanca, f.txtIban, f.txtPercIva, f.txtCliente}) EXPECT_EQ(edit->text(), "x");
-  EXPECT_TRUE(haFuoco(f.txtDitta));
-}
-
-TEST_F(RicevutePneCampiTest, TheCheckButtonsOpenTheirCheckWithTheTrimmedValue) {
-  QString controllato;
-  modal.script<TfrmCodFisc>([&](TfrmCodFisc &dialog) { controllato = "cf:" + dialog.txtCodFisc->text(); });
-  modal.script<TfrmPartitaIva>([&](TfrmPartitaIva &dialog) { controllato = "iva:" + dialog.txtPartitaIva->text(); });
-  const struct {
-    Edit *field;
-    PictureButton *button;
-    const char *value, *opened;
-  } cases[] = {
-      {f.txtIvaDitta, f.btnIvaDitta, " 01234567890 ", "iva:01234567890"},
-      {f.txtIvaCliente, f.btnIvaCliente, "", "iva:"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, "12345678901", "iva:12345678901"},
-      {f.txtCodFiscCliente, f.btnCodFiscCliente, "RSSMRA70A01H501X ", "cf:RSSMRA70A01H501X"},
-      {f.txtCodFiscDitta, f.btnCodFiscDitta, "", "cf:"},
-  };
-  for (const auto &c : cases) {
-    controllato.clear();
-    c.field->setText(c.value);
-    drive::click(c.button);
-    EXPECT_EQ(controllato, c.opened) << c.value;
   }
 }
 
@@ -324,113 +233,6 @@ TEST_F(RicevutePneCampiTest, PageArrowsShowTheirPageAndFocusItsFirstQuantity) {
   for (int p = 1; p <= 6; ++p) {
     EXPECT_EQ(f.grpPage[std::size_t(p - 1)]->objectName(), QString("grpPage0%1").arg(p));
     EXPECT_EQ(f.linea(5 * p).txtQuant->parentWidget(), f.grpPage[std::size_t(p - 1)]);
-  }
-}
-
-TEST_F(RicevutePneCampiTest, TheCustomerFinderFillsTheThirteenControls) {
-  using C = ClienteFields;
-  AccodaSchede<TCliente>(ArchivioClienti, {{{C::Cognome, " Rossi "},
-                                            {C::Nome, "Mario"},
-                                            {C::IndirizzoRes, "Via Roma 1"},
-                                            {C::CapRes, "80100"},
-                                            {C::ComuneRes, "Napoli"},
-                                            {C::ProvRes, "NA"},
-                                            {C::CodFisc, "RSSMRA70A01H501X"},
-                                            {C::PartitaIva, "01234567890"},
-                                            {C::Veicolo, "Autovettura"},
-                                            {C::Marca, "Fiat Tipo"},
-                                            {C::Telaio, "ZFA123"},
-                                            {C::Immatricolazione, "01/01/2020"},
-                                            {C::Alimentazione, "Benzina"}}});
-  modal.script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
-    EXPECT_EQ(dialog.lblMemory->text(), "ricevute_pneumatici");
-    dialog.btnCercaClick();
-    dialog.lstRecords->setCurrentRow(0);
-    dialog.lstRecordsDblClick();
-  });
-  f.memTarga->setText("OLD");
-  f.txtRiferimenti->setText("rif");
-  f.txtDitta->setText("Gomme");
-  f.linea(1).txtQuant->setText("2");
-  drive::click(f.impCliente);
-  const std::pair<QString, QString> shown[] = {
-      {f.txtCliente->text(), "Rossi Mario"},      {f.txtViaCliente->text(), "Via Roma 1"},
-      {f.txtCapCliente->text(), "80100"},         {f.txtCittaCliente->text(), "Napoli"},
-      {f.txtProvCliente->text(), "NA"},           {f.txtCodFiscCliente->text(), "RSSMRA70A01H501X"},
-      {f.txtIvaCliente->text(), "01234567890"},   {f.memVeicolo->text(), "Autovettura"},
-      {f.memMarca->text(), "Fiat Tipo"},          {f.memColore->text(), "ZFA123"},
-      {f.memImmatricolazione->text(), "01/01/2020"}, {f.memAlimentazione->text(), "Benzina"},
-      {f.memTarga->text(), ""},                   {f.txtRiferimenti->text(), "rif"},
-      {f.txtDitta->text(), "Gomme"},              {f.linea(1).txtQuant->text(), "2"},
-  };
-  for (const auto &[got, want] : shown) EXPECT_EQ(got, want);
-}
-
-// Every dialog button opens its dialog, announced first by class.
-TEST_F(RicevutePneCampiTest, DialogButtonsOpenTheirDialogs) {
-  QSignalSpy aperture(&f, &TfrmRicevutePne::aperturaDialogo);
-  const std::pair<QAbstractButton *, const char *> cases[] = {
-      {f.cmdTrova, "TfrmTrovaRicevutePne"}, {f.cmdSospese, "TfrmSospeseRicPne"},
-      {f.cmdAnteprima, "TfrmAnteprimaRicPne"}, {f.cmdStampa, "TfrmStampaRicPne"},
-      {f.cmdPDF, "TfrmCrea_PDF_RicPne"},    {f.cmdEsporta, "TfrmExpRicevutePne"},
-      {f.cmdDatiComputer, "TfrmDatiVeicolo"}, {f.linea(3).impMag, "TfrmImportaMagazzinoPne"},
-  };
-  for (const auto &[button, dialog] : cases) {
-    modal.shownClasses.clear();
-    drive::click(button);
-    ASSERT_FALSE(aperture.isEmpty());
-    EXPECT_EQ(aperture.takeLast().at(1).toString(), dialog);
-    EXPECT_EQ(modal.shownClasses, std::vector<QString>{dialog});
-  }
-  modal.shownClasses.clear();
-  drive::click(f.btnLogo);
-  EXPECT_EQ(modal.shownClasses, std::vector<QString>{"TfrmLogo"});
-}
-
-TEST_F(RicevutePneCampiTest, HelpShowsTheSevenParagraphsOfTheTyreQuotes) {
-  QString titolo, testo;
-  modal.script<TfrmGuida>([&](TfrmGuida &guida) {
-    titolo = guida.lblTitolo->text();
-    testo = guida.txtGuida->toPlainText();
-  });
-  drive::click(f.cmdGuida);
-  EXPECT_EQ(titolo, "Applicazione Preventivi per pneumatici.");
-  EXPECT_EQ(testo, GuidaPneumatici::Preventivi().replace("\r\n", "\n"));
-  EXPECT_EQ(GuidaPneumatici::Preventivi().split("\r\n\r\n").size(), 7);
-}
-
-TEST_F(RicevutePneCampiTest, HintsSayWhatEachControlDoes) {
-  const std::pair<QWidget *, const char *> cases[] = {
-      {f.cmdNuovo, "Prepara la schermata per l'emissione di un nuovo preventivo."},
-      {f.cmdSalva, "Salva o aggiorna il preventivo corrente."},
-      {f.cmdPrimo, "Visualizza il primo preventivo in archivio."},
-      {f.cmdUltimo, "Visualizza l'ultimo preventivo in archivio."},
-      {f.cmdNumerazione, "Imposta il numero iniziale per la numerazione dei preventivi per pneumatici."},
-      {f.cmdPDF, "Esporta il preventivo corrente in formato PDF."},
-      {f.cmdTrova, "Trova un preventivo in archivio."},
-      {f.cmdSospese, "Visualizza il riepilogo dei preventivi in sospeso."},
-      {f.cmdEsporta, "Esporta i preventivi in archivio in un file di Microsoft Excel."},
-      {f.cmdEsci, "Esci da questa schermata di lavoro."},
-      {f.btnCancDitta, "Cancella i dati della Ditta emittente."},
-      {f.btnLogo, "Carica il logo della Ditta emittente."},
-      {f.btnCodFiscCliente, "Controlla il codice fiscale."},
-      {f.impCliente, "Importa i dati del cliente e del veicolo dall'archivio anagrafico."},
-      {f.cmdDatiComputer, "Apri la finestra per l'inserimento dei dati del veicolo."},
-      {f.impOggi, "Inserisci la data corrente."},
-      {f.cmdCalcola, "Effettua il calcolo dei totali."},
-      {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
-      {f.linea(1).chkEs, "Contrassegna come articolo esente da IVA."},
-      {f.chkSaldata, "Contrassegna come preventivo in sospeso."},
-      {f.imgIndietro[0], ""},
-      {f.grpPage[0], ""},
-  };
-  // The whole design width, wider than the test screen.
-  f.setWindowState(Qt::WindowNoState);
-  f.resize(1016, 713);
-  for (const auto &[control, hint] : cases) {
-    f.panInfo->setText("-");
-    drive::hover(control);
-    EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint)) << control->objectName().toStdString();
   }
 }
 

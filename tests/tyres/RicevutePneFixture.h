@@ -4,6 +4,8 @@
 #include "app/Forms.h"
 #include "common/PreventivoPneRecord.h"
 #include "support/EditorTrentaFixture.h"
+#include "tyres/GuidaPneumatici.h"
+#include "tyres/ListeRicevutePne.h"
 #include "tyres/TfrmRicevutePne.h"
 
 using Q = PreventivoPneFields;
@@ -18,4 +20,85 @@ protected:
   int preventiviInArchivio() const { return schedeInArchivio(); }
   void preventivi(std::initializer_list<CampiPreventivo> quotes) { schede(quotes); }
   TPreventivoPne preventivo(int n) { return scheda(n); }
+};
+
+// The family's entries for the cases every thirty-line editor shares (support/EditorTrentaCasi.h).
+struct FamigliaRicevutePne {
+  using Fixture = RicevutePneTest;
+  using Editor = TfrmRicevutePne;
+  using Campi = PreventivoPneFields;
+  using Trova = TfrmTrovaRicevutePne;
+  static inline const QString ini = kIniPne;
+  static constexpr const char *sezioneNumerazione = "Numerazione Preventivi Pneumatici";
+  static constexpr const char *inizioErrato = "1,5";
+  static QString inizioNonValido() { return TfrmRicevutePne::kInizioNonValido; }
+  static QString impostazioniNonSalvate() { return TfrmRicevutePne::kImpostazioniNonSalvate; }
+  static constexpr const char *numeroMancante =
+      "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.";
+  static constexpr const char *dataMancante =
+      "Attenzione: per salvare la scheda è necessario indicare la data del preventivo.";
+  static constexpr const char *calendario = "ricevutepne_data";
+  // Enter opens the picker too.
+  static constexpr Qt::Key cancellaData = Qt::Key_Backspace;
+  static constexpr Qt::Key tastiCalendario[] = {Qt::Key_Return, Qt::Key_A, Qt::Key_Right};
+  static constexpr const char *tagTrova = "ricevute_pneumatici";
+  static constexpr const char *titoloTrova = " Trova preventivi per pneumatici in archivio";
+  static constexpr int inizioNumero = 9;  // "Prev. n. 12 del ..."
+  static constexpr const char *tagClienti = "ricevute_pneumatici";
+  // The vehicle comes with the customer; the plate is emptied.
+  static void primaDelCliente(TfrmRicevutePne &f) { f.memTarga->setText("OLD"); }
+  static std::vector<std::pair<QString, QString>> dalCliente(const TfrmRicevutePne &f) {
+    return {{f.memVeicolo->text(), "Autovettura"}, {f.memMarca->text(), "Fiat Tipo"},
+            {f.memColore->text(), "ZFA123"},       {f.memImmatricolazione->text(), "01/01/2020"},
+            {f.memAlimentazione->text(), "Benzina"}, {f.memTarga->text(), ""}};
+  }
+  static std::vector<std::tuple<QAbstractButton *, const char *, const char *>> aperture(
+      const TfrmRicevutePne &f) {
+    return {
+        {f.cmdTrova, "ricevute_pneumatici", "TfrmTrovaRicevutePne"},
+        {f.cmdSospese, "", "TfrmSospeseRicPne"},
+        {f.cmdAnteprima, "", "TfrmAnteprimaRicPne"},
+        {f.cmdStampa, "", "TfrmStampaRicPne"},
+        {f.cmdPDF, "", "TfrmCrea_PDF_RicPne"},
+        {f.cmdEsporta, "", "TfrmExpRicevutePne"},
+        {f.cmdDatiComputer, "ricevute_pneumatici", "TfrmDatiVeicolo"},
+        {f.impCliente, "ricevute_pneumatici", "TfrmTrovaClienti"},
+        {f.linea(3).impMag, "ric_pne_art_03", "TfrmImportaMagazzinoPne"},
+        {f.btnLogo, "", "TfrmLogo"},
+        {f.cmdGuida, "", "TfrmGuida"},
+    };
+  }
+  static constexpr const char *pulsanteBlocco = "cmdDatiComputer";
+  static constexpr const char *testoPulsanteBlocco = "Dati veicolo";
+  static constexpr const char *bloccoMemo = "memTarga";
+  static constexpr const char *bloccoValore = "AB123CD";
+  static constexpr const char *titoloGuida = "Applicazione Preventivi per pneumatici.";
+  static QString testoGuida() { return GuidaPneumatici::Preventivi(); }
+  static constexpr int paragrafiGuida = 7;
+  static std::vector<std::pair<QWidget *, const char *>> suggerimenti(const TfrmRicevutePne &f) {
+    return {
+        {f.cmdNuovo, "Prepara la schermata per l'emissione di un nuovo preventivo."},
+        {f.cmdSalva, "Salva o aggiorna il preventivo corrente."},
+        {f.cmdPrimo, "Visualizza il primo preventivo in archivio."},
+        {f.cmdUltimo, "Visualizza l'ultimo preventivo in archivio."},
+        {f.cmdNumerazione, "Imposta il numero iniziale per la numerazione dei preventivi per pneumatici."},
+        {f.cmdPDF, "Esporta il preventivo corrente in formato PDF."},
+        {f.cmdTrova, "Trova un preventivo in archivio."},
+        {f.cmdSospese, "Visualizza il riepilogo dei preventivi in sospeso."},
+        {f.cmdEsporta, "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+        {f.cmdEsci, "Esci da questa schermata di lavoro."},
+        {f.btnCancDitta, "Cancella i dati della Ditta emittente."},
+        {f.btnLogo, "Carica il logo della Ditta emittente."},
+        {f.btnCodFiscCliente, "Controlla il codice fiscale."},
+        {f.impCliente, "Importa i dati del cliente e del veicolo dall'archivio anagrafico."},
+        {f.cmdDatiComputer, "Apri la finestra per l'inserimento dei dati del veicolo."},
+        {f.impOggi, "Inserisci la data corrente."},
+        {f.cmdCalcola, "Effettua il calcolo dei totali."},
+        {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
+        {f.linea(1).chkEs, "Contrassegna come articolo esente da IVA."},
+        {f.chkSaldata, "Contrassegna come preventivo in sospeso."},
+        {f.imgIndietro[0], ""},
+        {f.grpPage[0], ""},
+    };
+  }
 };

@@ -1,43 +1,20 @@
 // The tyre quote editor: issuer data in the settings file, New and its numbering, the
-// save (computation first, four checks, append then rewrite, numbers never cut) and
-// browsing with what a load leaves on screen.
-#include <QDir>
+// save (append then rewrite, what stops it) and browsing with what a load leaves on
+// screen; the cases every thirty-line editor shares run here on this family
+// (support/EditorTrentaCasi.h).
 #include <QFile>
 
 #include "app/TfrmAvvio.h"
+#include "support/EditorTrentaCasi.h"
 #include "tyres/RicevutePneFixture.h"
 #include "worksheets/TfrmNumerazioneDoc.h"
 
 namespace {
 
-const QString kInserita = QString::fromUtf8("La scheda corrente è stata inserita in archivio.");
-const QString kSalvata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-
-// The thirteen keys of [Ditta Emittente] and the control each fills.
-struct Chiave {
-  const char *key;
-  QString (*shown)(const TfrmRicevutePne &);
-};
-const Chiave kChiavi[] = {
-    {"Nome", [](const TfrmRicevutePne &f) { return f.txtDitta->text(); }},
-    {"Indirizzo", [](const TfrmRicevutePne &f) { return f.txtViaDitta->text(); }},
-    {"CAP", [](const TfrmRicevutePne &f) { return f.txtCapDitta->text(); }},
-    {"Comune", [](const TfrmRicevutePne &f) { return f.txtCittaDitta->text(); }},
-    {"Provincia", [](const TfrmRicevutePne &f) { return f.txtProvDitta->text(); }},
-    {"Partita IVA", [](const TfrmRicevutePne &f) { return f.txtIvaDitta->text(); }},
-    {"Codice Fiscale", [](const TfrmRicevutePne &f) { return f.txtCodFiscDitta->text(); }},
-    {"Campo Libero 1", [](const TfrmRicevutePne &f) { return f.txtLibero01->text(); }},
-    {"Campo Libero 2", [](const TfrmRicevutePne &f) { return f.txtLibero02->text(); }},
-    {"Pagamento", [](const TfrmRicevutePne &f) { return f.txtPagamento->text(); }},
-    {"Banca Appoggio", [](const TfrmRicevutePne &f) { return f.txtBanca->text(); }},
-    {"Iban", [](const TfrmRicevutePne &f) { return f.txtIban->text(); }},
-    {"Aliquota Iva", [](const TfrmRicevutePne &f) { return f.txtPercIva->text(); }},
-};
-
 TEST_F(RicevutePneTest, WithoutSettingsTheIssuerIsEmptyAndClosingCreatesTheThirteenKeys) {
   apri();
   EXPECT_EQ(f.windowTitle(), " Velmora - Archivio preventivi per pneumatici");
-  for (const Chiave &k : kChiavi) EXPECT_EQ(k.shown(f), "") << k.key;
+  for (const auto &k : ChiaviDitta<TfrmRicevutePne>()) EXPECT_EQ(k.shown(f), "") << k.key;
   EXPECT_TRUE(haFuoco(f.txtCliente));
   EXPECT_EQ(f.paginaVisibile(), 1);
 
@@ -46,16 +23,16 @@ TEST_F(RicevutePneTest, WithoutSettingsTheIssuerIsEmptyAndClosingCreatesTheThirt
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(forms().frmAvvio->isVisible());
   const IniFile ini(programFile(kIniPne));
-  for (const Chiave &k : kChiavi)  // "-" would tell a missing key
+  for (const auto &k : ChiaviDitta<TfrmRicevutePne>())  // "-" would tell a missing key
     EXPECT_EQ(ini.ReadString("Ditta Emittente", k.key, "-"), QString(k.key) == "Nome" ? "Gomme Rossi" : "") << k.key;
 }
 
 // Shown as stored; what a browsed quote brought into the issuer fields is what closing keeps.
 TEST_F(RicevutePneTest, ShowReadsTheIssuerAndClosingAfterBrowsingStoresTheQuotesIssuer) {
-  for (const Chiave &k : kChiavi) imposta("Ditta Emittente", k.key, QString("v ") + k.key);
+  for (const auto &k : ChiaviDitta<TfrmRicevutePne>()) imposta("Ditta Emittente", k.key, QString("v ") + k.key);
   preventivi({{{Q::NumFatt, "1"}, {Q::Ditta, "Altra Ditta"}, {Q::ProvDitta, "mi"}, {Q::PercIva, "10"}}});
   apri();
-  for (const Chiave &k : kChiavi) EXPECT_EQ(k.shown(f), QString("v ") + k.key);
+  for (const auto &k : ChiaviDitta<TfrmRicevutePne>()) EXPECT_EQ(k.shown(f), QString("v ") + k.key);
   EXPECT_EQ(f.txtProvDitta->itemIndex(), -1);
 
   drive::click(f.cmdPrimo);
@@ -65,78 +42,6 @@ TEST_F(RicevutePneTest, ShowReadsTheIssuerAndClosingAfterBrowsingStoresTheQuotes
   EXPECT_EQ(ini.ReadString("Ditta Emittente", "Provincia", "-"), "mi");
   EXPECT_EQ(ini.ReadString("Ditta Emittente", "Aliquota Iva", "-"), "10");
   EXPECT_EQ(ini.ReadString("Ditta Emittente", "Iban", "-"), "") << "the quote's own empty IBAN";
-}
-
-TEST_F(RicevutePneTest, ClosingWithAReadOnlySettingsFileWarnsAndStillShowsTheMainMenu) {
-  imposta("Ditta Emittente", "Nome", "Old");
-  apri();
-  const ReadOnlyFile ini(programFile(kIniPne));
-  f.txtDitta->setText("New");
-  f.close();
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_EQ(messages.shown[0].text, TfrmRicevutePne::kImpostazioniNonSalvate);
-  EXPECT_TRUE(ini.unchanged());
-  EXPECT_FALSE(f.isVisible());
-  EXPECT_TRUE(forms().frmAvvio->isVisible());
-}
-
-TEST_F(RicevutePneTest, NewNumbersFromTheStartPlusTheStoredQuotesAndKeepsTheIssuerAndTerms) {
-  struct Case {
-    const char *start;  // null: no key
-    int count;
-    const char *number;
-  };
-  const Case cases[] = {{nullptr, 0, "1"}, {"", 7, "8"}, {"100", 5, "105"}};
-  apri();
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.number);
-    QFile::remove(archivio());
-    if (k.start) imposta("Numerazione Preventivi Pneumatici", "Inizio", QString::fromUtf8(k.start));
-    numerati(k.count);
-    f.txtDitta->setText("Gomme Rossi");
-    f.txtPagamento->setText("Bonifico");
-    f.txtPercIva->setText("22");
-    f.txtCliente->setText("Old");
-    f.memTarga->setText("AB123CD");
-    f.linea(17).txtQuant->setText("3");
-    f.linea(17).chkEs->setChecked(true);
-    f.txtTotFattura->setText("9,00");
-    f.chkSaldata->setChecked(true);
-    f.lblPosizione->setText("2");
-    f.mostraPagina(4);
-    drive::click(f.cmdNuovo);
-    EXPECT_EQ(f.txtNumFatt->text(), QString::fromUtf8(k.number));
-    EXPECT_EQ(f.txtData->text(), "04/05/2026");
-    EXPECT_EQ(f.txtDitta->text(), "Gomme Rossi");
-    EXPECT_EQ(f.txtPagamento->text(), "Bonifico");
-    EXPECT_EQ(f.txtPercIva->text(), "22");
-    EXPECT_EQ(f.txtCliente->text(), "");
-    EXPECT_EQ(f.memTarga->text(), "");
-    EXPECT_EQ(f.linea(17).txtQuant->text(), "");
-    EXPECT_FALSE(f.linea(17).chkEs->isChecked());
-    EXPECT_EQ(f.txtTotFattura->text(), "") << "empty, not 0,00";
-    EXPECT_FALSE(f.chkSaldata->isChecked());
-    EXPECT_EQ(f.lblPosizione->text(), "");
-    EXPECT_EQ(f.paginaVisibile(), 1);
-    EXPECT_TRUE(haFuoco(f.txtCliente));
-  }
-  drive::click(f.cmdNuovo);
-  EXPECT_EQ(f.txtNumFatt->text(), "105") << "proposed, not reserved";
-  EXPECT_TRUE(messages.shown.empty());
-}
-
-TEST_F(RicevutePneTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
-  apri();
-  imposta("Numerazione Preventivi Pneumatici", "Inizio", "1,5");
-  f.txtCliente->setText("Bianchi");
-  f.txtNumFatt->setText("4");
-  drive::click(f.cmdNuovo);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_EQ(messages.shown[0].text, TfrmRicevutePne::kInizioNonValido.arg("1,5"));
-  EXPECT_EQ(f.txtCliente->text(), "Bianchi");
-  EXPECT_EQ(f.txtNumFatt->text(), "4");
 }
 
 TEST_F(RicevutePneTest, TheNumberingButtonOpensTheDialogOfTheTyreQuotes) {
@@ -149,55 +54,6 @@ TEST_F(RicevutePneTest, TheNumberingButtonOpensTheDialogOfTheTyreQuotes) {
   drive::click(f.cmdNumerazione);
   EXPECT_EQ(tag, "preventivi_pneumatici");
   EXPECT_EQ(caption, " Impostazione inizio numerazione preventivi pneumatici");
-}
-
-// The computation runs on every click, also when a check then refuses the save.
-TEST_F(RicevutePneTest, SaveComputesFirstThenChecksInOrder) {
-  const QString data = QString::fromUtf8(
-      "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
-      "valida nel formato gg/mm/anno.");
-  struct Case {
-    const char *cliente, *numero, *data;
-    QString warning;
-    Edit *TfrmRicevutePne::*focus;
-  };
-  const Case cases[] = {
-      {"", "", "", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
-                                     "sociale del cliente."),
-       &TfrmRicevutePne::txtCliente},
-      {"   ", "7", "04/05/2026",
-       QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del "
-                         "cliente."),
-       &TfrmRicevutePne::txtCliente},
-      {"Bianchi", " ", "", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il numero del "
-                                             "preventivo."),
-       &TfrmRicevutePne::txtNumFatt},
-      {"Bianchi", "7", "", QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del "
-                                             "preventivo."),
-       &TfrmRicevutePne::txtData},
-      {"Bianchi", "7", "31/02/2021", data, &TfrmRicevutePne::txtData},
-      {"Bianchi", "7", "2021-02-01", data, &TfrmRicevutePne::txtData},
-  };
-  apri();
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.warning.toStdString());
-    messages.shown.clear();
-    f.txtCliente->setText(k.cliente);
-    f.txtNumFatt->setText(k.numero);
-    f.txtData->setText(k.data);
-    f.txtPercIva->setText("");
-    f.linea(3).txtPrezzo->setText("10");
-    f.linea(3).txtQuant->setText("");
-    drive::click(f.cmdSalva);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-    EXPECT_EQ(messages.shown[0].text, k.warning);
-    EXPECT_TRUE(haFuoco(f.*k.focus));
-    EXPECT_EQ(f.linea(3).txtQuant->text(), "1");
-    EXPECT_EQ(f.txtPercIva->text(), "0");
-    EXPECT_EQ(totali(), QStringList({"10,00", "0,00", "10,00", "0,00", "10,00"}));
-  }
-  EXPECT_FALSE(QFile::exists(archivio()));
 }
 
 TEST_F(RicevutePneTest, SaveAppendsOnceThenRewritesWhatTheControlsShow) {
@@ -281,26 +137,6 @@ TEST_F(RicevutePneTest, AValueThatIsNoNumberStopsTheSaveAtItsField) {
   }
 }
 
-// A number is never cut: the price left with thirteen characters stops the save by name.
-TEST_F(RicevutePneTest, APriceLongerThanItsFieldStopsTheSaveByName) {
-  apri();
-  compila();
-  drive::focus(f.linea(2).txtPrezzo);
-  drive::type(f.linea(2).txtPrezzo, "12345678901");
-  EXPECT_EQ(f.linea(2).txtPrezzo->text(), "1234567890") << "typing stops at ten";
-  drive::focus(f.linea(2).txtPercSconto);
-  EXPECT_EQ(f.linea(2).txtPrezzo->text(), "1234567890,00");
-  drive::focus(f.linea(2).txtPrezzo);
-  drive::press(f.linea(2).txtPrezzo, Qt::Key_Left);
-  EXPECT_EQ(f.linea(2).txtPrezzo->text(), "1234567890,00") << "no key cuts it";
-  drive::click(f.cmdSalva);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, QString::fromUtf8("Attenzione: il valore del campo \"Prezzo della linea 2\" è "
-                                                      "troppo lungo per essere salvato in archivio."));
-  EXPECT_TRUE(haFuoco(f.linea(2).txtPrezzo));
-  EXPECT_FALSE(QFile::exists(archivio()));
-}
-
 TEST_F(RicevutePneTest, BrowsingOverNoneOneAndThreeQuotes) {
   apri();
   for (PictureButton *arrow : {f.cmdPrimo, f.cmdIndietro, f.cmdAvanti, f.cmdUltimo}) drive::click(arrow);
@@ -361,26 +197,7 @@ TEST_F(RicevutePneTest, ALoadShowsTheStoredTextsAndKeepsPageAndFocus) {
   EXPECT_EQ(f.panInfo->text(), "hint");
 }
 
-// An archive that cannot be opened: a warning from first and from the save, an error
-// from the other arrows and from New; nothing on screen changes.
-TEST_F(RicevutePneTest, ArchiveFailuresUseTheBoxOfTheirCommand) {
-  ASSERT_TRUE(QDir().mkpath(archivio()));
-  apri();
-  compila();
-  const std::pair<PictureButton *, MessageKind> cases[] = {
-      {f.cmdPrimo, MessageKind::Warning}, {f.cmdIndietro, MessageKind::Error}, {f.cmdAvanti, MessageKind::Error},
-      {f.cmdUltimo, MessageKind::Error},  {f.cmdSalva, MessageKind::Warning},  {f.cmdNuovo, MessageKind::Error},
-  };
-  for (const auto &[button, kind] : cases) {
-    SCOPED_TRACE(button->objectName().toStdString());
-    messages.shown.clear();
-    drive::click(button);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, kind);
-    EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
-    EXPECT_EQ(f.txtCliente->text(), "Bianchi Anna");
-    EXPECT_EQ(f.lblPosizione->text(), "");
-  }
-}
-
 }  // namespace
+
+// The cases every thirty-line editor shares, on this family.
+INSTANTIATE_TYPED_TEST_SUITE_P(RicevutePne, EditorTrentaCasi, FamigliaRicevutePne);

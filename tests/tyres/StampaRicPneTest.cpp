@@ -9,8 +9,8 @@
 #include "report/Prepare.h"
 #include "reports/PreventivoPneLayout.h"
 #include "support/ReportDoubles.h"
+#include "support/StampaTrentaFixture.h"
 #include "tyres/StampaRicPne.h"
-#include "ui/Application.h"
 
 namespace {
 
@@ -32,29 +32,9 @@ TEST(BoldRuns, TagsSwitchBoldAndDoNotPrint) {
   for (const auto &c : cases) EXPECT_EQ(BoldRuns(QString::fromUtf8(c.line)), c.runs) << c.line;
 }
 
-class StampaRicPneTest : public RicevutePneTest {
+class StampaRicPneTest : public StampaTrentaTest<RicevutePneTest> {
 protected:
-  StampaRicPneTest() {
-    Application::registerFontSubstitutes();
-    apri();
-    f.AzzeraScheda();
-  }
-  template <class Dialog>
-  bool esegui(QAbstractButton *command) {
-    bool open = false;
-    modal.script<Dialog>([&](Dialog &d) {
-      drive::click(d.btnStampa);
-      open = d.isVisible();
-    });
-    drive::click(command);
-    return open;
-  }
-  static QString testo(const PreparedPage &page, const QString &name) {
-    const ReportObject *object = page.find(name);
-    EXPECT_NE(object, nullptr) << name.toStdString();
-    return object ? object->text() : QString();
-  }
-  ScriptedPrintUi printing;
+  StampaRicPneTest() { f.AzzeraScheda(); }
 };
 
 TEST_F(StampaRicPneTest, EmptyQuotePrintsEveryCaptionAloneAndThirtyBlankRows) {
