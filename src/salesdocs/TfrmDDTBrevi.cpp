@@ -3,7 +3,7 @@
 #include "app/TfrmCalendario.h"
 #include "app/TfrmLogo.h"
 #include "common/DDTBreveRecord.h"
-#include "registries/CallerTags.h"
+#include "salesdocs/Aperture.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/ListeDDTBrevi.h"
@@ -15,16 +15,6 @@
 
 namespace {
 using Editor = LineDocumentEditorTrenta;
-
-template <class Dialog>
-void Apri(Editor &editor, const QString &) {
-  Dialog dialog(&editor);
-  showModal(dialog);
-}
-template <class Dialog>
-void ApriConTag(Editor &editor, const QString &tag) {
-  OpenWithTag<Dialog>(&editor, tag);
-}
 
 QString Obbligo(const char *what) {
   return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what);

@@ -7,12 +7,9 @@
 #include "ui/Layout.h"
 
 namespace {
-const std::array<const char *, 6> kEtichette = {"memVeicolo",          "memMarca",         "memColore",
-                                                "memImmatricolazione", "memAlimentazione", "memTarga"};
-
 std::vector<ChiamanteVeicolo> Chiamanti() {
   return {{{"ricevute_pneumatici", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne; }},
-           kEtichette}};
+           TfrmDatiVeicolo::kEtichette}};
 }
 }  // namespace
 
@@ -82,11 +79,15 @@ const ChiamanteVeicolo *TfrmDatiVeicolo::chiamante() const {
 
 void TfrmDatiVeicolo::Apri(QWidget *owner, const QString &tag) {
   TfrmDatiVeicolo dialog(owner);
-  dialog.lblMemory->setText(tag);
-  if (const ChiamanteVeicolo *c = dialog.chiamante())
+  dialog.mostraPer(tag);
+}
+
+void TfrmDatiVeicolo::mostraPer(const QString &tag) {
+  lblMemory->setText(tag);
+  if (const ChiamanteVeicolo *c = chiamante())
     for (std::size_t i = 0; i < 6; ++i)
-      dialog.campi()[i]->setText(Trim(ControlText(ControlOf(c->caller.instance(), c->etichette[i]))));
-  showModal(dialog);
+      campi()[i]->setText(Trim(ControlText(ControlOf(c->caller.instance(), c->etichette[i]))));
+  showModal(*this);
 }
 
 void TfrmDatiVeicolo::FormShow() { txtVeicolo->setFocus(); }

@@ -24,6 +24,10 @@ class TfrmDatiVeicolo : public Form {
 public:
   explicit TfrmDatiVeicolo(QWidget *owner = nullptr);
 
+  // The editors' six hidden labels of the vehicle, in the order of the fields.
+  static constexpr std::array<const char *, 6> kEtichette = {
+      "memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione", "memTarga"};
+
   // What an editor's vehicle button does: the dialog with the tag and the caller's six
   // labels, shown modally.
   static void Apri(QWidget *owner, const QString &tag);
@@ -39,6 +43,8 @@ protected:
   // A dialog of this shape for other callers gives its own table.
   TfrmDatiVeicolo(std::vector<ChiamanteVeicolo> chiamanti, QWidget *owner);
   void FormShow() override;
+  // Takes the tag and the six labels of the caller it names, then shows the dialog modally.
+  void mostraPer(const QString &tag);
 
 private:
   std::array<Edit *, 6> campi() const;

@@ -2,8 +2,6 @@
 // rectangles, the keys and exit fix-ups of the header and line fields, what makes the
 // amounts stale, the date picker, the article picker of a line, the dialogs' buttons and
 // the hints.
-#include <QSignalSpy>
-
 #include "app/CheckDialogs.h"
 #include "app/InfoDialogs.h"
 #include "app/TfrmCalendario.h"
@@ -305,11 +303,7 @@ TEST_F(DDTBreviCampiTest, TheArticlePickerFillsOnlyItsLine) {
 
 // Every dialog opens announced by its caller tag and class.
 TEST_F(DDTBreviCampiTest, DialogButtonsOpenTheirDialogsWithTheirTags) {
-  QSignalSpy aperture(&f, &TfrmDDTBrevi::aperturaDialogo);
-  const struct {
-    QAbstractButton *button;
-    const char *tag, *dialog;
-  } cases[] = {
+  aperture({
       {f.cmdTrova, "ddt", "TfrmTrovaDDT_PB"},
       {f.cmdSospese, "", "TfrmSospesiDDT_PB"},
       {f.cmdAnteprima, "", "TfrmAnteprimaDDT_PB"},
@@ -321,15 +315,7 @@ TEST_F(DDTBreviCampiTest, DialogButtonsOpenTheirDialogsWithTheirTags) {
       {f.linea(3).impMag, "ddt_art_03", "TfrmImportaMagazzino_PB"},
       {f.btnLogo, "", "TfrmLogo"},
       {f.cmdGuida, "", "TfrmGuida"},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.dialog);
-    drive::click(c.button);
-    ASSERT_FALSE(aperture.isEmpty());
-    const QList<QVariant> args = aperture.takeLast();
-    EXPECT_EQ(args.at(0).toString(), c.tag);
-    EXPECT_EQ(args.at(1).toString(), c.dialog);
-  }
+  });
   EXPECT_EQ(f.cmdDatiBlocco->objectName(), "cmdDatiTrasporto");
   EXPECT_EQ(f.cmdDatiBlocco->text(), "Dati trasporto");
 }
@@ -346,7 +332,7 @@ TEST_F(DDTBreviCampiTest, HelpIsThePageOfTheSalesDocuments) {
 }
 
 TEST_F(DDTBreviCampiTest, HintsSayWhatEachControlDoes) {
-  const std::pair<QWidget *, const char *> cases[] = {
+  suggerimenti({
       {f.cmdNuovo, "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
       {f.cmdSalva, "Salva o aggiorna il Documento di Trasporto corrente."},
       {f.cmdSospese, "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
@@ -361,20 +347,7 @@ TEST_F(DDTBreviCampiTest, HintsSayWhatEachControlDoes) {
       {f.linea(30).impMag, "Importa i dati dell'articolo dal magazzino."},
       {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
       {f.imgIndietro[5], "Visualizza i cinque articoli precedenti."},
-  };
-  // The whole design width, wider than the test screen.
-  f.setWindowState(Qt::WindowNoState);
-  f.resize(1016, 713);
-  for (const auto &[control, hint] : cases) {
-    SCOPED_TRACE(control->objectName().toStdString());
-    for (int p = 1; p <= 6; ++p)
-      if (f.grpPage[std::size_t(p - 1)]->isAncestorOf(control)) f.mostraPagina(p);
-    f.panInfo->setText("-");
-    drive::hover(control);
-    EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint));
-  }
-  drive::hover(f.grpPage[0]);
-  EXPECT_EQ(f.panInfo->text(), "");
+  });
 }
 
 }  // namespace

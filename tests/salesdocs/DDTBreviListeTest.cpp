@@ -38,26 +38,11 @@ class DDTBreviListeTest : public DDTBreviTest {
 protected:
   DDTBreviListeTest() { apri(); }
   QStringList sospesi(const std::function<void(TfrmSospesiDDT_PB &)> &poi = {}) {
-    QStringList rows;
-    modal.script<TfrmSospesiDDT_PB>([&](TfrmSospesiDDT_PB &dialog) {
-      rows = dialog.lstRecords->rowTexts();
-      if (poi) poi(dialog);
-    });
-    drive::click(f.cmdSospese);
-    return rows;
+    return righe<TfrmSospesiDDT_PB>(f.cmdSospese, poi);
   }
   QStringList trova(std::initializer_list<std::pair<const char *, const char *>> filtri,
                     const std::function<void(TfrmTrovaDDT_PB &)> &poi = {}) {
-    QStringList rows;
-    modal.script<TfrmTrovaDDT_PB>([&](TfrmTrovaDDT_PB &dialog) {
-      EXPECT_EQ(dialog.lblMemory->text(), "ddt");
-      for (const auto &[name, text] : filtri) dialog.filterField(name)->setText(QString::fromUtf8(text));
-      drive::click(dialog.btnCerca);
-      rows = dialog.lstRecords->rowTexts();
-      if (poi) poi(dialog);
-    });
-    drive::click(f.cmdTrova);
-    return rows;
+    return righe<TfrmTrovaDDT_PB>(f.cmdTrova, poi, filtri, "ddt");
   }
 };
 

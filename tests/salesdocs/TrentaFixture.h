@@ -1,0 +1,120 @@
+#pragma once
+// What the tests of the thirty-line editors share: the clock at 08:05 of 04/05/2026,
+// Numerazione.ini, documents written straight into the family's archive and its editor.
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <functional>
+
+#include "app/Forms.h"
+#include "common/Clock.h"
+#include "common/IniFile.h"
+#include "lists/ListDialog.h"
+#include "registries/RegistryFixtures.h"
+#include "support/AppTest.h"
+#include "ui/FocusRect.h"
+
+inline const QString kIniBrevi = QStringLiteral("Numerazione.ini");
+
+template <class Editor, class Scheda>
+class TrentaTest : public AppTest {
+protected:
+  using CampiDocumento = CampiScheda<Scheda>;
+
+  // The editor's global instance, reached once AppTest has created the forms.
+  TrentaTest(Editor *Forms::*istanza, const char *archivio) : f(*(forms().*istanza)), nomeArchivio_(archivio) {
+    Clock::setForTests([] { return QDateTime(QDate(2026, 5, 4), QTime(8, 5)); });
+  }
+  void apri() { drive::activate(&f); }
+  void imposta(const char *section, const char *key, const QString &value) {
+    ASSERT_TRUE(IniFile(programFile(kIniBrevi)).WriteString(QString::fromUtf8(section), QString::fromUtf8(key), value));
+  }
+  QString archivio() const { return programFile(nomeArchivio_); }
+  int documentiInArchivio() const { return int(QFileInfo(archivio()).size() / Scheda::Size); }
+  void documenti(std::initializer_list<CampiDocumento> cards) { AccodaSchede<Scheda>(nomeArchivio_, cards); }
+  Scheda documento(int n) { return LeggiScheda<Scheda>(nomeArchivio_, n); }
+  // Documents numbered 1..count, each with its own issuer.
+  void numerati(int count) {
+    for (int i = 1; i <= count; ++i)
+      documenti({{{TestataTrenta::NumFatt, QString::number(i)}, {TestataTrenta::Ditta, QStringLiteral("Ditta %1").arg(i)}}});
+  }
+  // The three fields a save requires.
+  void compila() {
+    f.txtCliente->setText("Bianchi Anna");
+    f.txtNumFatt->setText("7");
+    f.txtData->setText("04/05/2026");
+  }
+  QStringList totali() const {
+    return {f.txtTotImponibile->text(), f.txtTotImposta->text(), f.txtTotIva->text(), f.txtTotEsente->text(),
+            f.txtTotFattura->text()};
+  }
+  // The control holds the focus, itself or through the edit inside it (a combo).
+  static bool haFuoco(QWidget *control) {
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+  }
+  QStringList rettangoliVisibili() const {
+    QStringList names;
+    for (const FocusRect *rect : f.template findChildren<FocusRect *>())
+      if (rect->isVisible()) names << rect->objectName();
+    return names;
+  }
+
+  // Each button opens its dialog announced with its caller tag and class.
+  struct Apertura {
+    QAbstractButton *button;
+    const char *tag, *dialog;
+  };
+  void aperture(const std::vector<Apertura> &attese) {
+    QSignalSpy annunci(&f, &Editor::aperturaDialogo);
+    for (const Apertura &a : attese) {
+      SCOPED_TRACE(a.dialog);
+      drive::click(a.button);
+      ASSERT_FALSE(annunci.isEmpty());
+      const QList<QVariant> args = annunci.takeLast();
+      EXPECT_EQ(args.at(0).toString(), a.tag);
+      EXPECT_EQ(args.at(1).toString(), a.dialog);
+    }
+  }
+  // The pointer over each control writes its hint; over a page's background, nothing.
+  void suggerimenti(const std::vector<std::pair<QWidget *, const char *>> &attesi) {
+    // The whole design width, wider than the test screen.
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1016, 713);
+    for (const auto &[control, hint] : attesi) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      for (int p = 1; p <= 6; ++p)
+        if (f.grpPage[std::size_t(p - 1)]->isAncestorOf(control)) f.mostraPagina(p);
+      f.panInfo->setText("-");
+      drive::hover(control);
+      EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint));
+    }
+    drive::hover(f.grpPage[0]);
+    EXPECT_EQ(f.panInfo->text(), "");
+  }
+  // The rows of a list the command opens: after the search with `filtri` for a find dialog
+  // (whose caller tag must be `tag`), as shown for a list filled when shown; `poi` then acts
+  // on the dialog.
+  template <class Dialog>
+  QStringList righe(QAbstractButton *command, const std::function<void(Dialog &)> &poi = {},
+                    std::initializer_list<std::pair<const char *, const char *>> filtri = {}, const char *tag = nullptr) {
+    QStringList rows;
+    modal.script<Dialog>([&](Dialog &dialog) {
+      if (tag) {
+        EXPECT_EQ(dialog.lblMemory->text(), tag);
+        for (const auto &[name, text] : filtri) dialog.filterField(name)->setText(QString::fromUtf8(text));
+        drive::click(dialog.btnCerca);
+      }
+      rows = dialog.lstRecords->rowTexts();
+      if (poi) poi(dialog);
+    });
+    drive::click(command);
+    return rows;
+  }
+
+  Editor &f;
+
+private:
+  const char *nomeArchivio_;
+};
