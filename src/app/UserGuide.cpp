@@ -39,6 +39,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPreventivi::kTitolo, GuidaPreventivi::Testo},
       {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::Esporta},
       {GuidaPreventivi::kTitoloEsportaDDTBrevi, GuidaPreventivi::EsportaDDTBrevi},
+      {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::EsportaPreventiviBrevi},
       {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaPneumatici::kTitoloEsportaPreventivi, GuidaPneumatici::EsportaPreventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},

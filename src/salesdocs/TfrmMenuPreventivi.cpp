@@ -4,13 +4,15 @@
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventivi.h"
+#include "salesdocs/TfrmPreventiviBrevi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
 namespace {
 Form *preventivi() { return forms().frmPreventivi; }
 Form *ddtBrevi() { return forms().frmDDTBrevi; }
-// TODO: wire with TfrmDDT and TfrmPreventiviBrevi when they land.
+Form *preventiviBrevi() { return forms().frmPreventiviBrevi; }
+// TODO: wire with TfrmDDT when it lands.
 Form *nonAncoraDisponibile() { return nullptr; }
 }  // namespace
 
@@ -55,6 +57,6 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner) : SubMenu(owner) {
 
   setDestinazioni({{"preventivi", preventivi},
                    {"ddt", nonAncoraDisponibile},
-                   {"preventivi_pb", nonAncoraDisponibile},
+                   {"preventivi_pb", preventiviBrevi},
                    {"ddt_pb", ddtBrevi}});
 }

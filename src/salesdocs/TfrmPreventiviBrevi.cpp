@@ -1,0 +1,98 @@
+#include "salesdocs/TfrmPreventiviBrevi.h"
+
+#include "app/TfrmLogo.h"
+#include "common/PreventivoBreveRecord.h"
+#include "registries/TfrmTrovaClienti.h"
+#include "salesdocs/Aperture.h"
+#include "salesdocs/GuidaPreventivi.h"
+#include "salesdocs/ListePreventiviBrevi.h"
+#include "salesdocs/StampaPreventiviBrevi.h"
+#include "salesdocs/TfrmDatiVeicolo_PB.h"
+#include "salesdocs/TfrmExpPreventivi_PB.h"
+#include "salesdocs/TfrmImportaMagazzino_PB.h"
+
+namespace {
+using Editor = LineDocumentEditorTrenta;
+}  // namespace
+
+FamigliaTrenta TfrmPreventiviBrevi::Famiglia() {
+  return {
+      .archivio = ArchiveType::Of<TPreventivoBreve>(QString::fromLatin1(ArchivioPreventiviBrevi)),
+      .caption = QStringLiteral(" Velmora - Archivio Preventivi"),
+      .pronto = QStringLiteral("Pronto per archiviare una nuova scheda..."),
+      .blocco = {{"memVeicolo", "Tipo veicolo"},
+                 {"memMarca", "Marca e modello"},
+                 {"memColore", "Telaio"},
+                 {"memImmatricolazione", "Data immatricolazione"},
+                 {"memAlimentazione", "Alimentazione"},
+                 {"memTarga", "Targa"}},
+      .pulsanteBlocco = "cmdDatiComputer",
+      .testoPulsanteBlocco = QStringLiteral("Dati veicolo"),
+      .etichettaNumero = QStringLiteral("Preventivo n."),
+      .caratteriNumero = 30,
+      .caratteriData = 20,
+      .numeroCodice = false,
+      .dataDaCalendario = false,
+      .tempoProvince = CaseTiming::AfterTypedChange,
+      .etichettaTotale = QStringLiteral("TOTALE PREVENTIVO:"),
+      .etichettaSaldata = QStringLiteral("In sospeso"),
+      .manca = {QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
+                                  "sociale del cliente."),
+                QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."),
+                QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.")},
+      .dataInesistente = QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                                           "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
+      .numerazione = QStringLiteral("preventivi_pb"),
+      .inizioNonValido = QString::fromUtf8(
+          "Attenzione: il numero iniziale della numerazione dei preventivi (\"%1\") non è un numero intero.\n\r\n\r"
+          "Impostare un numero valido con il pulsante della numerazione prima di creare un nuovo preventivo."),
+      .aperture =
+          {
+              {"impCliente", "TfrmTrovaClienti", "preventivi_pb", ApriConTag<TfrmTrovaClienti>},
+              {"impMag", "TfrmImportaMagazzino_PB", "pre_art_", TfrmImportaMagazzino_PB::ApriPerLinea},
+              {"cmdDatiComputer", "TfrmDatiVeicolo_PB", "preventivi_pb",
+               [](Editor &editor, const QString &tag) { TfrmDatiVeicolo_PB::Apri(&editor, tag); }},
+              {"cmdTrova", "TfrmTrovaPreventivi_PB", "preventivi_pb", ApriConTag<TfrmTrovaPreventivi_PB>},
+              {"cmdSospese", "TfrmSospesi_PB", "", Apri<TfrmSospesi_PB>},
+              {"cmdAnteprima", "TfrmAnteprimaPrev_PB", "", Apri<TfrmAnteprimaPrev_PB>},
+              {"cmdStampa", "TfrmStampaPrev_PB", "", Apri<TfrmStampaPrev_PB>},
+              {"cmdPDF", "TfrmCrea_PDF_Prev_PB", "", Apri<TfrmCrea_PDF_Prev_PB>},
+              {"cmdEsporta", "TfrmExpPreventivi_PB", "", Apri<TfrmExpPreventivi_PB>},
+              {"cmdGuida", "TfrmGuida", "", [](Editor &editor, const QString &) { GuidaPreventivi::Apri(&editor); }},
+              {"btnLogo", "TfrmLogo", "", Apri<TfrmLogo>},
+          },
+      .suggerimenti =
+          {
+              {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
+              {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
+              {"cmdTrova", "Trova un preventivo in archivio."},
+              {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
+              {"cmdAnteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
+              {"cmdStampa", "Stampa il preventivo corrente."},
+              {"cmdPDF", "Esporta il preventivo corrente in formato PDF."},
+              {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
+              {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
+              {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
+              {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
+              {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
+              {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+              {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+              {"cmdEsci", "Esci da questa schermata di lavoro."},
+              {"btnCancDitta", "Cancella i dati della Ditta emittente."},
+              {"btnLogo", "Carica il logo della Ditta emittente."},
+              {"btnIvaDitta", "Controlla il numero di partita IVA."},
+              {"btnIvaCliente", "Controlla il numero di partita IVA."},
+              {"btnCodFiscDitta", "Controlla il codice fiscale."},
+              {"btnCodFiscCliente", "Controlla il codice fiscale."},
+              {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del veicolo."},
+              {"cmdCalcola", "Effettua il calcolo dei totali."},
+              {"chkEs", "Contrassegna come articolo esente da IVA."},
+              {"chkSaldata", "Contrassegna come preventivo in sospeso."},
+              {"impCliente", "Importa i dati del cliente e del veicolo dall'archivio anagrafico."},
+              {"impMag", "Importa i dati dell'articolo dal magazzino."},
+              {"impOggi", "Inserisci la data corrente."},
+          },
+  };
+}
+
+TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget *owner) : LineDocumentEditorTrenta(Famiglia(), owner) {}
