@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "common/Text.h"
-#include "registries/CallerTags.h"
-#include "ui/Services.h"
 
 // The row of `opener` and its caller tag; null when no row names it.
 template <class Row>
@@ -24,16 +22,4 @@ const Row *TrovaApertura(const std::vector<Row> &righe, const QString &opener, Q
   }
   tag.clear();
   return nullptr;
-}
-
-// How a row opens its dialog: created with the editor as owner, shown modally and freed;
-// `ApriConTag` first writes the row's caller tag into its lblMemory.
-template <class Dialog, class Editor>
-void Apri(Editor &editor, const QString &) {
-  Dialog dialog(&editor);
-  showModal(dialog);
-}
-template <class Dialog, class Editor>
-void ApriConTag(Editor &editor, const QString &tag) {
-  OpenWithTag<Dialog>(&editor, tag);
 }

@@ -14,17 +14,11 @@
 #include "common/Text.h"
 #include "registries/Province.h"
 #include "salesdocs/Aperture.h"
-#include "salesdocs/TfrmNumerazione_PB.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
-
-const QString LineDocumentEditorTrenta::kImpostazioniNonSalvate = QString::fromUtf8(
-    "Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle impostazioni "
-    "Numerazione.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
-    "installazione del programma.");
 
 namespace {
 using T = LineDocumentEditorTrenta;
@@ -45,8 +39,9 @@ enum class Regola {
 // The rate and the note stand after the lines, where the family's block puts them.
 enum CampoDopoLeLinee { kPercIva = -1, kNote = -2 };
 
-// A header field: its record field (or where it stands after the lines), control, caption, panel (0 issuer, 1 customer, 2
-// document, 3 below the lines), place, the next field of the Enter ring and its rule.
+// A header field: its record field (or where it stands after the lines), control, caption,
+// panel (0 issuer, 1 customer, 2 document, 3 below the lines), place, the next field of the
+// Enter ring and its rule.
 struct CampoTestata {
   int campo;
   Edit *T::*edit;
@@ -117,9 +112,6 @@ const ChiaveDitta kChiaviDitta[] = {
     {"Aliquota Iva", "txtPercIva"},
 };
 
-// The line columns as stored, each with the caption that names it in messages.
-const char *const kNomiColonne[trenta::NumeroColonne] = {"Quant.", "Codice articolo", "Descrizione", "Prezzo",
-                                                         "% Sc.",  "Importo tot.",    "Es."};
 
 // What New, the lists and browsing empty; the issuer data, the terms and the rate stay.
 const char *const kDaSvuotare[] = {"txtNumFatt",      "txtData",         "txtCliente",       "txtViaCliente",
@@ -216,8 +208,9 @@ void LineDocumentEditorTrenta::creaTestata(QWidget *parent) {
     const bool sopra = riga.pannello < 3;  // captions above the header fields, beside the rate and notes
     const QRect titolo = sopra ? QRect(riga.posto.x(), riga.posto.y() - 17, riga.posto.width() + 40, 16)
                                : QRect(riga.posto.x() - 50, riga.posto.y() + 3, 48, 16);
-    const QString caption =
-        riga.regola == Regola::Numero ? famiglia_.etichettaNumero : QString::fromUtf8(riga.etichetta);
+    const QString caption = riga.regola == Regola::Numero         ? famiglia_.etichettaNumero
+                            : riga.campo == trenta::Cliente ? famiglia_.etichettaCliente
+                                                            : QString::fromUtf8(riga.etichetta);
     placeLabel(panel, ("tit" + QByteArray(riga.nome).mid(3)).constData(), caption, titolo, etichetta,
                QColor(0xFF00008B));
     if (riga.combo) {
@@ -240,7 +233,8 @@ void LineDocumentEditorTrenta::creaTestata(QWidget *parent) {
 }
 
 int LineDocumentEditorTrenta::campoDi(int campo) const {
-  const int totali = trenta::PrimoDelBlocco + int(famiglia_.blocco.size()) + trenta::NumeroColonne * kLinee;
+  const int totali = trenta::PrimoDelBlocco + int(famiglia_.blocco.size()) +
+                     int(ColonneLinea(famiglia_.colonne).size()) * kLinee;
   if (campo == kPercIva) return totali + 1;
   if (campo == kNote) return totali + 6;
   return campo;
@@ -269,10 +263,11 @@ void LineDocumentEditorTrenta::impostaRegoleTestata() {
       case Regola::Data:
         row.capacity = famiglia_.caratteriData;
         if (famiglia_.dataDaCalendario) row.filter = KeyFilter::SelezionePicker;
+        if (!famiglia_.invioDopoLaData) row.successor = nullptr;
         break;
       case Regola::Aliquota:
         row.successor = nullptr;  // the typed-amount rule moves on Enter after emptying the totals
-        row.fixUp = NumeroTrentaOnExit;
+        row.fixUp = famiglia_.aliquotaInUscita;
         break;
     }
     configureFields({row});
@@ -301,7 +296,8 @@ void LineDocumentEditorTrenta::creaPulsantiTestata() {
 
   connect(btnCancDitta, &QAbstractButton::clicked, this, &T::btnCancDittaClick);
   connect(impOggi, &QAbstractButton::clicked, this, &T::impOggiClick);
-  connect(btnIvaDitta, &QAbstractButton::clicked, this, [this] { ControllaPartitaIva(this, Trim(txtIvaDitta->text())); });
+  connect(btnIvaDitta, &QAbstractButton::clicked, this,
+          [this] { ControllaPartitaIva(this, Trim(txtIvaDitta->text())); });
   connect(btnIvaCliente, &QAbstractButton::clicked, this,
           [this] { ControllaPartitaIva(this, Trim(txtIvaCliente->text())); });
   connect(btnCodFiscDitta, &QAbstractButton::clicked, this,
@@ -347,10 +343,10 @@ void LineDocumentEditorTrenta::creaPagine(QWidget *parent) {
         linea(5 * p + 1).txtQuant->setFocus();
       });
     }
-    CreaPaginaTrenta(page, 5 * (p - 1) + 1, linee_, ColonneTrenta::Articolo);
+    CreaPaginaTrenta(page, 5 * (p - 1) + 1, linee_, famiglia_.colonne);
   }
   for (const LineaTrenta &l : linee_) {
-    ImpostaRegoleLineaTrenta(l.controlli(), [this] { svuotaTotali(); }, KeyFilter::VietatiSenzaGradi);
+    ImpostaRegoleLineaTrenta(l.controlli(), [this] { svuotaTotali(); }, famiglia_.filtroDescrizione);
     const QString nome = l.impMag->objectName();
     connect(l.impMag, &QAbstractButton::clicked, this, [this, nome] { apriDialogo(nome); });
   }
@@ -395,21 +391,19 @@ void LineDocumentEditorTrenta::legaCampi() {
     for (const CampoTestata &riga : kTestata)
       if (riga.campo == campo)
         lega(campo, findChild<QWidget *>(QString::fromLatin1(riga.nome)),
-             riga.regola == Regola::Numero ? QString(famiglia_.etichettaNumero).remove(u':').trimmed()
-                                           : didascalia(riga.etichetta));
+             riga.regola == Regola::Numero   ? QString(famiglia_.etichettaNumero).remove(u':').trimmed()
+             : riga.campo == trenta::Cliente ? QString(famiglia_.etichettaCliente).remove(u':').trimmed()
+                                             : didascalia(riga.etichetta));
   };
   for (int campo = 0; campo < trenta::PrimoDelBlocco; ++campo) legaTestata(campo);
   for (std::size_t i = 0; i < memBlocco.size(); ++i)
     lega(trenta::PrimoDelBlocco + int(i), memBlocco[i], QString::fromUtf8(famiglia_.blocco[i].etichetta));
   const int primaLinea = trenta::PrimoDelBlocco + int(memBlocco.size());
-  for (int colonna = 0; colonna < trenta::NumeroColonne; ++colonna)
-    for (int n = 1; n <= kLinee; ++n) {
-      const LineaTrenta &l = linea(n);
-      QWidget *const controlli[trenta::NumeroColonne] = {l.txtQuant,      l.txtCodice,  l.txtDesc, l.txtPrezzo,
-                                                         l.txtPercSconto, l.txtImporto, l.chkEs};
-      lega(primaLinea + colonna * kLinee + n - 1, controlli[colonna],
-           QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kNomiColonne[colonna])).arg(n));
-    }
+  const std::vector<ColonnaLinea> colonne = ColonneLinea(famiglia_.colonne);
+  for (std::size_t colonna = 0; colonna < colonne.size(); ++colonna)
+    for (int n = 1; n <= kLinee; ++n)
+      lega(primaLinea + int(colonna) * kLinee + n - 1, colonne[colonna].controllo(linea(n)),
+           QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(colonne[colonna].etichetta)).arg(n));
   // The totals, with the rate after the taxable total as stored, then the note and the flag.
   const int totali = campoDi(kPercIva) - 1;
   const std::pair<QWidget *, QString> coda[] = {
@@ -442,6 +436,37 @@ void LineDocumentEditorTrenta::resizeEvent(QResizeEvent *event) {
   Form::resizeEvent(event);
   // Everything stays centred in the maximised window.
   panContainer_->move(qMax(0, (width() - panContainer_->width()) / 2), qMax(0, (height() - panContainer_->height()) / 2));
+}
+
+std::vector<LineDocumentEditorTrenta::ColonnaLinea> LineDocumentEditorTrenta::ColonneLinea(ColonneTrenta colonne) {
+  const std::vector<ColonnaLinea> prima = {
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtQuant; }, "Quantità"},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtCodice; }, "Codice articolo"},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtDesc; }, "Descrizione"}};
+  // The four values of the tyre's EU label stand between the description and the price.
+  const std::vector<ColonnaLinea> etichetta = {
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtConsumo; }, "Consumo"},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtAderenza; }, "Aderenza"},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtRumore; }, "Rumorosità"},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtOnde; }, "Onde nere"}};
+  const std::vector<ColonnaLinea> dopo = {
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtPrezzo; }, "Prezzo"},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtPercSconto; }, "% Sc."},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtImporto; }, "Importo tot."},
+      {[](const LineaTrenta &l) -> QWidget * { return l.chkEs; }, "Es."}};
+  std::vector<ColonnaLinea> tutte = prima;
+  if (colonne == ColonneTrenta::Pneumatico) tutte.insert(tutte.end(), etichetta.begin(), etichetta.end());
+  tutte.insert(tutte.end(), dopo.begin(), dopo.end());
+  return tutte;
+}
+
+QString LineDocumentEditorTrenta::Obbligo(const char *what) {
+  return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what);
+}
+
+void LineDocumentEditorTrenta::offriQuantita(Edit *quantita, const QString &tag) const {
+  const QString testo = Trim(linea(tag.right(2).toInt()).txtQuant->text());
+  if (!testo.isEmpty()) quantita->setText(testo);
 }
 
 QLabel *LineDocumentEditorTrenta::mem(const QString &nome) const {
@@ -489,7 +514,9 @@ void LineDocumentEditorTrenta::AzzeraScheda() {
   for (const char *name : kDaSvuotare) scriviIn(findChild<QWidget *>(QString::fromLatin1(name)), QString());
   for (QLabel *label : memBlocco) label->setText(QString());
   for (const LineaTrenta &l : linee_) {
-    for (Edit *edit : {l.txtQuant, l.txtCodice, l.txtDesc, l.txtPrezzo, l.txtPercSconto}) edit->setText(QString());
+    for (Edit *edit : {l.txtQuant, l.txtCodice, l.txtDesc, l.txtConsumo, l.txtAderenza, l.txtRumore, l.txtOnde,
+                       l.txtPrezzo, l.txtPercSconto})
+      if (edit) edit->setText(QString());
     l.txtImporto->setText(QString());
     l.chkEs->setChecked(false);
   }
@@ -507,7 +534,7 @@ void LineDocumentEditorTrenta::svuotaTotali() {
 }
 
 void LineDocumentEditorTrenta::FormShow() {
-  const IniFile ini(ProgramFolder::file(Numerazione::kFileBrevi));
+  const IniFile ini(ProgramFolder::file(famiglia_.impostazioni().file));
   for (const ChiaveDitta &chiave : kChiaviDitta)
     scriviIn(findChild<QWidget *>(QString::fromLatin1(chiave.nome)),
              ini.ReadString(kSezioneDitta, QString::fromUtf8(chiave.chiave), QString()));
@@ -517,22 +544,22 @@ void LineDocumentEditorTrenta::FormShow() {
 // Whatever the controls hold is written, the issuer data of a document browsed to as well;
 // all thirteen keys in one rewrite, or none and a warning. The main menu shows either way.
 void LineDocumentEditorTrenta::FormClose() {
-  IniFile ini(ProgramFolder::file(Numerazione::kFileBrevi));
+  IniFile ini(ProgramFolder::file(famiglia_.impostazioni().file));
   std::vector<std::pair<QString, QString>> valori;
   for (const ChiaveDitta &chiave : kChiaviDitta)
     valori.emplace_back(QString::fromUtf8(chiave.chiave),
                         Trim(testoDi(findChild<QWidget *>(QString::fromLatin1(chiave.nome)))));
-  if (!ini.WriteStrings(kSezioneDitta, valori)) msg::warning(kImpostazioniNonSalvate);
+  if (!ini.WriteStrings(kSezioneDitta, valori)) msg::warning(famiglia_.impostazioniNonSalvate);
   forms().frmAvvio->show();
 }
 
-void LineDocumentEditorTrenta::cmdNumerazioneClick() { TfrmNumerazione_PB::Apri(this, famiglia_.numerazione); }
+void LineDocumentEditorTrenta::cmdNumerazioneClick() { apriDialogo(QStringLiteral("cmdNumerazione")); }
 
 // Nothing is cleared before the start and the archive have been read.
 void LineDocumentEditorTrenta::cmdNuovoClick() {
   TArchivio file = archivio();
   const Numerazione::Proposta proposta =
-      Numerazione::ProssimoNumero(Numerazione::DocumentiBrevi(), famiglia_.numerazione, file);
+      Numerazione::ProssimoNumero(famiglia_.impostazioni(), famiglia_.numerazione, file);
   if (!proposta.inizio.isEmpty()) lblInizio->setText(proposta.inizio);
   if (proposta.esito == Numerazione::Proposta::InizioNonValido)
     return msg::warning(famiglia_.inizioNonValido.arg(Trim(proposta.inizio)));

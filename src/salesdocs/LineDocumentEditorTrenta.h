@@ -20,6 +20,8 @@
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/PaginaLinee.h"
+#include "ui/Services.h"
+#include "worksheets/TfrmNumerazioneDoc.h"
 
 class LineDocumentEditorTrenta;
 
@@ -44,8 +46,14 @@ struct FamigliaTrenta {
   };
 
   ArchiveType archivio;
+  // The settings file of the issuer data ([Ditta Emittente]) and of the numbering series.
+  const Numerazione::FileSerie &(*impostazioni)();
+  QString impostazioniNonSalvate;    // the warning when closing cannot write them
+  ColonneTrenta colonne;             // the line columns, as stored
+  KeyFilter filtroDescrizione;       // what a line's description refuses
   QString caption;
   QString pronto;                    // the hint line at rest
+  QString etichettaCliente;          // the caption of txtCliente
   std::vector<Nascosto> blocco;      // the family's hidden labels, stored after the IBAN
   const char *pulsanteBlocco;        // the button that opens their dialog ("cmdDatiTrasporto")
   QString testoPulsanteBlocco;       // its caption ("Dati trasporto")
@@ -53,13 +61,16 @@ struct FamigliaTrenta {
   int caratteriNumero, caratteriData;  // how many characters the number and the date take typed
   bool numeroCodice;                 // the number: digits and letters only, upper-cased as typed
   bool dataDaCalendario;             // the date: read-only, its keys open the "txtData" row
+  bool invioDopoLaData;              // Enter in the date moves to the payment (else it opens the picker)
+  ExitFixUp aliquotaInUscita;        // the rate's text when left
   CaseTiming tempoProvince;          // when the provinces are upper-cased (the customer's also on leaving)
   QString etichettaTotale;           // "TOTALE DDT:"
   QString etichettaSaldata;          // "Consegnato"
   // Save's warnings: customer, number and date missing, and a date that does not exist.
   QString manca[3];
   QString dataInesistente;
-  QString numerazione;               // the numbering tag ("ddt_pb")
+  QString numerazione;               // the numbering series of New ("ddt_pb"); the numbering dialog
+                                     // is the "cmdNumerazione" row of the openers
   QString inizioNonValido;           // New's warning for a start that is no whole number (%1: the start)
   std::vector<Apertura> aperture;
   std::vector<Suggerimento> suggerimenti;
@@ -96,6 +107,12 @@ public:
   const FamigliaTrenta &famiglia() const { return famiglia_; }
   // Line n, from 1.
   const LineaTrenta &linea(int n) const { return linee_.at(std::size_t(n - 1)); }
+  // The line columns in record order: the control of each line and its caption in messages.
+  struct ColonnaLinea {
+    QWidget *(*controllo)(const LineaTrenta &);
+    const char *etichetta;
+  };
+  static std::vector<ColonnaLinea> ColonneLinea(ColonneTrenta colonne);
   // A hidden label of the block by its name ("memVettore"); null for any other.
   QLabel *mem(const QString &nome) const;
   // The page shown, from 1.
@@ -113,8 +130,31 @@ public:
   // Opens the dialog of the control named `opener` by the family's table; every opening
   // is announced first with its caller tag and class.
   void apriDialogo(const QString &opener);
-
-  static const QString kImpostazioniNonSalvate;
+  // The openers' usual rows: a dialog for one use with the editor as owner, without a
+  // tag or with the tag in its lblMemory.
+  template <class Dialog>
+  static void Apri(LineDocumentEditorTrenta &editor, const QString &) {
+    Dialog dialog(&editor);
+    showModal(dialog);
+  }
+  template <class Dialog>
+  static void ApriConTag(LineDocumentEditorTrenta &editor, const QString &tag) {
+    Dialog dialog(&editor);
+    dialog.lblMemory->setText(tag);
+    showModal(dialog);
+  }
+  // "Attenzione: per salvare la scheda è necessario indicare " + what: the required fields' warnings.
+  static QString Obbligo(const char *what);
+  // The article picker of a line ("impMag07" opens it with the tag ending in "07"), with
+  // the line's quantity, trimmed, as the quantity to discharge (the picker's own when the
+  // line has none); for the article pickers' rows of the openers.
+  template <class Picker>
+  static void ApriArticoli(LineDocumentEditorTrenta &editor, const QString &tag) {
+    Picker picker(&editor);
+    picker.lblMemory->setText(tag);
+    editor.offriQuantita(picker.txtQuant, tag);
+    showModal(picker);
+  }
 
 signals:
   void aperturaDialogo(const QString &tag, const QString &dialogo);
@@ -138,6 +178,7 @@ private:
   void legaCampi();
   void impostaSuggerimenti();
   void svuotaTotali();
+  void offriQuantita(Edit *quantita, const QString &tag) const;
   // The record field of a header table row (the rate and the note follow the lines).
   int campoDi(int campo) const;
 

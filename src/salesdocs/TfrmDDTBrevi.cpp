@@ -3,7 +3,6 @@
 #include "app/TfrmCalendario.h"
 #include "app/TfrmLogo.h"
 #include "common/DDTBreveRecord.h"
-#include "salesdocs/Aperture.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/ListeDDTBrevi.h"
@@ -11,21 +10,22 @@
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
 #include "salesdocs/TfrmExpDDT_PB.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
+#include "salesdocs/TfrmNumerazione_PB.h"
+#include "ui/RegoleLinea.h"
 #include "ui/Services.h"
 
-namespace {
 using Editor = LineDocumentEditorTrenta;
-
-QString Obbligo(const char *what) {
-  return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what);
-}
-}  // namespace
 
 FamigliaTrenta TfrmDDTBrevi::Famiglia() {
   return {
       ArchiveType::Of<TDDTBreve>(QString::fromLatin1(ArchivioDDTBrevi)),
+      Numerazione::DocumentiBrevi,
+      TfrmNumerazione_PB::kDittaNonSalvata,
+      ColonneTrenta::Articolo,
+      KeyFilter::VietatiSenzaGradi,
       QStringLiteral(" Velmora - Archivio Documenti di Trasporto"),
       QStringLiteral("Pronto per archiviare una nuova scheda..."),
+      QStringLiteral("Cognome e nome o ragione sociale cliente:"),
       {{"memVettore", "Vettore"},
        {"memDestinazione", "Destinazione merce"},
        {"memCausale", "Causale del trasporto"},
@@ -40,11 +40,14 @@ FamigliaTrenta TfrmDDTBrevi::Famiglia() {
       10,
       true,
       true,
+      true,
+      NumeroTrentaOnExit,
       CaseTiming::AfterKeyRelease,
       QStringLiteral("TOTALE DDT:"),
       QStringLiteral("Consegnato"),
-      {Obbligo("il nome o la ragione sociale del cliente."), Obbligo("il numero del Documento di Trasporto."),
-       Obbligo("la data del Documento di Trasporto.")},
+      {Editor::Obbligo("il nome o la ragione sociale del cliente."),
+       Editor::Obbligo("il numero del Documento di Trasporto."),
+       Editor::Obbligo("la data del Documento di Trasporto.")},
       QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
                         "indicare una data valida nel formato gg/mm/anno."),
       QStringLiteral("ddt_pb"),
@@ -52,18 +55,21 @@ FamigliaTrenta TfrmDDTBrevi::Famiglia() {
                         "intero.\n\r\n\rImpostare un numero valido con il pulsante della numerazione prima di creare "
                         "un nuovo Documento di Trasporto."),
       {
-          {"impCliente", "TfrmTrovaClienti", "ddt_pb", ApriConTag<TfrmTrovaClienti>},
-          {"txtData", "TfrmCalendario", "dataddt_pb", [](Editor &editor, const QString &tag) { ScegliData(&editor, tag); }},
-          {"impMag", "TfrmImportaMagazzino_PB", "ddt_art_", TfrmImportaMagazzino_PB::ApriPerLinea},
+          {"impCliente", "TfrmTrovaClienti", "ddt_pb", Editor::ApriConTag<TfrmTrovaClienti>},
+          {"txtData", "TfrmCalendario", "dataddt_pb",
+           [](Editor &editor, const QString &tag) { ScegliData(&editor, tag); }},
+          {"impMag", "TfrmImportaMagazzino_PB", "ddt_art_", Editor::ApriArticoli<TfrmImportaMagazzino_PB>},
+          {"cmdNumerazione", "TfrmNumerazione_PB", "ddt_pb",
+           [](Editor &editor, const QString &tag) { TfrmNumerazione_PB::Apri(&editor, tag); }},
           {"cmdDatiTrasporto", "TfrmDatiTrasporto_PB", "ddt", TfrmDatiTrasporto_PB::Apri},
-          {"cmdTrova", "TfrmTrovaDDT_PB", "ddt", ApriConTag<TfrmTrovaDDT_PB>},
-          {"cmdSospese", "TfrmSospesiDDT_PB", "", Apri<TfrmSospesiDDT_PB>},
-          {"cmdAnteprima", "TfrmAnteprimaDDT_PB", "", Apri<TfrmAnteprimaDDT_PB>},
-          {"cmdStampa", "TfrmStampaDDT_PB", "", Apri<TfrmStampaDDT_PB>},
-          {"cmdPDF", "TfrmCrea_PDF_DDT_PB", "", Apri<TfrmCrea_PDF_DDT_PB>},
-          {"cmdEsporta", "TfrmExpDDT_PB", "", Apri<TfrmExpDDT_PB>},
+          {"cmdTrova", "TfrmTrovaDDT_PB", "ddt", Editor::ApriConTag<TfrmTrovaDDT_PB>},
+          {"cmdSospese", "TfrmSospesiDDT_PB", "", Editor::Apri<TfrmSospesiDDT_PB>},
+          {"cmdAnteprima", "TfrmAnteprimaDDT_PB", "", Editor::Apri<TfrmAnteprimaDDT_PB>},
+          {"cmdStampa", "TfrmStampaDDT_PB", "", Editor::Apri<TfrmStampaDDT_PB>},
+          {"cmdPDF", "TfrmCrea_PDF_DDT_PB", "", Editor::Apri<TfrmCrea_PDF_DDT_PB>},
+          {"cmdEsporta", "TfrmExpDDT_PB", "", Editor::Apri<TfrmExpDDT_PB>},
           {"cmdGuida", "TfrmGuida", "", [](Editor &editor, const QString &) { GuidaPreventivi::Apri(&editor); }},
-          {"btnLogo", "TfrmLogo", "", Apri<TfrmLogo>},
+          {"btnLogo", "TfrmLogo", "", Editor::Apri<TfrmLogo>},
       },
       {
           {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},

@@ -2,10 +2,8 @@
 
 #include "app/Forms.h"
 #include "common/ArticoloRecord.h"
-#include "common/Text.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventiviBrevi.h"
-#include "ui/Services.h"
 
 namespace {
 std::vector<FindTarget> Righe() {
@@ -25,11 +23,3 @@ std::vector<FindTarget> Righe() {
 
 TfrmImportaMagazzino_PB::TfrmImportaMagazzino_PB(QWidget *owner)
     : ArticlePicker({" Importa articoli da magazzino", Righe()}, owner) {}
-
-void TfrmImportaMagazzino_PB::ApriPerLinea(LineDocumentEditorTrenta &editor, const QString &tag) {
-  TfrmImportaMagazzino_PB picker(&editor);
-  picker.lblMemory->setText(tag);
-  const QString quantita = Trim(editor.linea(tag.right(2).toInt()).txtQuant->text());
-  if (!quantita.isEmpty()) picker.txtQuant->setText(quantita);
-  showModal(picker);
-}

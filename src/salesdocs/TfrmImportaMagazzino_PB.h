@@ -5,15 +5,8 @@
 // quantity, discount, amount and exemption are not its business.
 #include "warehouse/ArticlePicker.h"
 
-class LineDocumentEditorTrenta;
-
 class TfrmImportaMagazzino_PB : public ArticlePicker {
   Q_OBJECT
 public:
   explicit TfrmImportaMagazzino_PB(QWidget *owner = nullptr);
-
-  // What a line's article button does: the picker with the line's tag ("ddt_art_07") and
-  // the line's quantity, trimmed, as the quantity to discharge (the picker's own "0" when
-  // the line has none), shown modally and freed.
-  static void ApriPerLinea(LineDocumentEditorTrenta &editor, const QString &tag);
 };

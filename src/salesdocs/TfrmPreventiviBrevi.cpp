@@ -3,13 +3,14 @@
 #include "app/TfrmLogo.h"
 #include "common/PreventivoBreveRecord.h"
 #include "registries/TfrmTrovaClienti.h"
-#include "salesdocs/Aperture.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/ListePreventiviBrevi.h"
 #include "salesdocs/StampaPreventiviBrevi.h"
 #include "salesdocs/TfrmDatiVeicolo_PB.h"
 #include "salesdocs/TfrmExpPreventivi_PB.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
+#include "salesdocs/TfrmNumerazione_PB.h"
+#include "ui/RegoleLinea.h"
 
 namespace {
 using Editor = LineDocumentEditorTrenta;
@@ -18,8 +19,13 @@ using Editor = LineDocumentEditorTrenta;
 FamigliaTrenta TfrmPreventiviBrevi::Famiglia() {
   return {
       .archivio = ArchiveType::Of<TPreventivoBreve>(QString::fromLatin1(ArchivioPreventiviBrevi)),
+      .impostazioni = Numerazione::DocumentiBrevi,
+      .impostazioniNonSalvate = TfrmNumerazione_PB::kDittaNonSalvata,
+      .colonne = ColonneTrenta::Articolo,
+      .filtroDescrizione = KeyFilter::VietatiSenzaGradi,
       .caption = QStringLiteral(" Velmora - Archivio Preventivi"),
       .pronto = QStringLiteral("Pronto per archiviare una nuova scheda..."),
+      .etichettaCliente = QStringLiteral("Cognome e nome o ragione sociale cliente:"),
       .blocco = {{"memVeicolo", "Tipo veicolo"},
                  {"memMarca", "Marca e modello"},
                  {"memColore", "Telaio"},
@@ -33,13 +39,13 @@ FamigliaTrenta TfrmPreventiviBrevi::Famiglia() {
       .caratteriData = 20,
       .numeroCodice = false,
       .dataDaCalendario = false,
+      .invioDopoLaData = true,
+      .aliquotaInUscita = NumeroTrentaOnExit,
       .tempoProvince = CaseTiming::AfterTypedChange,
       .etichettaTotale = QStringLiteral("TOTALE PREVENTIVO:"),
       .etichettaSaldata = QStringLiteral("In sospeso"),
-      .manca = {QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
-                                  "sociale del cliente."),
-                QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."),
-                QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.")},
+      .manca = {Editor::Obbligo("il nome o la ragione sociale del cliente."),
+                Editor::Obbligo("il numero del preventivo."), Editor::Obbligo("la data del preventivo.")},
       .dataInesistente = QString::fromUtf8("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
                                            "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
       .numerazione = QStringLiteral("preventivi_pb"),
@@ -48,18 +54,20 @@ FamigliaTrenta TfrmPreventiviBrevi::Famiglia() {
           "Impostare un numero valido con il pulsante della numerazione prima di creare un nuovo preventivo."),
       .aperture =
           {
-              {"impCliente", "TfrmTrovaClienti", "preventivi_pb", ApriConTag<TfrmTrovaClienti>},
-              {"impMag", "TfrmImportaMagazzino_PB", "pre_art_", TfrmImportaMagazzino_PB::ApriPerLinea},
+              {"impCliente", "TfrmTrovaClienti", "preventivi_pb", Editor::ApriConTag<TfrmTrovaClienti>},
+              {"impMag", "TfrmImportaMagazzino_PB", "pre_art_", Editor::ApriArticoli<TfrmImportaMagazzino_PB>},
+              {"cmdNumerazione", "TfrmNumerazione_PB", "preventivi_pb",
+               [](Editor &editor, const QString &tag) { TfrmNumerazione_PB::Apri(&editor, tag); }},
               {"cmdDatiComputer", "TfrmDatiVeicolo_PB", "preventivi_pb",
                [](Editor &editor, const QString &tag) { TfrmDatiVeicolo_PB::Apri(&editor, tag); }},
-              {"cmdTrova", "TfrmTrovaPreventivi_PB", "preventivi_pb", ApriConTag<TfrmTrovaPreventivi_PB>},
-              {"cmdSospese", "TfrmSospesi_PB", "", Apri<TfrmSospesi_PB>},
-              {"cmdAnteprima", "TfrmAnteprimaPrev_PB", "", Apri<TfrmAnteprimaPrev_PB>},
-              {"cmdStampa", "TfrmStampaPrev_PB", "", Apri<TfrmStampaPrev_PB>},
-              {"cmdPDF", "TfrmCrea_PDF_Prev_PB", "", Apri<TfrmCrea_PDF_Prev_PB>},
-              {"cmdEsporta", "TfrmExpPreventivi_PB", "", Apri<TfrmExpPreventivi_PB>},
+              {"cmdTrova", "TfrmTrovaPreventivi_PB", "preventivi_pb", Editor::ApriConTag<TfrmTrovaPreventivi_PB>},
+              {"cmdSospese", "TfrmSospesi_PB", "", Editor::Apri<TfrmSospesi_PB>},
+              {"cmdAnteprima", "TfrmAnteprimaPrev_PB", "", Editor::Apri<TfrmAnteprimaPrev_PB>},
+              {"cmdStampa", "TfrmStampaPrev_PB", "", Editor::Apri<TfrmStampaPrev_PB>},
+              {"cmdPDF", "TfrmCrea_PDF_Prev_PB", "", Editor::Apri<TfrmCrea_PDF_Prev_PB>},
+              {"cmdEsporta", "TfrmExpPreventivi_PB", "", Editor::Apri<TfrmExpPreventivi_PB>},
               {"cmdGuida", "TfrmGuida", "", [](Editor &editor, const QString &) { GuidaPreventivi::Apri(&editor); }},
-              {"btnLogo", "TfrmLogo", "", Apri<TfrmLogo>},
+              {"btnLogo", "TfrmLogo", "", Editor::Apri<TfrmLogo>},
           },
       .suggerimenti =
           {

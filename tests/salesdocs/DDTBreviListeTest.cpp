@@ -127,7 +127,7 @@ QStringList Etichette(const TfrmDDTBrevi &f) {
   return testi;
 }
 
-QStringList Campi(const TfrmDatiTrasporto_PB &d) {
+QStringList CampiDialogo(const TfrmDatiTrasporto_PB &d) {
   return {d.txtVettore->text(),     d.txtDestinazione->text(), d.txtCausale->text(), d.txtAspetto->text(),
           d.txtOraPartenza->text(), d.txtOraConsegna->text(),  d.txtPorto->text()};
 }
@@ -139,7 +139,7 @@ TEST_F(DDTBreviListeTest, TransportDataOpenWithTheLabelsAndApplyWritesThemTrimme
   for (int i = 0; i < 7; ++i) f.mem(nomi[i])->setText(prima[i]);
   QStringList aperti, dettagli;
   modal.script<TfrmDatiTrasporto_PB>([&](TfrmDatiTrasporto_PB &d) {
-    aperti = Campi(d);
+    aperti = CampiDialogo(d);
     dettagli << d.lblMemory->text() << d.windowTitle() << QString::number(d.txtPorto->itemIndex())
              << QString::number(d.txtPorto->count());
     d.txtVettore->setText("   ");

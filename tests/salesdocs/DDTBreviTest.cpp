@@ -73,7 +73,7 @@ TEST_F(DDTBreviTest, ClosingWithAReadOnlySettingsFileWarnsAndStillShowsTheMainMe
   const ReadOnlyFile ini(programFile(kIniBrevi));
   f.txtDitta->setText("New");
   f.close();
-  EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmDDTBrevi::kImpostazioniNonSalvate});
+  EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmDDTBrevi::Famiglia().impostazioniNonSalvate});
   EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
   EXPECT_TRUE(ini.unchanged());
   EXPECT_TRUE(forms().frmAvvio->isVisible());

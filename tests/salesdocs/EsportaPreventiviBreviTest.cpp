@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(EsportaPreventiviBreviTest, TheArchiveIsExportedByteForByte) {
-  documenti({{{P::NumFatt, "12"},
+  schede({{{P::NumFatt, "12"},
               {P::Data, "04/05/2026"},
               {P::Ditta, "Officina Rossi"},
               {P::CittaDitta, QString::fromUtf8("Forlì")},

@@ -1,17 +1,22 @@
 #pragma once
-// The 30-line quote tests: the thirty-line fixture on Preventivi_30_Voci.pro and
-// TfrmPreventiviBrevi.
+// The 30-line quote tests: the thirty-line editor fixture on Preventivi_30_Voci.pro, the
+// clock at 08:05, Numerazione.ini.
+#include "app/Forms.h"
 #include "common/PreventivoBreveRecord.h"
+#include "salesdocs/TfrmNumerazione_PB.h"
 #include "salesdocs/TfrmPreventiviBrevi.h"
-#include "salesdocs/TrentaFixture.h"
+#include "support/EditorTrentaFixture.h"
 #include "tyres/TfrmDatiVeicolo.h"
 
 using P = PreventivoBreveFields;
 using CampiPreventivo = CampiScheda<TPreventivoBreve>;
 
-class PreventiviBreviTest : public TrentaTest<TfrmPreventiviBrevi, TPreventivoBreve> {
+class PreventiviBreviTest : public EditorTrentaTest<TfrmPreventiviBrevi, TPreventivoBreve> {
 protected:
-  PreventiviBreviTest() : TrentaTest(&Forms::frmPreventiviBrevi, ArchivioPreventiviBrevi) {}
+  PreventiviBreviTest()
+      : EditorTrentaTest(&Forms::frmPreventiviBrevi, QString::fromLatin1(ArchivioPreventiviBrevi),
+                         Numerazione::kFileBrevi, QTime(8, 5)) {}
+  // The six vehicle labels, in the order of the dialog's fields.
   QStringList veicolo() const {
     QStringList testi;
     for (const char *name : TfrmDatiVeicolo::kEtichette) testi << f.mem(QString::fromLatin1(name))->text();

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(PreventiviBreviListeTest, ThePendingListHoldsExactlySiInArchiveOrder) {
-  documenti({{{P::NumFatt, "9"}, {P::Saldata, QString::fromUtf8(" Sì ")}},
+  schede({{{P::NumFatt, "9"}, {P::Saldata, QString::fromUtf8(" Sì ")}},
              {{P::NumFatt, "8"}, {P::Saldata, "No"}},
              {{P::NumFatt, "7"}, {P::Saldata, QString::fromUtf8("sì")}},
              {{P::NumFatt, "6"}},
@@ -61,7 +61,7 @@ TEST_F(PreventiviBreviListeTest, ThePendingListHoldsExactlySiInArchiveOrder) {
 }
 
 TEST_F(PreventiviBreviListeTest, FindListsTheQuotesHoldingEveryFilterInTextOrder) {
-  documenti({{{P::NumFatt, "9"}, {P::Cliente, "Rossi Mario"}, {P::Note, "gomme"}},
+  schede({{{P::NumFatt, "9"}, {P::Cliente, "Rossi Mario"}, {P::Note, "gomme"}},
              {{P::NumFatt, "10"}, {P::Cliente, "ROSSI Anna"}},
              {{P::NumFatt, "11"}, {P::Cliente, "Bianchi"}, {P::Note, "Gomme"}}});
   QString caption, numero, cliente;
@@ -88,7 +88,7 @@ TEST_F(PreventiviBreviListeTest, DoubleClickLoadsTheClickedQuoteWithItsVehicle) 
                            {P::TotFattura, "7,00"},
                            {P::Saldata, QString::fromUtf8("Sì")}};
   };
-  documenti({gemello("AA111AA"), gemello("BB222BB")});
+  schede({gemello("AA111AA"), gemello("BB222BB")});
   const struct {
     const char *name;
     std::function<void()> open;
@@ -116,7 +116,7 @@ TEST_F(PreventiviBreviListeTest, DoubleClickLoadsTheClickedQuoteWithItsVehicle) 
   EXPECT_EQ(f.txtCliente->text(), "");
 }
 
-QStringList Campi(const TfrmDatiVeicolo &d) {
+QStringList CampiDialogo(const TfrmDatiVeicolo &d) {
   return {d.txtVeicolo->text(),          d.txtMarca->text(),         d.txtColore->text(),
           d.txtImmatricolazione->text(), d.txtAlimentazione->text(), d.txtTarga->text()};
 }
@@ -128,7 +128,7 @@ TEST_F(PreventiviBreviListeTest, TheVehicleDialogFillsTheSixLabelsForTheSave) {
   f.mem("memTarga")->setText("AB123CD");
   QStringList aperti, dettagli;
   modal.script<TfrmDatiVeicolo_PB>([&](TfrmDatiVeicolo_PB &d) {
-    aperti = Campi(d);
+    aperti = CampiDialogo(d);
     dettagli << d.lblMemory->text() << d.windowTitle() << QString::number(d.width()) << QString::number(d.height());
     d.txtMarca->setText("  Fiat Panda ");
     d.txtColore->setText("ZFA312");

@@ -44,7 +44,7 @@ TEST_F(PreventiviBreviTest, TheMenuOpensTheQuoteEditorWithTheIssuerOfBothEditors
   EXPECT_EQ(totali(), QStringList({"", "", "", "", ""}));
   f.close();
   EXPECT_TRUE(forms().frmAvvio->isVisible());
-  EXPECT_EQ(IniFile(programFile(kIniBrevi)).ReadString("Ditta Emittente", "Nome", "-"), "Officina Rossi");
+  EXPECT_EQ(IniFile(programFile(Numerazione::kFileBrevi)).ReadString("Ditta Emittente", "Nome", "-"), "Officina Rossi");
 }
 
 // [Numerazione Preventivi Brevi] + the stored quotes; the transport documents' start is not theirs.
@@ -84,7 +84,7 @@ TEST_F(PreventiviBreviTest, TheNumberingButtonOpensTheQuotesSeries) {
   drive::click(f.cmdNumerazione);
   EXPECT_EQ(tag, "preventivi_pb");
   EXPECT_EQ(caption, " Impostazione inizio numerazione preventivi");
-  EXPECT_EQ(IniFile(programFile(kIniBrevi)).ReadString("Numerazione Preventivi Brevi", "Inizio", "-"), "40");
+  EXPECT_EQ(IniFile(programFile(Numerazione::kFileBrevi)).ReadString("Numerazione Preventivi Brevi", "Inizio", "-"), "40");
 }
 
 // The computation runs first; then the quote's own warnings in order, each at its field.
@@ -159,11 +159,11 @@ TEST_F(PreventiviBreviTest, SaveStoresTheQuoteWithItsVehicleThenRewritesIt) {
   f.chkSaldata->setChecked(false);
   drive::click(f.cmdSalva);
   EXPECT_EQ(shownTexts(), std::vector<QString>{kSalvata});
-  EXPECT_EQ(documentiInArchivio(), 2);
-  const TPreventivoBreve stored = documento(2);
+  EXPECT_EQ(schedeInArchivio(), 2);
+  const TPreventivoBreve stored = scheda(2);
   EXPECT_EQ(stored.LeggiCampo(P::Targa), "XY987ZW");
   EXPECT_EQ(stored.LeggiCampo(P::Saldata), "No");
-  EXPECT_EQ(documento(1).LeggiCampo(P::NumFatt), "1");
+  EXPECT_EQ(scheda(1).LeggiCampo(P::NumFatt), "1");
 }
 
 // A price of ten digits is shown with its cents and never cut by a key; the save refuses
@@ -187,7 +187,7 @@ TEST_F(PreventiviBreviTest, ANumberTooLongForItsFieldIsNeverCut) {
 }
 
 TEST_F(PreventiviBreviTest, BrowsingShowsTheStoredVehicle) {
-  documenti({{{P::NumFatt, "1"}, {P::Veicolo, " Furgone "}, {P::Targa, "AA000AA"}, {P::Saldata, "No"}},
+  schede({{{P::NumFatt, "1"}, {P::Veicolo, " Furgone "}, {P::Targa, "AA000AA"}, {P::Saldata, "No"}},
              {{P::NumFatt, "2"}, {P::Saldata, QString::fromUtf8("Sì")}}});
   apri();
   drive::click(f.cmdPrimo);
@@ -259,6 +259,9 @@ TEST_F(PreventiviBreviCampiTest, EnterRunsAlongALineToItsExemptionBoxAndStopsThe
   drive::press(l.chkEs, Qt::Key_Return);
   EXPECT_TRUE(haFuoco(l.chkEs));
   EXPECT_FALSE(l.chkEs->isChecked());
+  drive::focus(f.txtData);
+  drive::press(f.txtData, Qt::Key_Return);
+  EXPECT_TRUE(haFuoco(f.txtPagamento));
   drive::focus(f.txtIban);
   drive::press(f.txtIban, Qt::Key_Return);
   EXPECT_TRUE(haFuoco(f.txtNote));

@@ -379,7 +379,7 @@ TEST_F(RicevutePneCampiTest, DialogButtonsOpenTheirDialogs) {
     modal.shownClasses.clear();
     drive::click(button);
     ASSERT_FALSE(aperture.isEmpty());
-    EXPECT_EQ(aperture.takeLast().at(0).toString(), dialog);
+    EXPECT_EQ(aperture.takeLast().at(1).toString(), dialog);
     EXPECT_EQ(modal.shownClasses, std::vector<QString>{dialog});
   }
   modal.shownClasses.clear();

@@ -1,43 +1,45 @@
 #pragma once
-// What the tests of the thirty-line editors share: the clock at 08:05 of 04/05/2026,
-// Numerazione.ini, documents written straight into the family's archive and its editor.
+// What the tests of every thirty-line editor share: the clock fixed on 04/05/2026, the
+// editor's settings file, documents written straight into its archive, the editor shown,
+// and what a person reads on it (the totals, where the focus is, which focus rectangles
+// show), the dialogs its buttons open, its hints and the rows of its lists.
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <functional>
 
-#include "app/Forms.h"
 #include "common/Clock.h"
+#include "common/DocumentoTrentaRecord.h"
 #include "common/IniFile.h"
-#include "lists/ListDialog.h"
 #include "registries/RegistryFixtures.h"
+#include "salesdocs/LineDocumentEditorTrenta.h"
 #include "support/AppTest.h"
 #include "ui/FocusRect.h"
 
-inline const QString kIniBrevi = QStringLiteral("Numerazione.ini");
-
-template <class Editor, class Scheda>
-class TrentaTest : public AppTest {
+template <class Editor, class Record>
+class EditorTrentaTest : public AppTest {
 protected:
-  using CampiDocumento = CampiScheda<Scheda>;
+  using Campi = CampiScheda<Record>;
+  using Campo = typename Record::Campo;
 
-  // The editor's global instance, reached once AppTest has created the forms.
-  TrentaTest(Editor *Forms::*istanza, const char *archivio) : f(*(forms().*istanza)), nomeArchivio_(archivio) {
-    Clock::setForTests([] { return QDateTime(QDate(2026, 5, 4), QTime(8, 5)); });
+  // The editor's global instance is taken once the forms exist.
+  EditorTrentaTest(Editor *Forms::*editor, QString archivio, QString ini, QTime ora)
+      : f(*(forms().*editor)), archivio_(std::move(archivio)), ini_(std::move(ini)) {
+    Clock::setForTests([ora] { return QDateTime(QDate(2026, 5, 4), ora); });
   }
   void apri() { drive::activate(&f); }
   void imposta(const char *section, const char *key, const QString &value) {
-    ASSERT_TRUE(IniFile(programFile(kIniBrevi)).WriteString(QString::fromUtf8(section), QString::fromUtf8(key), value));
+    ASSERT_TRUE(IniFile(programFile(ini_)).WriteString(QString::fromUtf8(section), QString::fromUtf8(key), value));
   }
-  QString archivio() const { return programFile(nomeArchivio_); }
-  int documentiInArchivio() const { return int(QFileInfo(archivio()).size() / Scheda::Size); }
-  void documenti(std::initializer_list<CampiDocumento> cards) { AccodaSchede<Scheda>(nomeArchivio_, cards); }
-  Scheda documento(int n) { return LeggiScheda<Scheda>(nomeArchivio_, n); }
+  QString archivio() const { return programFile(archivio_); }
+  int schedeInArchivio() const { return int(QFileInfo(archivio()).size() / Record::Size); }
+  void schede(std::initializer_list<Campi> cards) { AccodaSchede<Record>(archivio_, cards); }
+  Record scheda(int n) { return LeggiScheda<Record>(archivio_, n); }
   // Documents numbered 1..count, each with its own issuer.
   void numerati(int count) {
     for (int i = 1; i <= count; ++i)
-      documenti({{{TestataTrenta::NumFatt, QString::number(i)}, {TestataTrenta::Ditta, QStringLiteral("Ditta %1").arg(i)}}});
+      schede({{{Campo(TestataTrenta::NumFatt), QString::number(i)},
+               {Campo(TestataTrenta::Ditta), QStringLiteral("Ditta %1").arg(i)}}});
   }
   // The three fields a save requires.
   void compila() {
@@ -49,11 +51,16 @@ protected:
     return {f.txtTotImponibile->text(), f.txtTotImposta->text(), f.txtTotIva->text(), f.txtTotEsente->text(),
             f.txtTotFattura->text()};
   }
+  void totaliCalcolati() {
+    for (QLabel *total : {f.txtTotImponibile, f.txtTotImposta, f.txtTotIva, f.txtTotEsente, f.txtTotFattura})
+      total->setText("1,00");
+  }
   // The control holds the focus, itself or through the edit inside it (a combo).
   static bool haFuoco(QWidget *control) {
     QWidget *focus = QApplication::focusWidget();
     return focus && (focus == control || control->isAncestorOf(focus));
   }
+  // The focus rectangles shown, by name.
   QStringList rettangoliVisibili() const {
     QStringList names;
     for (const FocusRect *rect : f.template findChildren<FocusRect *>())
@@ -116,5 +123,5 @@ protected:
   Editor &f;
 
 private:
-  const char *nomeArchivio_;
+  QString archivio_, ini_;
 };
