@@ -6,6 +6,7 @@
 #include "salesdocs/ListePreventiviBrevi.h"
 #include "salesdocs/PreventiviBreviFixture.h"
 #include "salesdocs/TfrmDatiVeicolo_PB.h"
+#include "support/ReportDoubles.h"
 
 namespace {
 
@@ -55,9 +56,15 @@ TEST_F(PreventiviBreviListeTest, ThePendingListHoldsExactlySiInArchiveOrder) {
              {{P::NumFatt, "6"}},
              {{P::NumFatt, "10"}, {P::Saldata, QString::fromUtf8("Sì")}}});
   QString caption;
-  EXPECT_EQ(Numeri(sospesi([&](TfrmSospesi_PB &dialog) { caption = dialog.windowTitle(); })),
+  ScriptedPrintUi printing;
+  EXPECT_EQ(Numeri(sospesi([&](TfrmSospesi_PB &dialog) {
+              caption = dialog.windowTitle();
+              drive::click(dialog.btnStampa);
+            })),
             (QStringList{"9", "10"}));
   EXPECT_EQ(caption, " Riepilogo preventivi in sospeso");
+  ASSERT_EQ(printing.printDialogs.size(), 1u);
+  EXPECT_EQ(printing.printDialogs[0].pages.at(0).find("txtTitolo")->text(), "Riepilogo preventivi in sospeso");
 }
 
 TEST_F(PreventiviBreviListeTest, FindListsTheQuotesHoldingEveryFilterInTextOrder) {
@@ -65,13 +72,17 @@ TEST_F(PreventiviBreviListeTest, FindListsTheQuotesHoldingEveryFilterInTextOrder
              {{P::NumFatt, "10"}, {P::Cliente, "ROSSI Anna"}},
              {{P::NumFatt, "11"}, {P::Cliente, "Bianchi"}, {P::Note, "Gomme"}}});
   QString caption, numero, cliente;
+  ScriptedPrintUi printing;
   EXPECT_EQ(Numeri(trova({}, [&](TfrmTrovaPreventivi_PB &dialog) {
               caption = dialog.windowTitle();
               numero = dialog.findChild<QLabel *>("lblNumFatt")->text();
               cliente = dialog.findChild<QLabel *>("lblCliente")->text();
+              drive::click(dialog.btnStampa);
             })),
             (QStringList{"10", "11", "9"}));
   EXPECT_EQ(caption, " Trova preventivi in archivio");
+  ASSERT_EQ(printing.printDialogs.size(), 1u);
+  EXPECT_EQ(printing.printDialogs[0].pages.at(0).find("txtTitolo")->text(), "Riepilogo preventivi emessi");
   EXPECT_EQ(numero, "Preventivo n.");
   EXPECT_EQ(cliente, "Cliente:");
   EXPECT_EQ(Numeri(trova({{"txtCliente", "rossi"}, {"txtNote", "gomme"}})), QStringList{"9"});
