@@ -245,14 +245,8 @@ TEST_F(DDTBreviCampiTest, TheCustomerFinderFillsSevenFieldsAndKeepsTheReferences
                                             {C::ProvRes, "NA"},
                                             {C::CodFisc, "RSSMRA70A01H501X"},
                                             {C::PartitaIva, "01234567890"}}});
-  modal.script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
-    EXPECT_EQ(dialog.lblMemory->text(), "ddt_pb");
-    dialog.btnCercaClick();
-    dialog.lstRecords->setCurrentRow(0);
-    dialog.lstRecordsDblClick();
-  });
   f.txtRiferimenti->setText("rif");
-  drive::click(f.impCliente);
+  scegliPrimoCliente("ddt_pb");
   EXPECT_EQ(QStringList({f.txtCliente->text(), f.txtViaCliente->text(), f.txtCapCliente->text(),
                          f.txtCittaCliente->text(), f.txtProvCliente->text(), f.txtCodFiscCliente->text(),
                          f.txtIvaCliente->text(), f.txtRiferimenti->text()}),

@@ -323,16 +323,10 @@ TEST_F(PreventiviBreviCampiTest, TheCustomerFinderFillsTheCustomerOnly) {
                                             {C::ProvRes, "na"},
                                             {C::PartitaIva, "01234567890"},
                                             {C::Targa, "ZZ999ZZ"}}});
-  modal.script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
-    EXPECT_EQ(dialog.lblMemory->text(), "preventivi_pb");
-    dialog.btnCercaClick();
-    dialog.lstRecords->setCurrentRow(0);
-    dialog.lstRecordsDblClick();
-  });
   f.txtRiferimenti->setText("rif");
   f.txtViaCliente->setText("old");
   f.mem("memTarga")->setText("AB123CD");
-  drive::click(f.impCliente);
+  scegliPrimoCliente("preventivi_pb");
   EXPECT_EQ(QStringList({f.txtCliente->text(), f.txtViaCliente->text(), f.txtCittaCliente->text(),
                          f.txtProvCliente->text(), f.txtIvaCliente->text(), f.txtRiferimenti->text(),
                          f.mem("memTarga")->text()}),

@@ -12,6 +12,7 @@
 #include "common/DocumentoTrentaRecord.h"
 #include "common/IniFile.h"
 #include "registries/RegistryFixtures.h"
+#include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/LineDocumentEditorTrenta.h"
 #include "support/AppTest.h"
 #include "ui/FocusRect.h"
@@ -83,6 +84,17 @@ protected:
       EXPECT_EQ(args.at(0).toString(), a.tag);
       EXPECT_EQ(args.at(1).toString(), a.dialog);
     }
+  }
+  // The customer button opens the customer finder with `tag`, where the first customer of
+  // the registry is chosen.
+  void scegliPrimoCliente(const char *tag) {
+    modal.script<TfrmTrovaClienti>([tag](TfrmTrovaClienti &dialog) {
+      EXPECT_EQ(dialog.lblMemory->text(), tag);
+      dialog.btnCercaClick();
+      dialog.lstRecords->setCurrentRow(0);
+      dialog.lstRecordsDblClick();
+    });
+    drive::click(f.impCliente);
   }
   // The pointer over each control writes its hint; over a page's background, nothing.
   void suggerimenti(const std::vector<std::pair<QWidget *, const char *>> &attesi) {
