@@ -10,5 +10,5 @@ public:
   explicit TfrmDatiVeicolo_PB(QWidget *owner = nullptr);
   // What the quote's "Dati veicolo" does: the dialog with the tag and the editor's six
   // labels, shown modally.
-  static void Apri(QWidget *owner, const QString &tag);
+  static void Apri(QWidget *owner, const QString &tag) { DatiBloccoDialog::Apri<TfrmDatiVeicolo_PB>(owner, tag); }
 };
