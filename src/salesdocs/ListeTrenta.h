@@ -8,7 +8,8 @@
 #include "lists/ListDialog.h"
 #include "registries/CallerTags.h"
 
-// The row of a document in both lists (the total at character 139 after a prefix of 7):
+// The row of a document in both lists: the family's prefix, then fixed columns, so that the
+// total starts 131 characters after the prefix:
 //   "DDT n. 12 del 04/05/2026     Bianchi Anna ...  P.I. ...  Rif. ...  Tot. € 180,00"
 template <typename Campi, std::size_t N>
 RowFormat RigaTrenta(const char (&prefisso)[N]) {
