@@ -4,21 +4,15 @@
 #include <stdexcept>
 
 #include "common/Text.h"
+#include "reports/PaginaTrenta.h"
 #include "ui/ControlText.h"
 
 namespace DocumentoTrentaLayout {
 
 using namespace report;
+using namespace PaginaTrenta;
 
 namespace {
-
-const QColor kLavanda(0xE6, 0xE6, 0xFA);
-const QColor kArancio(0xFF, 0xA5, 0x00);
-constexpr double kTratto = units(1);  // a pen of 1/96 inch
-
-const Qt::Alignment kSinistra = Qt::AlignLeft | Qt::AlignTop;
-const Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
-const Qt::Alignment kDestra = Qt::AlignRight | Qt::AlignTop;
 
 // A text of the page: its box, size, weight, alignment, and what it prints: the caption
 // alone, or the caption and the trimmed text of the editor's control of the same name.
@@ -31,12 +25,6 @@ struct Testo {
   bool valore = true;  // false: the caption alone (a heading)
 };
 
-struct Riquadro {
-  const char *name;
-  double x, y, width, height;
-  QColor fill = Qt::transparent;
-};
-
 const Riquadro kRiquadri[] = {
     {"shpGabbia", 1.0, 1.0, 188.0, 275.0},
     {"shpNumFatt", 84.0, 3.0, 103.0, 12.0, kLavanda},
@@ -45,14 +33,7 @@ const Riquadro kRiquadri[] = {
     {"shpRiepilogo", 3.0, 240.0, 184.0, 9.5},
 };
 
-// The coloured title cells of the totals, each under its own title.
-const Riquadro kCelleTotali[] = {
-    {"shpTotImponibile", 3.2, 240.1, 31.6, 4.2, kLavanda}, {"shpPercIva", 35.2, 240.1, 21.6, 4.2, kLavanda},
-    {"shpTotImposta", 57.4, 240.1, 31.8, 4.2, kLavanda},   {"shpTotIva", 89.8, 240.1, 32.4, 4.2, kLavanda},
-    {"shpTotEsente", 122.8, 240.1, 31.8, 4.2, kLavanda},   {"shpTotFattura", 155.2, 240.1, 31.8, 4.2, kArancio},
-};
-
-const TrattoBlocco kTratti[] = {
+const Tratto kTratti[] = {
     {"linNote", 3.0, 75.0, 81.0, 0},        {"linSepara01", 3.0, 87.0, 184.0, 0},
     {"linSepara06", 18.0, 81.5, 0, 157.0},  {"linSepara05", 59.0, 81.5, 0, 157.0},
     {"linSepara07", 136.0, 81.5, 0, 157.0}, {"linSepara09", 155.0, 81.5, 0, 157.0},
@@ -126,12 +107,6 @@ ReportObject OggettoTesto(const QString &name, const QRectF &box, double points,
                     Qt::transparent, alignment);
 }
 
-void Tratti(std::vector<ReportObject> &o, const auto &tratti) {
-  for (const TrattoBlocco &t : tratti)
-    o.push_back(LineObject(QString::fromLatin1(t.name), QPointF(t.x, t.y), QPointF(t.x + t.width, t.y + t.height),
-                           kTratto));
-}
-
 }  // namespace
 
 Report Documento(const FamigliaTrenta &famiglia, Uscita uscita) {
@@ -139,14 +114,9 @@ Report Documento(const FamigliaTrenta &famiglia, Uscita uscita) {
   report.name = famiglia.nome;
   report.page = {QPageSize::A4, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)};
   std::vector<ReportObject> &o = report.objects;
-  for (const Riquadro &r : kRiquadri)
-    o.push_back(RectangleObject(QString::fromLatin1(r.name), QRectF(r.x, r.y, r.width, r.height), r.fill, Qt::black,
-                                kTratto));
-  o.push_back(RectangleObject(QStringLiteral("shpDatiVeicolo"), QRectF(3.0, 251.0, 184.0, famiglia.altezzaBlocco),
-                              Qt::transparent, Qt::black, kTratto));
-  for (const Riquadro &r : kCelleTotali)
-    o.push_back(RectangleObject(QString::fromLatin1(r.name), QRectF(r.x, r.y, r.width, r.height), r.fill,
-                                Qt::transparent));
+  Riquadri(o, kRiquadri);
+  Riquadri(o, std::vector<Riquadro>{{"shpDatiVeicolo", 3.0, 251.0, 184.0, famiglia.altezzaBlocco}});
+  Riquadri(o, kCelleTotali, false);
   Tratti(o, kTratti);
   Tratti(o, famiglia.tratti);
   o.push_back(PictureObject(QStringLiteral("imgLogo"), QRectF(3.0, 4.0, 77.0, 38.0), QImage(),

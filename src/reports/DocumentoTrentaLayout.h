@@ -13,6 +13,7 @@
 
 #include "report/Layout.h"
 #include "reports/DocumentDialog.h"
+#include "reports/PaginaTrenta.h"
 
 class QWidget;
 
@@ -30,18 +31,13 @@ struct TestoBlocco {
   const char *caption;
   const char *controllo = nullptr;
 };
-// A rule of the family's box: a horizontal one has no height, a vertical one no width.
-struct TrattoBlocco {
-  const char *name;
-  double x, y, width, height;
-};
 
 struct FamigliaTrenta {
   QString nome;               // the report's name, "Documento di Trasporto"
   QString titoloNumero;       // "Documento di Trasporto n. "
   QString titoloTotale;       // "TOT. DDT"
   double altezzaBlocco;       // of the box below the totals, shpDatiVeicolo
-  std::vector<TrattoBlocco> tratti;
+  std::vector<PaginaTrenta::Tratto> tratti;  // the rules of the family's box
   std::vector<TestoBlocco> testi;
   // The privacy line of each copy (print, preview, PDF): its text, where it stands and
   // its width.

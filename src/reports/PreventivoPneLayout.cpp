@@ -2,20 +2,16 @@
 
 #include <QPainter>
 
+#include "reports/PaginaTrenta.h"
+
 namespace PreventivoPneLayout {
 
 using namespace report;
+using namespace PaginaTrenta;
 
 namespace {
 
-const QColor kLavanda(0xE6, 0xE6, 0xFA);
-const QColor kArancio(0xFF, 0xA5, 0x00);
 const QColor kBluScuro(0x00, 0x00, 0x8B);
-constexpr double kTratto = units(1);  // a pen of 1/96 inch
-
-const Qt::Alignment kSinistra = Qt::AlignLeft | Qt::AlignTop;
-const Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
-const Qt::Alignment kDestra = Qt::AlignRight | Qt::AlignTop;
 
 struct Testo {
   const char *name;
@@ -23,17 +19,6 @@ struct Testo {
   Qt::Alignment alignment = kSinistra;
   const char *design = "";
   bool tags = false;  // renders "<b>...</b>"
-};
-
-struct Riquadro {
-  const char *name;
-  double x, y, width, height;
-  QColor fill = Qt::transparent;
-};
-
-struct Tratto {
-  const char *name;
-  double x, y, width, height;  // a horizontal rule has no height, a vertical one no width
 };
 
 // The boxes of the page, under the texts they hold.
@@ -57,13 +42,6 @@ const Tratto kTratti[] = {
     {"linSepara12", 89.6, 240.0, 0, 9.6},   {"linSepara13", 122.6, 240.0, 0, 9.6},
     {"linSepara14", 155.0, 240.0, 0, 9.6},  {"linSepara03", 3.0, 257.0, 184.0, 0},
     {"linSepara04", 3.0, 262.5, 184.0, 0},  {"linSepara15", 95.0, 251.0, 0, 17.0},
-};
-
-// The coloured title cells of the totals, each under its own title.
-const Riquadro kCelleTotali[] = {
-    {"shpTotImponibile", 3.2, 240.1, 31.6, 4.2, kLavanda}, {"shpPercIva", 35.2, 240.1, 21.6, 4.2, kLavanda},
-    {"shpTotImposta", 57.4, 240.1, 31.8, 4.2, kLavanda},   {"shpTotIva", 89.8, 240.1, 32.4, 4.2, kLavanda},
-    {"shpTotEsente", 122.8, 240.1, 31.8, 4.2, kLavanda},   {"shpTotFattura", 155.2, 240.1, 31.8, 4.2, kArancio},
 };
 
 const Testo kTesti[] = {
@@ -178,15 +156,9 @@ Report Documento(bool numeroInGrassetto) {
   report.name = QStringLiteral("Preventivo pneumatici");
   report.page = {QPageSize::A4, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)};
   std::vector<ReportObject> &o = report.objects;
-  for (const Riquadro &r : kRiquadri)
-    o.push_back(RectangleObject(QString::fromLatin1(r.name), QRectF(r.x, r.y, r.width, r.height), r.fill, Qt::black,
-                                kTratto));
-  for (const Riquadro &r : kCelleTotali)
-    o.push_back(RectangleObject(QString::fromLatin1(r.name), QRectF(r.x, r.y, r.width, r.height), r.fill,
-                                Qt::transparent));
-  for (const Tratto &t : kTratti)
-    o.push_back(LineObject(QString::fromLatin1(t.name), QPointF(t.x, t.y), QPointF(t.x + t.width, t.y + t.height),
-                           kTratto));
+  Riquadri(o, kRiquadri);
+  Riquadri(o, kCelleTotali, false);
+  Tratti(o, kTratti);
   o.push_back(PictureObject(QStringLiteral("imgLogo"), QRectF(3.0, 4.0, 77.0, 38.0), QImage(),
                             Qt::AlignLeft | Qt::AlignTop));
   for (const Pittogramma &p : kPittogrammi)
