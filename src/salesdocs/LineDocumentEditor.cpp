@@ -11,7 +11,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
-#include "salesdocs/Aperture.h"
+#include "salesdocs/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -247,20 +247,7 @@ void LineDocumentEditor::impostaRegole() {
 
 // The hints of the family's table; a line's control without its two digits names it on
 // every line.
-void LineDocumentEditor::impostaSuggerimenti() {
-  for (const FamigliaDocumento::Suggerimento &riga : famiglia_.suggerimenti) {
-    const QString nome = QString::fromLatin1(riga.nome), testo = QString::fromUtf8(riga.testo);
-    if (QWidget *control = findChild<QWidget *>(nome)) {
-      setHint(control, testo);
-      continue;
-    }
-    for (int n = 1; n <= famiglia_.linee; ++n) {
-      QWidget *control = findChild<QWidget *>(nome + DueCifre(n));
-      Q_ASSERT_X(control, "impostaSuggerimenti", "a hint for a control that does not exist");
-      setHint(control, testo);
-    }
-  }
-}
+void LineDocumentEditor::impostaSuggerimenti() { ImpostaSuggerimenti(*this, famiglia_.suggerimenti, famiglia_.linee); }
 
 void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
   Form::resizeEvent(event);

@@ -13,7 +13,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "registries/Province.h"
-#include "salesdocs/Aperture.h"
+#include "salesdocs/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -416,20 +416,25 @@ void LineDocumentEditorTrenta::legaCampi() {
   for (std::size_t i = 0; i < std::size(coda); ++i) lega(totali + int(i), coda[i].first, coda[i].second);
 }
 
-// The hints of the family's table; "impMag" and "chkEs" name every line's.
+// The hints every thirty-line editor gives, then the family's ("impMag" and "chkEs" name
+// every line's).
 void LineDocumentEditorTrenta::impostaSuggerimenti() {
-  for (const FamigliaTrenta::Suggerimento &riga : famiglia_.suggerimenti) {
-    const QString nome = QString::fromLatin1(riga.nome), testo = QString::fromUtf8(riga.testo);
-    if (QWidget *control = findChild<QWidget *>(nome)) {
-      setHint(control, testo);
-      continue;
-    }
-    for (int n = 1; n <= kLinee; ++n) {
-      QWidget *control = findChild<QWidget *>(nome + DueCifre(n));
-      Q_ASSERT_X(control, "impostaSuggerimenti", "a hint for a control that does not exist");
-      setHint(control, testo);
-    }
-  }
+  static const std::vector<FamigliaTrenta::Suggerimento> comuni = {
+      {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+      {"cmdEsci", "Esci da questa schermata di lavoro."},
+      {"btnCancDitta", "Cancella i dati della Ditta emittente."},
+      {"btnLogo", "Carica il logo della Ditta emittente."},
+      {"btnIvaDitta", "Controlla il numero di partita IVA."},
+      {"btnIvaCliente", "Controlla il numero di partita IVA."},
+      {"btnCodFiscDitta", "Controlla il codice fiscale."},
+      {"btnCodFiscCliente", "Controlla il codice fiscale."},
+      {"impOggi", "Inserisci la data corrente."},
+      {"cmdCalcola", "Effettua il calcolo dei totali."},
+      {"chkEs", "Contrassegna come articolo esente da IVA."},
+      {"impMag", "Importa i dati dell'articolo dal magazzino."},
+  };
+  ImpostaSuggerimenti(*this, comuni, kLinee);
+  ImpostaSuggerimenti(*this, famiglia_.suggerimenti, kLinee);
 }
 
 void LineDocumentEditorTrenta::resizeEvent(QResizeEvent *event) {

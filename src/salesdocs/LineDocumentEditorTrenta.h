@@ -73,7 +73,7 @@ struct FamigliaTrenta {
                                      // is the "cmdNumerazione" row of the openers
   QString inizioNonValido;           // New's warning for a start that is no whole number (%1: the start)
   std::vector<Apertura> aperture;
-  std::vector<Suggerimento> suggerimenti;
+  std::vector<Suggerimento> suggerimenti;  // besides those every thirty-line editor gives
 };
 
 class LineDocumentEditorTrenta : public BrowseEditor {
