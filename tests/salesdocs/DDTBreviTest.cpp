@@ -305,6 +305,22 @@ TEST_F(DDTBreviTest, AValueThatIsNoNumberStopsTheSaveAtItsLine) {
   EXPECT_TRUE(haFuoco(f.linea(18).txtPercSconto));
 }
 
+// A number is never cut: a price left with thirteen characters stops the save by name.
+TEST_F(DDTBreviTest, APriceLongerThanItsFieldStopsTheSaveByName) {
+  apri();
+  compila();
+  drive::focus(f.linea(2).txtPrezzo);
+  drive::type(f.linea(2).txtPrezzo, "12345678901");
+  drive::focus(f.linea(2).txtPercSconto);
+  EXPECT_EQ(f.linea(2).txtPrezzo->text(), "1234567890,00");
+  drive::click(f.cmdSalva);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, QString::fromUtf8("Attenzione: il valore del campo \"Prezzo della linea 2\" è "
+                                                      "troppo lungo per essere salvato in archivio."));
+  EXPECT_TRUE(haFuoco(f.linea(2).txtPrezzo));
+  EXPECT_FALSE(QFile::exists(archivio()));
+}
+
 // A line cleared after a computation adds nothing: its old amount is not summed.
 TEST_F(DDTBreviTest, ASkippedLinesOldAmountIsNotSummed) {
   apri();
