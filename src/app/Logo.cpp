@@ -10,18 +10,23 @@
 
 namespace Logo {
 
+// Drawn once: a font engine that the font cache drops and makes again may render the sign
+// a pixel apart, and the default picture must be the same picture every time.
 QImage Predefinito() {
-  QImage picture(297, 184, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(150);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(Pictures::kBlue);
-  painter.drawText(picture.rect(), Qt::AlignCenter, QString(QChar(0x20AC)));
-  return picture;
+  static const QImage predefinito = [] {
+    QImage picture(297, 184, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(150);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Pictures::kBlue);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString(QChar(0x20AC)));
+    return picture;
+  }();
+  return predefinito;
 }
 
 QImage Bianco() {

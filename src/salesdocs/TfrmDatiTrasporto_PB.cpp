@@ -41,9 +41,9 @@ TfrmDatiTrasporto_PB::TfrmDatiTrasporto_PB(QWidget *owner)
       txtOraPartenza(edit("txtOraPartenza")),
       txtOraConsegna(edit("txtOraConsegna")),
       txtPorto(qobject_cast<ComboEdit *>(campo("txtPorto"))) {
-  placePicture(this, "imgCamion", Pictures::emblem(QString::fromUtf8("⛟"), Pictures::kBlue, {150, 130}), {50, 60});
+  placePicture(this, "imgCamion", Pictures::emblem(QStringLiteral("DDT"), Pictures::kBlue, {150, 130}), {50, 60});
   const auto ora = [this](const char *name, int x) {
-    return place(new PictureButton(this, Pictures::emblem(QString::fromUtf8("◷"), Pictures::kBlue, {24, 24})), name,
+    return place(new PictureButton(this, Pictures::emblem(QString::fromUtf8("▣"), Pictures::kBlue, {24, 24})), name,
                  QRect(x, 233, 24, 24));
   };
   impOraPartenza = ora("impOraPartenza", 466);
