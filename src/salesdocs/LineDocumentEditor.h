@@ -1,6 +1,6 @@
 #pragma once
 // The one editor of the documents made of a header and goods lines (the 50-line sales
-// quotes and transport documents, and the 30-line families to come). A family is a table,
+// quotes and transport documents; the thirty-line kind is LineDocumentEditorTrenta). A family is a table,
 // `FamigliaDocumento`: its archive, captions, header fields with their entry rule, required
 // fields, numbering, seller keys, the dialogs it opens and the hints. The editor builds
 // every control from it, binds them to the record in record order (so loading ends with

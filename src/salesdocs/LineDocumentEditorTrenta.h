@@ -1,15 +1,15 @@
 #pragma once
 // The thirty-line kind of the line-document engine: the one-page documents of up to
-// thirty lines (the 30-line transport documents, the 30-line quotes). Three header
+// thirty lines (the tyre quotes, the 30-line transport documents and quotes). Three header
 // panels always shown (issuer, customer, document), six pages of five lines with their
-// arrows, one VAT rate for the document with exempt lines, "Calcola" and five totals,
-// the note and the flag `chkSaldata`. A family is a table, `FamigliaTrenta`: its archive
-// and texts, its own block of hidden labels (the transport or the vehicle data) with
-// the button that opens their dialog, how the number and the date are typed, the
-// required fields, the numbering series, the dialogs it opens and the hints. The issuer
-// data, payment, bank, IBAN and rate live in [Ditta Emittente] of Numerazione.ini,
-// read at every show and written at every close, shared by every family of this kind.
-// Lines compute through CalcolaLineeTrenta and take the rules of ImpostaRegoleLineaTrenta.
+// arrows, one VAT rate for the document with exempt lines, "Calcola" and five totals, the
+// note and the flag `chkSaldata`. A family is a table, `FamigliaTrenta`: its archive, its
+// settings file and numbering series, its line columns and texts, its own block of hidden
+// labels (the transport or the vehicle data) with the button that opens their dialog, how
+// the number and the date are typed, the required fields, the dialogs it opens and the
+// hints. The issuer data, payment, bank, IBAN and rate live in [Ditta Emittente] of the
+// family's settings file, read at every show and written at every close. Lines compute
+// through CalcolaLineeTrenta and take the rules of ImpostaRegoleLineaTrenta.
 #include <QCheckBox>
 #include <QLabel>
 #include <array>

@@ -4,6 +4,7 @@
 #include "salesdocs/DDTBreviFixture.h"
 #include "salesdocs/ListeDDTBrevi.h"
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
+#include "support/ReportDoubles.h"
 
 namespace {
 
@@ -73,6 +74,21 @@ TEST_F(DDTBreviListeTest, FindListsTheDocumentsHoldingEveryFilterInTextOrder) {
   EXPECT_EQ(Numeri(trova({{"txtCliente", "rossi"}})), (QStringList{"10", "9"}));
   EXPECT_EQ(Numeri(trova({{"txtCliente", "rossi"}, {"txtNote", "bancali"}})), QStringList{"9"});
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Both lists print their rows under their own title.
+TEST_F(DDTBreviListeTest, TheListsPrintUnderTheirTitles) {
+  documenti({{{D::NumFatt, "1"}, {D::Saldata, "No"}}, {{D::NumFatt, "2"}, {D::Saldata, QString::fromUtf8("Sì")}}});
+  ScriptedPrintUi printing;
+  sospesi([](TfrmSospesiDDT_PB &dialog) { drive::click(dialog.btnStampa); });
+  trova({}, [](TfrmTrovaDDT_PB &dialog) { drive::click(dialog.btnStampa); });
+  ASSERT_EQ(printing.printDialogs.size(), 2u);
+  const report::PreparedPage &nonConsegnati = printing.printDialogs[0].pages.at(0);
+  EXPECT_EQ(nonConsegnati.find("txtTitolo")->text(), "Riepilogo DDT relativi a carichi non consegnati");
+  EXPECT_EQ(Numeri(nonConsegnati.find("txtRiepilogo")->lines), QStringList{"1"});
+  const report::PreparedPage &trovati = printing.printDialogs[1].pages.at(0);
+  EXPECT_EQ(trovati.find("txtTitolo")->text(), "Riepilogo Documenti di Trasporto emessi");
+  EXPECT_EQ(Numeri(trovati.find("txtRiepilogo")->lines), (QStringList{"1", "2"}));
 }
 
 // Two documents with the same row: the clicked one is loaded whole with its position, as
