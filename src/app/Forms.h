@@ -117,8 +117,16 @@
   X(TfrmExpPneumatici, frmExpPneumatici)    \
   X(TfrmStampaPne, frmStampaPne)            \
   X(TfrmStampaEtichettaPne, frmStampaEtichettaPne) \
+  X(TfrmPreventiviBrevi, frmPreventiviBrevi) \
   X(TfrmNumerazione_PB, frmNumerazione_PB)  \
   X(TfrmImportaMagazzino_PB, frmImportaMagazzino_PB) \
+  X(TfrmDatiVeicolo_PB, frmDatiVeicolo_PB)  \
+  X(TfrmTrovaPreventivi_PB, frmTrovaPreventivi_PB) \
+  X(TfrmSospesi_PB, frmSospesi_PB)          \
+  X(TfrmExpPreventivi_PB, frmExpPreventivi_PB) \
+  X(TfrmAnteprimaPrev_PB, frmAnteprimaPrev_PB) \
+  X(TfrmStampaPrev_PB, frmStampaPrev_PB)    \
+  X(TfrmCrea_PDF_Prev_PB, frmCrea_PDF_Prev_PB) \
   X(TfrmDDTBrevi, frmDDTBrevi)              \
   X(TfrmDatiTrasporto_PB, frmDatiTrasporto_PB) \
   X(TfrmSospesiDDT_PB, frmSospesiDDT_PB)    \

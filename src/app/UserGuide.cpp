@@ -40,6 +40,7 @@ std::vector<Capitolo> Capitoli() {
       {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::Esporta},
       {GuidaPreventivi::kTitoloEsportaDDT, GuidaPreventivi::EsportaDDT},
       {GuidaPreventivi::kTitoloEsportaDDTBrevi, GuidaPreventivi::EsportaDDTBrevi},
+      {GuidaPreventivi::kTitoloEsporta, GuidaPreventivi::EsportaPreventiviBrevi},
       {GuidaPneumatici::kTitoloPreventivi, GuidaPneumatici::Preventivi},
       {GuidaPneumatici::kTitoloEsportaPreventivi, GuidaPneumatici::EsportaPreventivi},
       {GuidaFattureXML::kTitolo, GuidaFattureXML::Testo},

@@ -8,6 +8,7 @@
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventivi.h"
+#include "salesdocs/TfrmPreventiviBrevi.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmRicevutePne.h"
 #include "worksheets/TfrmLavoro.h"
@@ -80,7 +81,8 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtComuneCliente", {C::ComuneRes}},
       {"txtCapCliente", {C::CapRes}},
       {"txtProvCliente", {C::ProvRes}}}},
-    {{"preventivi_pb", "frmPreventiviBrevi", nullptr}, kDatiDocumentoBreve},  // TODO: wire with TfrmPreventiviBrevi
+    {{"preventivi_pb", "frmPreventiviBrevi", [] () -> QWidget * { return forms().frmPreventiviBrevi; }},
+     kDatiDocumentoBreve},
     {{"ddt_pb", "frmDDTBrevi", [] () -> QWidget * { return forms().frmDDTBrevi; }}, kDatiDocumentoBreve},
 };
 

@@ -131,8 +131,11 @@ Report Documento(const FamigliaTrenta &famiglia, Uscita uscita) {
   for (const TestoBlocco &t : famiglia.testi)
     o.push_back(OggettoTesto(QString::fromLatin1(t.name), QRectF(t.x, t.y, t.width, t.height), t.points, false,
                              kSinistra, t.controllo ? QString() : QString::fromUtf8(t.caption)));
-  o.push_back(OggettoTesto(QStringLiteral("titPrivacy"), QRectF(2.0, famiglia.privacyY, famiglia.privacyLarghezza, 3.0),
-                           6, false, kSinistra, famiglia.privacy[int(uscita)]));
+  o.push_back(OggettoTesto(QStringLiteral("titPrivacy"),
+                           QRectF(2.0, famiglia.privacyY, famiglia.privacyLarghezza[int(uscita)], 3.0), 6, false,
+                           kSinistra, famiglia.privacy[int(uscita)]));
+  for (const char *titolo : {"titTotImponibile", "titPercIva", "titTotImposta", "titTotIva", "titTotEsente"})
+    report.object(QString::fromLatin1(titolo)).font.bold = famiglia.titoliTotaliGrassetto[int(uscita)];
   return report;
 }
 
@@ -201,9 +204,37 @@ const FamigliaTrenta &Trasporto() {
                       "per l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di "
                       "pubblicità.")},
       272.4,
-      194.0,
+      {194.0, 194.0, 194.0},
   };
   return trasporto;
+}
+
+const FamigliaTrenta &Veicolo() {
+  const QString privacy = QStringLiteral(
+      "I dati personali del Cliente saranno trattati nel rispetto della normativa sulla privacy esclusivamente per "
+      "l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di pubblicità.");
+  static const FamigliaTrenta veicolo{
+      QStringLiteral("Preventivo"),
+      QStringLiteral("Preventivo n. "),
+      QStringLiteral("TOT. PREVENTIVO"),
+      17.0,
+      {{"linSepara03", 3.0, 257.0, 184.0, 0}, {"linSepara04", 3.0, 262.5, 184.0, 0}, {"linSepara15", 95.0, 251.0, 0, 17.0}},
+      {{"txtVeicolo", 5.0, 252.0, 88.0, 4.0, 8, "Tipo veicolo:  ", "memVeicolo"},
+       {"txtColore", 5.0, 258.0, 88.0, 4.0, 8, "Telaio:  ", "memColore"},
+       {"txtAlimentazione", 5.0, 263.4, 88.0, 4.0, 8, "Alimentazione:  ", "memAlimentazione"},
+       {"txtMarca", 97.0, 252.0, 88.0, 4.0, 8, "Marca e modello:  ", "memMarca"},
+       {"txtImmatricolazione", 97.0, 258.0, 88.0, 4.0, 8, "Data immatricolazione:  ", "memImmatricolazione"},
+       {"txtTarga", 97.0, 263.4, 88.0, 4.0, 8, "Targa:  ", "memTarga"},
+       {"titConai", 3.0, 272.5, 183.0, 3.2, 6, "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."}},
+      {privacy, privacy,
+       QStringLiteral("I dati del Cliente saranno trattati nel rispetto della normativa sulla privacy esclusivamente "
+                      "per l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di "
+                      "pubblicità.")},
+      269.0,
+      {193.0, 194.0, 193.0},
+      {true, true, false},
+  };
+  return veicolo;
 }
 
 }  // namespace DocumentoTrentaLayout

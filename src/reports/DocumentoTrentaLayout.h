@@ -39,9 +39,13 @@ struct FamigliaTrenta {
   double altezzaBlocco;       // of the box below the totals, shpDatiVeicolo
   std::vector<PaginaTrenta::Tratto> tratti;  // the rules of the family's box
   std::vector<TestoBlocco> testi;
-  // The privacy line of each copy (print, preview, PDF) and where it stands.
+  // The privacy line of each copy (print, preview, PDF): its text, where it stands and
+  // its width.
   QString privacy[3];
-  double privacyY, privacyLarghezza;
+  double privacyY, privacyLarghezza[3];
+  // Whether the captions of the first five totals print bold on each copy (the document
+  // total's always does).
+  bool titoliTotaliGrassetto[3] = {false, false, false};
 };
 
 // The page as designed for that copy, nothing filled.
@@ -52,5 +56,7 @@ report::Report Compila(const FamigliaTrenta &famiglia, const QWidget &editor, co
 // The transport documents' family: the transport data, the carriage terms and the two
 // signature fields.
 const FamigliaTrenta &Trasporto();
+// The quotes' family: the six vehicle data in two columns.
+const FamigliaTrenta &Veicolo();
 
 }  // namespace DocumentoTrentaLayout

@@ -77,6 +77,13 @@ QString GuidaPreventivi::EsportaDDTBrevi() {
       "file in formato XLS (ad esempio, Open Office, Libre Office o Microsoft Office)."));
 }
 
+QString GuidaPreventivi::EsportaPreventiviBrevi() {
+  return PaginaEsporta(
+      "Il pulsante Esporta archivio consente di esportare tutti i preventivi emessi in un anno solare in un foglio di "
+      "lavoro di Microsoft Excel, che potrà essere aperto con qualsiasi software in grado di gestire i file in formato "
+      "XLS (ad esempio, Open Office, Libre Office o Microsoft Office).");
+}
+
 void GuidaPreventivi::Apri(QWidget *owner) {
   TfrmGuida guida(owner);
   guida.lblTitolo->setText(kTitolo);

@@ -13,6 +13,8 @@ QString EsportaDDT();
 // The page of the 30-line transport documents' spreadsheet export.
 extern const QString kTitoloEsportaDDTBrevi;
 QString EsportaDDTBrevi();
+// The page of the 30-line quotes' spreadsheet export, under the title kTitoloEsporta.
+QString EsportaPreventiviBrevi();
 // The help dialog with this page, owned by `owner`.
 void Apri(QWidget *owner);
 }  // namespace GuidaPreventivi

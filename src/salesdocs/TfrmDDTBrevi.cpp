@@ -20,9 +20,7 @@ FamigliaTrenta TfrmDDTBrevi::Famiglia() {
   return {
       ArchiveType::Of<TDDTBreve>(QString::fromLatin1(ArchivioDDTBrevi)),
       Numerazione::DocumentiBrevi,
-      QString::fromUtf8("Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle "
-                        "impostazioni Numerazione.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura "
-                        "nella cartella di installazione del programma."),
+      TfrmNumerazione_PB::kDittaNonSalvata,
       ColonneTrenta::Articolo,
       KeyFilter::VietatiSenzaGradi,
       QStringLiteral(" Velmora - Archivio Documenti di Trasporto"),

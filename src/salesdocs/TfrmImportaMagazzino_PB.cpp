@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "salesdocs/TfrmDDTBrevi.h"
+#include "salesdocs/TfrmPreventiviBrevi.h"
 
 namespace {
 std::vector<FindTarget> Righe() {
@@ -12,9 +13,9 @@ std::vector<FindTarget> Righe() {
   std::vector<FindTarget> targets =
       TargetsLinee("ddt_art_", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi; },
                    LineDocumentEditorTrenta::kLinee, colonne);
-  // TODO: wire with TfrmPreventiviBrevi
   const std::vector<FindTarget> preventivi =
-      TargetsLinee("pre_art_", "frmPreventiviBrevi", nullptr, LineDocumentEditorTrenta::kLinee, colonne);
+      TargetsLinee("pre_art_", "frmPreventiviBrevi", []() -> QWidget * { return forms().frmPreventiviBrevi; },
+                   LineDocumentEditorTrenta::kLinee, colonne);
   targets.insert(targets.end(), preventivi.begin(), preventivi.end());
   return targets;
 }

@@ -5,6 +5,7 @@
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventivi.h"
+#include "salesdocs/TfrmPreventiviBrevi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
@@ -12,8 +13,7 @@ namespace {
 Form *preventivi() { return forms().frmPreventivi; }
 Form *ddt() { return forms().frmDDT; }
 Form *ddtBrevi() { return forms().frmDDTBrevi; }
-// TODO: wire with TfrmPreventiviBrevi when it lands.
-Form *nonAncoraDisponibile() { return nullptr; }
+Form *preventiviBrevi() { return forms().frmPreventiviBrevi; }
 }  // namespace
 
 TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner) : SubMenu(owner) {
@@ -57,6 +57,6 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner) : SubMenu(owner) {
 
   setDestinazioni({{"preventivi", preventivi},
                    {"ddt", ddt},
-                   {"preventivi_pb", nonAncoraDisponibile},
+                   {"preventivi_pb", preventiviBrevi},
                    {"ddt_pb", ddtBrevi}});
 }

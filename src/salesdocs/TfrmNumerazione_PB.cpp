@@ -9,6 +9,11 @@ const QString TfrmNumerazione_PB::kNonSalvato = QString::fromUtf8(
     "Numerazione.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
     "installazione del programma.");
 
+const QString TfrmNumerazione_PB::kDittaNonSalvata = QString::fromUtf8(
+    "Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle impostazioni "
+    "Numerazione.ini.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di "
+    "installazione del programma.");
+
 const Numerazione::FileSerie &Numerazione::DocumentiBrevi() {
   static const FileSerie brevi{
       kFileBrevi,

@@ -19,4 +19,6 @@ public:
   static void Apri(QWidget *owner, const QString &tag);
 
   static const QString kNonSalvato;
+  // The warning of the thirty-line editors when closing cannot write their issuer data.
+  static const QString kDittaNonSalvata;
 };

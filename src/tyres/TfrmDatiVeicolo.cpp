@@ -20,8 +20,7 @@ std::vector<CampoBlocco> Campi() {
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner)
     : TfrmDatiVeicolo(" Dati veicolo", {654, 363},
                       {{{"ricevute_pneumatici", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne; }},
-                        {"memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione",
-                         "memTarga"}}},
+                        kEtichette}},
                       owner) {}
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(const QString &caption, QSize size, std::vector<ChiamanteBlocco> chiamanti,

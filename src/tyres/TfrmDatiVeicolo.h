@@ -16,6 +16,10 @@ public:
 
   Edit *txtVeicolo, *txtMarca, *txtColore, *txtImmatricolazione, *txtAlimentazione, *txtTarga;
 
+  // The editors' six hidden labels of the vehicle, in the order of the fields.
+  inline static const std::vector<const char *> kEtichette = {
+      "memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione", "memTarga"};
+
 protected:
   TfrmDatiVeicolo(const QString &caption, QSize size, std::vector<ChiamanteBlocco> chiamanti, QWidget *owner);
 };

@@ -154,4 +154,48 @@ TEST(TotaliTrentaRighe, TransportDocumentTables) {
   }
 }
 
+// The 30-line quotes' table: amounts and the five totals of each case. 1,5 x 0,33 is
+// 0,495 exactly as a person computes it, so its taxable total rounds to 0,50.
+TEST(TotaliTrentaRighe, QuoteTables) {
+  struct Linea {
+    const char *quant, *prezzo, *sconto;
+    bool esente;
+    const char *importo;
+    const char *vecchio = "";  // what the amount showed before
+  };
+  struct Caso {
+    std::vector<Linea> linee;
+    const char *iva;
+    QStringList attesi;
+  };
+  const Caso casi[] = {
+      {{{"2", "10", "", false, "20,00"}, {"1", "5,5", "", true, "5,50"}},
+       "22",
+       {"20,00", "4,40", "24,40", "5,50", "29,90"}},
+      {{{"1", "1", "66,67", false, "0,3333"}, {"1", "1", "66,67", false, "0,3333"}, {"1", "1", "66,67", false, "0,3333"}},
+       "22",
+       {"1,00", "0,22", "1,22", "0,00", "1,22"}},
+      {{{"1", "0,124", "", false, "0,124"}}, "50", {"0,12", "0,06", "0,19", "0,00", "0,19"}},
+      {{{"1,5", "0,33", "", false, "0,495"}}, "22", {"0,50", "0,11", "0,60", "0,00", "0,60"}},
+      {{{"3", "0,1", "", false, "0,30"}}, "22", {"0,30", "0,07", "0,37", "0,00", "0,37"}},
+      {{{"1", "10", "", false, "10,00"}, {"", "", "", false, "", "99,00"}, {"", "", "", true, "", "5,00"}},
+       "22",
+       {"10,00", "2,20", "12,20", "0,00", "12,20"}},
+  };
+  for (const Caso &c : casi) {
+    auto righe = Trenta();
+    for (std::size_t i = 0; i < c.linee.size(); ++i) {
+      const Linea &l = c.linee[i];
+      righe[i] = {l.quant, l.prezzo, l.sconto, l.esente, l.vecchio};
+    }
+    QString iva = c.iva;
+    TotaliTrenta totali;
+    ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
+    for (std::size_t i = 0; i < c.linee.size(); ++i)
+      EXPECT_EQ(righe[i].importo, c.linee[i].importo) << c.linee[i].quant << " x " << c.linee[i].prezzo;
+    EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi)
+        << c.linee.front().quant << " x " << c.linee.front().prezzo;
+  }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/TfrmAvvio.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/TfrmDDTBrevi.h"
+#include "salesdocs/TfrmPreventiviBrevi.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
 
 namespace {
@@ -270,16 +271,17 @@ class MenuPreventiviTest : public AppTest {};
 TEST_F(MenuPreventiviTest, EachButtonLeadsToItsEditorOrBackToTheMainMenu) {
   struct Case {
     Button *TfrmMenuPreventivi::*button;
-    Form *editor;  // null: not built yet, back to the main menu
+    Form *editor;
   };
   const Case cases[] = {{&TfrmMenuPreventivi::btnPreventivi, forms().frmPreventivi},
                         {&TfrmMenuPreventivi::btnDDT, forms().frmDDT},
-                        {&TfrmMenuPreventivi::btnPreventiviBrevi, nullptr},
+                        {&TfrmMenuPreventivi::btnPreventiviBrevi, forms().frmPreventiviBrevi},
                         {&TfrmMenuPreventivi::btnDDTBrevi, forms().frmDDTBrevi}};
   TfrmMenuPreventivi &menu = *forms().frmMenuPreventivi;
   for (const Case &k : cases) {
     for (Form *editor : {static_cast<Form *>(forms().frmPreventivi), static_cast<Form *>(forms().frmDDT),
-                         static_cast<Form *>(forms().frmDDTBrevi), static_cast<Form *>(forms().frmAvvio)})
+                         static_cast<Form *>(forms().frmDDTBrevi), static_cast<Form *>(forms().frmPreventiviBrevi),
+                         static_cast<Form *>(forms().frmAvvio)})
       editor->hide();
     drive::activate(&menu);
     EXPECT_EQ(menu.lblMemory->text(), "avvio");
@@ -288,7 +290,8 @@ TEST_F(MenuPreventiviTest, EachButtonLeadsToItsEditorOrBackToTheMainMenu) {
     EXPECT_EQ(forms().frmPreventivi->isVisible(), k.editor == forms().frmPreventivi);
     EXPECT_EQ(forms().frmDDT->isVisible(), k.editor == forms().frmDDT);
     EXPECT_EQ(forms().frmDDTBrevi->isVisible(), k.editor == forms().frmDDTBrevi);
-    EXPECT_EQ(forms().frmAvvio->isVisible(), !k.editor);
+    EXPECT_EQ(forms().frmPreventiviBrevi->isVisible(), k.editor == forms().frmPreventiviBrevi);
+    EXPECT_FALSE(forms().frmAvvio->isVisible());
   }
   // The close box and Esci lead back to the main menu.
   forms().frmPreventivi->hide();

@@ -2,9 +2,10 @@
 // What the tests of every thirty-line editor share: the clock fixed on 04/05/2026, the
 // editor's settings file, documents written straight into its archive, the editor shown,
 // and what a person reads on it (the totals, where the focus is, which focus rectangles
-// show, the Enter chains). The cases every family passes alike are in EditorTrentaCasi.h.
+// show, the Enter chains), the dialogs its buttons open, its hints and the rows of its lists. The cases every family passes alike are in EditorTrentaCasi.h.
 #include <QApplication>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/DocumentoTrentaRecord.h"
 #include "common/IniFile.h"
 #include "registries/RegistryFixtures.h"
+#include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/LineDocumentEditorTrenta.h"
 #include "support/AppTest.h"
 #include "ui/FocusRect.h"
@@ -125,6 +127,69 @@ protected:
       const QString atteso = rettangoli.at(qsizetype(i + 1));
       EXPECT_EQ(rettangoliVisibili(), atteso.isEmpty() ? QStringList() : QStringList{atteso});
     }
+  }
+
+  // Each button opens its dialog announced with its caller tag and class.
+  struct Apertura {
+    QAbstractButton *button;
+    const char *tag, *dialog;
+  };
+  void aperture(const std::vector<Apertura> &attese) {
+    QSignalSpy annunci(&f, &Editor::aperturaDialogo);
+    for (const Apertura &a : attese) {
+      SCOPED_TRACE(a.dialog);
+      drive::click(a.button);
+      ASSERT_FALSE(annunci.isEmpty());
+      const QList<QVariant> args = annunci.takeLast();
+      EXPECT_EQ(args.at(0).toString(), a.tag);
+      EXPECT_EQ(args.at(1).toString(), a.dialog);
+    }
+  }
+  // The customer button opens the customer finder with `tag`, where the first customer of
+  // the registry is chosen.
+  void scegliPrimoCliente(const char *tag) {
+    modal.script<TfrmTrovaClienti>([tag](TfrmTrovaClienti &dialog) {
+      EXPECT_EQ(dialog.lblMemory->text(), tag);
+      dialog.btnCercaClick();
+      dialog.lstRecords->setCurrentRow(0);
+      dialog.lstRecordsDblClick();
+    });
+    drive::click(f.impCliente);
+  }
+  // The pointer over each control writes its hint; over a page's background, nothing.
+  void suggerimenti(const std::vector<std::pair<QWidget *, const char *>> &attesi) {
+    // The whole design width, wider than the test screen.
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1016, 713);
+    for (const auto &[control, hint] : attesi) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      for (int p = 1; p <= 6; ++p)
+        if (f.grpPage[std::size_t(p - 1)]->isAncestorOf(control)) f.mostraPagina(p);
+      f.panInfo->setText("-");
+      drive::hover(control);
+      EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint));
+    }
+    drive::hover(f.grpPage[0]);
+    EXPECT_EQ(f.panInfo->text(), "");
+  }
+  // The rows of a list the command opens: after the search with `filtri` for a find dialog
+  // (whose caller tag must be `tag`), as shown for a list filled when shown; `poi` then acts
+  // on the dialog.
+  template <class Dialog>
+  QStringList righe(QAbstractButton *command, const std::function<void(Dialog &)> &poi = {},
+                    std::initializer_list<std::pair<const char *, const char *>> filtri = {}, const char *tag = nullptr) {
+    QStringList rows;
+    modal.script<Dialog>([&](Dialog &dialog) {
+      if (tag) {
+        EXPECT_EQ(dialog.lblMemory->text(), tag);
+        for (const auto &[name, text] : filtri) dialog.filterField(name)->setText(QString::fromUtf8(text));
+        drive::click(dialog.btnCerca);
+      }
+      rows = dialog.lstRecords->rowTexts();
+      if (poi) poi(dialog);
+    });
+    drive::click(command);
+    return rows;
   }
 
   Editor &f;
