@@ -71,21 +71,12 @@ const QString kImpostazioniNonSalvate = QString::fromUtf8(
     "Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file delle impostazioni "
     "\"%1\".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
-
-Edit *NuovoCampo(QWidget *parent, const QByteArray &name, const QRect &box, bool readOnly = false,
-                 Qt::Alignment align = Qt::AlignLeft) {
-  auto *edit = place(new Edit(parent), name.constData(), box);
-  edit->setReadOnly(readOnly);
-  edit->setAlignment(align | Qt::AlignVCenter);
-  return edit;
-}
 
 // A caption above its field.
 Edit *CampoConEtichetta(QWidget *parent, const char *name, const QString &label, QRect box, bool readOnly = false,
                         Qt::Alignment align = Qt::AlignLeft) {
   placeLabel(parent, "", label, QRect(box.x(), box.y() - 18, qMax(box.width(), 200), 16), designFont("Tahoma", 11));
-  return NuovoCampo(parent, name, box, readOnly, align);
+  return placeEdit(parent, name, box, readOnly, align);
 }
 
 // Two option buttons that make one choice, each a Tab stop of its own (Qt gives the Tab
@@ -106,15 +97,6 @@ void Imposta(QAbstractButton *button, bool checked) {
   button->setAutoExclusive(false);
   button->setChecked(checked);
   button->setAutoExclusive(exclusive);
-}
-
-// A plain filled rectangle (the white groups of the top bar, the hint bar's band).
-void Riquadro(QWidget *parent, const char *name, const QRect &box, const QColor &colour) {
-  auto *shape = place(new QWidget(parent), name, box);
-  QPalette palette = shape->palette();
-  palette.setColor(QPalette::Window, colour);
-  shape->setPalette(palette);
-  shape->setAutoFillBackground(true);
 }
 
 // The field that has the focus inside a panel about to be hidden completes first, its
@@ -144,7 +126,7 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
   creaTestata(panContainer);
   creaSezioni(panContainer);
 
-  Riquadro(panContainer, "shpInfo", QRect(16, 642, 873, 32), QColor(0xFF3030DD));
+  placeShape(panContainer, "shpInfo", QRect(16, 642, 873, 32), QColor(0xFF3030DD));
   panInfo = placeLabel(panContainer, "panInfo", QStringLiteral("Pronto per archiviare una nuova fattura..."),
                        QRect(22, 650, 760, 20), designFont("Tahoma", 12), Qt::white);
   setHintLine(panInfo);
@@ -238,7 +220,7 @@ void TfrmFattureXML::creaBarra(QWidget *parent) {
   const Gruppo gruppi[] = {{"shpPulsanti01", 16, 210}, {"shpPulsanti02", 231, 50}, {"shpPulsanti07", 286, 50},
                            {"shpPulsanti03", 341, 162}, {"shpPulsanti04", 508, 280}, {"shpPulsanti05", 793, 90},
                            {"shpPulsanti06", 888, 90}};
-  for (const Gruppo &g : gruppi) Riquadro(parent, g.name, QRect(g.left, 16, g.width, 57), Qt::white);
+  for (const Gruppo &g : gruppi) placeShape(parent, g.name, QRect(g.left, 16, g.width, 57), Qt::white);
   const QSize size(37, 39);
   const auto slot = [](int groupLeft, int index) { return groupLeft + 4 + 41 * index; };
   const auto button = [&](const char *name, const char *symbol, int x, const char *hint) {
@@ -295,11 +277,11 @@ void TfrmFattureXML::creaSezioni(QWidget *parent) {
     const QPoint at(20 + ordine[i] * 156, 140);
     const QString title = QString::fromLatin1(titoli[i]);
     btnSezioneBlu[std::size_t(i)] = place(new PictureButton(parent, Pictures::caption(title, Pictures::kBlue, size)),
-                                          Nome("btnSezioneBlu_", i + 1).constData(), QRect(at, size));
+                                          NomeNumerato("btnSezioneBlu_", i + 1).constData(), QRect(at, size));
     btnSezioneBlu[std::size_t(i)]->setCursor(Qt::PointingHandCursor);
     btnSezioneRed[std::size_t(i)] = place(new PictureButton(parent, Pictures::caption(title, kRosso, size)),
-                                          Nome("btnSezioneRed_", i + 1).constData(), QRect(at, size));
-    panSezione[std::size_t(i)] = place(new QWidget(parent), Nome("panSezione", i + 1).constData(), QRect(20, 170, 946, 426));
+                                          NomeNumerato("btnSezioneRed_", i + 1).constData(), QRect(at, size));
+    panSezione[std::size_t(i)] = place(new QWidget(parent), NomeNumerato("panSezione", i + 1).constData(), QRect(20, 170, 946, 426));
   }
   creaDitta(panSezione[0]);
   creaCliente(panSezione[1]);
@@ -385,7 +367,7 @@ void TfrmFattureXML::creaCliente(QWidget *p) {
 
 void TfrmFattureXML::creaLinee(QWidget *p) {
   for (int page = 1; page <= Pagine; ++page) {
-    auto *panel = place(new QWidget(p), Nome("panLinee", page).constData(), QRect(8, 8, 930, 360));
+    auto *panel = place(new QWidget(p), NomeNumerato("panLinee", page).constData(), QRect(8, 8, 930, 360));
     panLinee[std::size_t(page - 1)] = panel;
     CreaPaginaLinee(panel, (page - 1) * LineePerPagina + 1, LineePerPagina, linee_);
   }
@@ -415,7 +397,7 @@ void TfrmFattureXML::creaRiepilogo(QWidget *p) {
   const QFont carattere = designFont("Verdana", 12, true);
   const auto cella = [&](QWidget *parent, const QByteArray &name, const QRect &box, bool calcolata,
                          Qt::Alignment align = Qt::AlignLeft) {
-    Edit *edit = NuovoCampo(parent, name, box, calcolata, align);
+    Edit *edit = placeEdit(parent, name.constData(), box, calcolata, align);
     edit->setFont(carattere);
     if (calcolata) {
       QPalette palette = edit->palette();
@@ -440,15 +422,15 @@ void TfrmFattureXML::creaRiepilogo(QWidget *p) {
   for (int r = 0; r < 3; ++r) {
     const int y = 34 + r * 28;
     const std::size_t i = std::size_t(r);
-    repIva[i] = cella(panRiepilogo, Nome("repIva", r + 1), QRect(20, y, 80, 24), true, Qt::AlignHCenter);
-    repImponibileAliquota[i] = cella(panRiepilogo, Nome("repImponibile", r + 1), QRect(108, y, 138, 24), true, Qt::AlignRight);
-    repImpostaAliquota[i] = cella(panRiepilogo, Nome("repImposta", r + 1), QRect(254, y, 138, 24), true, Qt::AlignRight);
-    RepEsigibilita[i] = place(new ComboEdit(panRiepilogo), Nome("RepEsigibilita", r + 1).constData(), QRect(400, y, 232, 24));
+    repIva[i] = cella(panRiepilogo, NomeNumerato("repIva", r + 1), QRect(20, y, 80, 24), true, Qt::AlignHCenter);
+    repImponibileAliquota[i] = cella(panRiepilogo, NomeNumerato("repImponibile", r + 1), QRect(108, y, 138, 24), true, Qt::AlignRight);
+    repImpostaAliquota[i] = cella(panRiepilogo, NomeNumerato("repImposta", r + 1), QRect(254, y, 138, 24), true, Qt::AlignRight);
+    RepEsigibilita[i] = place(new ComboEdit(panRiepilogo), NomeNumerato("RepEsigibilita", r + 1).constData(), QRect(400, y, 232, 24));
     RepEsigibilita[i]->edit()->setFont(carattere);
     RepEsigibilita[i]->setItems({QString::fromUtf8("D - Esigibilità differita"), QString::fromUtf8("I - Esigibilità immediata"),
                                  QStringLiteral("S - Scissione dei pagamenti")});
     RepEsigibilita[i]->setItemIndex(-1);
-    RepRifeAliquota[i] = cella(panRiepilogo, Nome("RepRife", r + 1), QRect(640, y, 252, 24), false);
+    RepRifeAliquota[i] = cella(panRiepilogo, NomeNumerato("RepRife", r + 1), QRect(640, y, 252, 24), false);
     configureFieldRules({{RepRifeAliquota[i], 100, KeyFilter::Vietati}});
     ImpostaListaSoloScelta(RepEsigibilita[i]);
   }

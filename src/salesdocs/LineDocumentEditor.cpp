@@ -34,15 +34,6 @@ const QString kInizioNonValido = QString::fromUtf8(
 const QString kImpostazioniNonSalvate = QString::fromUtf8(
     "Attenzione: non è stato possibile salvare i dati del venditore nel file delle impostazioni \"%1\".\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-
-QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
-
-Edit *NuovoCampo(QWidget *parent, const QByteArray &name, const QRect &box, bool readOnly, Qt::Alignment align) {
-  auto *edit = place(new Edit(parent), name.constData(), box);
-  edit->setReadOnly(readOnly);
-  edit->setAlignment(align | Qt::AlignVCenter);
-  return edit;
-}
 }  // namespace
 
 LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owner)
@@ -145,7 +136,7 @@ void LineDocumentEditor::creaTestata() {
     placeLabel(f.panel, "", QString::fromUtf8(riga.etichetta), QRect(box.x(), box.y() - 18, larghezza, 16),
                designFont("Tahoma", 10));
     const bool importo = riga.regola == Regola::Importo, data = riga.regola == Regola::Data;
-    Edit *edit = NuovoCampo(f.panel, riga.nome, box, data,
+    Edit *edit = placeEdit(f.panel, riga.nome, box, data,
                             importo ? Qt::AlignRight : data ? Qt::AlignHCenter : Qt::AlignLeft);
     if (importo) edit->setText(kZero);
     if (riga.pulsante) {
@@ -178,7 +169,7 @@ Edit *LineDocumentEditor::campo(const QString &nome) const {
 
 void LineDocumentEditor::creaLinee() {
   for (int page = 1; page <= pagine(); ++page) {
-    auto *panel = place(new QWidget(panBeni), Nome("panLinee", page).constData(), QRect(8, 8, 940, 370));
+    auto *panel = place(new QWidget(panBeni), NomeNumerato("panLinee", page).constData(), QRect(8, 8, 940, 370));
     panLinee.push_back(panel);
     CreaPaginaLinee(panel, (page - 1) * famiglia_.lineePerPagina + 1, famiglia_.lineePerPagina, linee_);
   }

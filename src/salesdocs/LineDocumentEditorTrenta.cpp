@@ -121,7 +121,6 @@ const char *const kDaSvuotare[] = {"txtNumFatt",      "txtData",         "txtCli
 const QString kHintAvanti = QStringLiteral("Visualizza i prossimi cinque articoli.");
 const QString kHintIndietro = QStringLiteral("Visualizza i cinque articoli precedenti.");
 
-QByteArray Nome(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
 QByteArray NomePagina(const char *prefix, int pagina) { return QByteArray(prefix) + char('A' + pagina - 1); }
 
 PictureButton *Pulsante(QWidget *parent, const char *name, const QString &symbol, const QRect &box) {
@@ -312,7 +311,7 @@ void LineDocumentEditorTrenta::creaPulsantiTestata() {
 
 void LineDocumentEditorTrenta::creaPagine(QWidget *parent) {
   for (int p = 1; p <= kPagine; ++p) {
-    QWidget *page = place(new QWidget(parent), Nome("grpPage", p).constData(), QRect(25, 282, 945, 230));
+    QWidget *page = place(new QWidget(parent), NomeNumerato("grpPage", p).constData(), QRect(25, 282, 945, 230));
     page->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; }").arg(page->objectName()));
     grpPage[std::size_t(p - 1)] = page;
     placePicture(page, NomePagina("titProdotti_", p).constData(),

@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "ui/Edit.h"
+
 QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                    const QFont &font, const QColor &colour) {
   auto *label = place(new QLabel(text, parent), name, geometry);
@@ -39,4 +41,11 @@ QLabel *placePicture(QWidget *parent, const char *name, const QPixmap &picture, 
   auto *label = place(new QLabel(parent), name, QRect(at, picture.deviceIndependentSize().toSize()));
   label->setPixmap(picture);
   return label;
+}
+
+Edit *placeEdit(QWidget *parent, const char *name, const QRect &geometry, bool readOnly, Qt::Alignment align) {
+  auto *edit = place(new Edit(parent), name, geometry);
+  edit->setReadOnly(readOnly);
+  edit->setAlignment(align | Qt::AlignVCenter);
+  return edit;
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QRect>
 
+class Edit;
+
 // Names the control and puts it at `geometry` in its parent.
 template <class Control>
 Control *place(Control *control, const char *name, const QRect &geometry) {
@@ -28,6 +30,10 @@ QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const
 // A Verdana text of a form (captions, instruction lines), wrapped at its width.
 QLabel *placeText(QWidget *parent, const char *name, const char *utf8Text, const QRect &geometry, int pointSize = 10,
                   bool bold = false);
+// An edit field at its design place, read-only or not, its text aligned as given and
+// centred vertically.
+Edit *placeEdit(QWidget *parent, const char *name, const QRect &geometry, bool readOnly = false,
+                Qt::Alignment align = Qt::AlignLeft);
 // A hidden label that holds state (lblMemory, lblPosizione, ...).
 QLabel *stateLabel(QWidget *parent, const char *name);
 // A plain filled rectangle behind other controls (a group of command buttons, a hint bar).

@@ -13,7 +13,7 @@ struct Colonna {
 constexpr Colonna kColonne[8] = {{40, 60}, {104, 300}, {434, 110}, {548, 60}, {612, 110}, {726, 74}, {804, 50}, {858, 70}};
 
 Edit *Campo(QWidget *parent, const char *prefix, int n, const QRect &box, bool readOnly, Qt::Alignment align) {
-  auto *edit = place(new Edit(parent), (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1().constData(), box);
+  auto *edit = place(new Edit(parent), NomeNumerato(prefix, n).constData(), box);
   edit->setReadOnly(readOnly);
   edit->setAlignment(align | Qt::AlignVCenter);
   return edit;
@@ -25,6 +25,8 @@ const char *const kIntestazioniLinea[8] = {"Quant.", "Descrizione bene o servizi
 
 QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+QByteArray NomeNumerato(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
+
 void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocumento> &linee) {
   for (int c = 0; c < 8; ++c)
     placeLabel(panel, "", QString::fromUtf8(kIntestazioniLinea[c]), QRect(kColonne[c].x, 0, kColonne[c].width + 40, 16),
@@ -34,16 +36,16 @@ void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocu
     const int y = 22 + row * 32;
     const auto box = [y](int column) { return QRect(kColonne[column].x, y, kColonne[column].width, 24); };
     LineaDocumento l{};
-    l.lblRiga = placeLabel(panel, ("lblRiga" + DueCifre(n)).toLatin1().constData(), QStringLiteral("%1.").arg(n),
+    l.lblRiga = placeLabel(panel, NomeNumerato("lblRiga", n).constData(), QStringLiteral("%1.").arg(n),
                            QRect(4, y, 32, 24), designFont("Verdana", 12, true));
     l.txtQuant = Campo(panel, "txtQuant", n, box(0), false, Qt::AlignHCenter);
     l.txtDescBene = Campo(panel, "txtDescBene", n, box(1).adjusted(0, 0, -26, 0), false, Qt::AlignLeft);
     l.impLinea = place(new PictureButton(panel, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
-                       ("impLinea" + DueCifre(n)).toLatin1().constData(), QRect(box(1).right() - 23, y + 1, 22, 22));
+                       NomeNumerato("impLinea", n).constData(), QRect(box(1).right() - 23, y + 1, 22, 22));
     l.txtPrezzoUni = Campo(panel, "txtPrezzoUni", n, box(2), false, Qt::AlignRight);
     l.txtPercSconto = Campo(panel, "txtPercSconto", n, box(3), false, Qt::AlignHCenter);
     l.txtImponibile = Campo(panel, "txtImponibile", n, box(4), true, Qt::AlignRight);
-    l.txtPercIva = place(new ComboEdit(panel), ("txtPercIva" + DueCifre(n)).toLatin1().constData(), box(5));
+    l.txtPercIva = place(new ComboEdit(panel), NomeNumerato("txtPercIva", n).constData(), box(5));
     l.txtEsenz = Campo(panel, "txtEsenz", n, box(6), true, Qt::AlignHCenter);
     l.txtPrezzoTot = Campo(panel, "txtPrezzoTot", n, box(7), true, Qt::AlignRight);
     linee.push_back(l);
@@ -103,7 +105,7 @@ void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
   for (int k = 0; k < 5; ++k) {
     const int n = first + k, y = 66 + 32 * k;
     LineaTrenta l{};
-    l.lblNum = placeLabel(page, ("lblNum" + DueCifre(n)).toLatin1().constData(), QStringLiteral("%1.").arg(n),
+    l.lblNum = placeLabel(page, NomeNumerato("lblNum", n).constData(), QStringLiteral("%1.").arg(n),
                           {6, y, 30, 22}, designFont("Verdana", 12, true), QColor(0xFF800000));
     l.lblNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const ColonnaTrenta &colonna : colonne) {
@@ -111,15 +113,15 @@ void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
       edit->setFont(designFont("Verdana", 12, true));
       l.*colonna.campo = edit;
     }
-    auto *riquadro = place(new QLabel(page), ("shpImporto" + DueCifre(n)).toLatin1().constData(),
+    auto *riquadro = place(new QLabel(page), NomeNumerato("shpImporto", n).constData(),
                            {coda.importo, y, coda.larghezzaImporto, 22});
     riquadro->setStyleSheet(QStringLiteral("background: #FDF1DA;"));
-    l.txtImporto = placeLabel(page, ("txtImporto" + DueCifre(n)).toLatin1().constData(), QString(),
+    l.txtImporto = placeLabel(page, NomeNumerato("txtImporto", n).constData(), QString(),
                               {coda.importo + 3, y, coda.larghezzaImporto - 8, 22}, designFont("Verdana", 12, true));
     l.txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l.chkEs = place(new QCheckBox(page), ("chkEs" + DueCifre(n)).toLatin1().constData(), {coda.esente, y - 1, 26, 25});
+    l.chkEs = place(new QCheckBox(page), NomeNumerato("chkEs", n).constData(), {coda.esente, y - 1, 26, 25});
     l.impMag = place(new PictureButton(page, Pictures::emblem(QStringLiteral("…"), Pictures::kBlue, QSize(22, 22))),
-                     ("impMag" + DueCifre(n)).toLatin1().constData(), {coda.articolo, y, 22, 22});
+                     NomeNumerato("impMag", n).constData(), {coda.articolo, y, 22, 22});
     linee.push_back(l);
   }
 }

@@ -55,3 +55,5 @@ void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
 
 // "07" for 7.
 QString DueCifre(int n);
+// A numbered control's name: "txtQuant07" for ("txtQuant", 7).
+QByteArray NomeNumerato(const char *prefix, int n);
