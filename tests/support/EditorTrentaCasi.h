@@ -314,17 +314,11 @@ TYPED_TEST_P(EditorTrentaCasi, TheCustomerFinderFillsTheCustomerAndKeepsTheRest)
                                             {C::Telaio, "ZFA123"},
                                             {C::Immatricolazione, "01/01/2020"},
                                             {C::Alimentazione, "Benzina"}}});
-  this->modal.template script<TfrmTrovaClienti>([](TfrmTrovaClienti &dialog) {
-    EXPECT_EQ(dialog.lblMemory->text(), TypeParam::tagClienti);
-    dialog.btnCercaClick();
-    dialog.lstRecords->setCurrentRow(0);
-    dialog.lstRecordsDblClick();
-  });
   TypeParam::primaDelCliente(f);
   f.txtRiferimenti->setText("rif");
   f.txtDitta->setText("Gomme");
   f.linea(1).txtQuant->setText("2");
-  drive::click(f.impCliente);
+  this->scegliPrimoCliente(TypeParam::tagClienti);
   std::vector<std::pair<QString, QString>> shown = {
       {f.txtCliente->text(), "Rossi Mario"},    {f.txtViaCliente->text(), "Via Roma 1"},
       {f.txtCapCliente->text(), "80100"},       {f.txtCittaCliente->text(), "Napoli"},
@@ -402,19 +396,7 @@ TYPED_TEST_P(EditorTrentaCasi, HelpShowsTheFamilysPage) {
 TYPED_TEST_P(EditorTrentaCasi, HintsSayWhatEachControlDoes) {
   auto &f = this->f;
   this->apri();
-  // The whole design width, wider than the test screen.
-  f.setWindowState(Qt::WindowNoState);
-  f.resize(1016, 713);
-  for (const auto &[control, hint] : TypeParam::suggerimenti(f)) {
-    SCOPED_TRACE(control->objectName().toStdString());
-    for (int p = 1; p <= 6; ++p)
-      if (f.grpPage[std::size_t(p - 1)]->isAncestorOf(control)) f.mostraPagina(p);
-    f.panInfo->setText("-");
-    drive::hover(control);
-    EXPECT_EQ(f.panInfo->text(), QString::fromUtf8(hint));
-  }
-  drive::hover(f.grpPage[0]);
-  EXPECT_EQ(f.panInfo->text(), "");
+  this->suggerimenti(TypeParam::suggerimenti(f));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndStillShowsTheMainMenu,
