@@ -8,6 +8,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "einvoice/FatturaXml.h"
 #include "einvoice/TabelleCodici.h"
 
 namespace ConformitaFattura {
@@ -27,6 +28,10 @@ const char *const kNomeDitta =
 const char *const kNomeCliente =
     "Attenzione: è obbligatorio indicare cognome e nome del cliente oppure togliere il segno di spunta dalla "
     "corrispondente casella per l'inserimento nel file XML.";
+const char *const kAliquotaZero =
+    "Attenzione: nella linea %1 l'aliquota IVA è zero ma manca la natura della non imponibilità, obbligatoria nella "
+    "fattura elettronica per i beni e servizi a cui non si applica l'IVA: scegliere la natura nel campo Esenz. "
+    "oppure indicare un'aliquota diversa da zero.";
 const char *const kNessunRiepilogo =
     "Attenzione: il riepilogo IVA non contiene nessun importo: indicare almeno una linea con imponibile diverso da "
     "zero.";
@@ -126,6 +131,13 @@ Forma Quantita() {
   return Numero(12, 8, "ammessa una quantità non negativa di al massimo 12 cifre intere e 8 decimali", false);
 }
 Forma Percentuale() { return Numero(3, 2, "ammessa una percentuale da 0 a 100 con al massimo 2 decimali", false, 100); }
+// A rate the file can write without a nature (its form is Percentuale's rule).
+Forma AliquotaNonZero() {
+  return [](const QString &valore) -> Esito {
+    if (ParseNumber(valore).value_or(1) != 0) return std::nullopt;
+    return QString();
+  };
+}
 
 // The schema's own patterns, transcribed. The e-mail of the recipient (EmailType) takes the
 // dot-atom form before the "@" (the quoted form is not offered) and a dot-atom or a domain
@@ -260,10 +272,10 @@ void Testata(std::vector<Regola> &regole) {
   r("txtDataDDT", "Data DDT", 6, Data(QDate()), kDdt);
 }
 
-// Line 1 always, lines 2 to 50 with a unit price: the lines the file writes.
+// The lines the file writes (FatturaXml::LineaScritta).
 void Linee(std::vector<Regola> &regole) {
   for (int n = 1; n <= CampiFattura::Linee; ++n) {
-    const Quando scritta = n == 1 ? Sempre() : SeCompilato(CampiFattura::Linea(QStringLiteral("txtPrezzoUni"), n));
+    const Quando scritta = [n](const DatiFattura &d) { return FatturaXml::LineaScritta(d, n); };
     const auto r = [&](const char *prefisso, const char *didascalia, Forma forma, Quando quando) {
       const QString campo = CampiFattura::Linea(QString::fromLatin1(prefisso), n);
       regole.push_back({campo, Utf8(didascalia) + QStringLiteral(" (linea %1)").arg(campo.right(2)), 3, n,
@@ -278,29 +290,39 @@ void Linee(std::vector<Regola> &regole) {
       Entrambi(scritta, SeCompilato(CampiFattura::Linea(QStringLiteral("txtPercSconto"), n))));
     r("txtImponibile", "Imponibile", Importo8(), scritta);
     r("txtPercIva", "% IVA", Percentuale(), Entrambi(scritta, SeCompilato(iva)));
+    // A line with a rate is written without a nature: at rate 0 the exchange system wants one.
+    Regola zero{iva, QString(), 3, n, AliquotaNonZero(), Entrambi(scritta, SeCompilato(iva))};
+    zero.messaggio = Utf8(kAliquotaZero).arg(CampiFattura::Linea(QString(), n));
+    zero.focus = CampiFattura::Linea(QStringLiteral("txtEsenz"), n);
+    regole.push_back(zero);
     r("txtEsenz", "Esenz.", Codice(Tabella::NaturaIva, 0), senzaIva);
   }
 }
 
-// The summary rows with a taxable amount, then the check that there is one at all.
+// The summary rows the file writes (FatturaXml::RigheRiepilogo: those with amounts and
+// those of a rate or nature whose lines come to zero), then the check that one has an amount.
 void Riepilogo(std::vector<Regola> &regole) {
   const auto riga = [&regole](const QString &suffisso, const QString &nome, bool aliquota) {
     const QString imponibile = QStringLiteral("repImponibile") + suffisso;
-    const Quando scritta = SeCompilato(imponibile);
+    const Quando scritta = [suffisso](const DatiFattura &d) {
+      return FatturaXml::RigheRiepilogo(d).contains(suffisso);
+    };
     const auto campo = [&](const char *prefisso, const char *didascalia, Forma forma, Quando quando) {
       regole.push_back({QString::fromLatin1(prefisso) + suffisso, Utf8(didascalia) + nome, 4, 0, std::move(forma),
                         std::move(quando)});
     };
+    // A filled value, then whether its row is written (the cheaper test first).
+    const auto seScritto = [&scritta](const QString &campo) { return Entrambi(SeCompilato(campo), scritta); };
     if (aliquota) campo("repIva", "% IVA", Percentuale(), scritta);
-    regole.push_back(Totale(imponibile, QStringLiteral("Imponibile") + nome, scritta));
+    // An empty amount of a written row is written 0.00.
+    regole.push_back(Totale(imponibile, QStringLiteral("Imponibile") + nome, seScritto(imponibile)));
     if (aliquota) {
       const QString imposta = QStringLiteral("repImposta") + suffisso;
-      regole.push_back(Totale(imposta, QStringLiteral("Imposta") + nome, Entrambi(scritta, SeCompilato(imposta))));
+      regole.push_back(Totale(imposta, QStringLiteral("Imposta") + nome, seScritto(imposta)));
       campo("RepEsigibilita", "Esegibilità IVA", Codice({"D", "I", "S"}, 1),
-            Entrambi(scritta, SeCompilato(QStringLiteral("RepEsigibilita") + suffisso)));
+            seScritto(QStringLiteral("RepEsigibilita") + suffisso));
     }
-    campo("RepRife", "Riferimento normativo", Latino(100),
-          Entrambi(scritta, SeCompilato(QStringLiteral("RepRife") + suffisso)));
+    campo("RepRife", "Riferimento normativo", Latino(100), seScritto(QStringLiteral("RepRife") + suffisso));
   };
   for (int k = 1; k <= RiepilogoIva::Aliquote; ++k)
     riga(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), QStringLiteral(" (aliquota %1)").arg(k), true);

@@ -40,6 +40,38 @@ QString RegolaEcommerciale(const QString &testo) {
   return valore.replace(QLatin1Char('&'), QLatin1Char('e'));
 }
 
+bool LineaScritta(const DatiFattura &dati, int n) {
+  return n == 1 || !Trim(dati.testo(CampiFattura::Linea(QStringLiteral("txtPrezzoUni"), n))).isEmpty();
+}
+
+QStringList RigheRiepilogo(const DatiFattura &dati) {
+  const auto t = [&dati](const QString &campo) { return Trim(dati.testo(campo)); };
+  // The rates (as the file writes them) and the natures of the written lines.
+  QSet<QString> aliquote, nature;
+  for (int n = 1; n <= CampiFattura::Linee; ++n) {
+    if (!LineaScritta(dati, n)) continue;
+    const QString aliquota = t(CampiFattura::Linea(QStringLiteral("txtPercIva"), n));
+    if (!aliquota.isEmpty())
+      aliquote.insert(PuntoDecimale(aliquota));
+    else
+      nature.insert(t(CampiFattura::Linea(QStringLiteral("txtEsenz"), n)));
+  }
+  QStringList righe;
+  for (int r = 1; r <= RiepilogoIva::Aliquote; ++r) {
+    const QString suffisso = CampiFattura::Linea(QString(), r);
+    const QString aliquota = PuntoDecimale(t(QStringLiteral("repIva") + suffisso));
+    if (t(QStringLiteral("repImponibile") + suffisso).isEmpty() && !aliquote.contains(aliquota)) continue;
+    aliquote.remove(aliquota);
+    righe << suffisso;
+  }
+  for (qsizetype k = 0; k < RiepilogoIva::CodiciNatura().size(); ++k) {
+    const QString &suffisso = CampiFattura::SuffissiNature()[k];
+    if (!t(QStringLiteral("repImponibile") + suffisso).isEmpty() || nature.contains(RiepilogoIva::CodiciNatura()[k]))
+      righe << suffisso;
+  }
+  return righe;
+}
+
 namespace {
 
 // The document as it grows: containers opened and closed by hand, elements with a value.
@@ -189,17 +221,12 @@ void DatiGenerali(Documento &d) {
   d.chiudi("DatiGenerali");
 }
 
-// The rates and natures the written lines use, each of which needs its summary row.
-struct Usate {
-  QSet<QString> aliquote, nature;
-};
-
-// Line 1 always, lines 2 to 50 when they have a unit price, numbered without gaps.
-int DettaglioLinee(Documento &d, Usate &usate) {
+// The written lines, numbered without gaps.
+int DettaglioLinee(Documento &d, const DatiFattura &dati) {
   int numero = 0;
   for (int n = 1; n <= CampiFattura::Linee; ++n) {
     const auto campo = [n](const char *prefisso) { return CampiFattura::Linea(QLatin1String(prefisso), n); };
-    if (n > 1 && !d.pieno(campo("txtPrezzoUni"))) continue;
+    if (!LineaScritta(dati, n)) continue;
     d.apri("DettaglioLinee");
     d.elemento("NumeroLinea", QString::number(++numero));
     d.elemento("Descrizione", d.t(campo("txtDescBene")));
@@ -214,11 +241,9 @@ int DettaglioLinee(Documento &d, Usate &usate) {
     d.elemento("PrezzoTotale", d.numero(campo("txtImponibile")));
     if (d.pieno(campo("txtPercIva"))) {
       d.elemento("AliquotaIVA", d.numero(campo("txtPercIva")));
-      usate.aliquote.insert(d.numero(campo("txtPercIva")));
     } else {
       d.elemento("AliquotaIVA", "0.00");
       d.elemento("Natura", d.t(campo("txtEsenz")));
-      usate.nature.insert(d.t(campo("txtEsenz")));
     }
     d.chiudi("DettaglioLinee");
   }
@@ -240,23 +265,19 @@ void Riepilogo(Documento &d, const QString &aliquota, const QString &natura, con
   d.chiudi("DatiRiepilogo");
 }
 
-// One row per filled taxable amount, the three rate rows and then the 21 nature rows; a
-// rate or nature that written lines use is given its row even when their amounts come to
-// zero, since the exchange system refuses a line whose rate has no summary row.
-void DatiRiepilogo(Documento &d, Usate usate) {
+// The rows of RigheRiepilogo, the three rate rows and then the 21 nature rows.
+void DatiRiepilogo(Documento &d, const QStringList &righe) {
   for (int r = 1; r <= RiepilogoIva::Aliquote; ++r) {
     const auto campo = [r](const char *prefisso) { return CampiFattura::Linea(QLatin1String(prefisso), r); };
-    const QString aliquota = d.numero(campo("repIva"));
-    if (!d.pieno(campo("repImponibile")) && !usate.aliquote.contains(aliquota)) continue;
-    usate.aliquote.remove(aliquota);
-    Riepilogo(d, aliquota, QString(), d.numero(campo("repImponibile")), d.numero(campo("repImposta")),
+    if (!righe.contains(CampiFattura::Linea(QString(), r))) continue;
+    Riepilogo(d, d.numero(campo("repIva")), QString(), d.numero(campo("repImponibile")), d.numero(campo("repImposta")),
               d.codice(campo("RepEsigibilita"), 1), d.t(campo("RepRife")));
   }
   for (qsizetype k = 0; k < RiepilogoIva::CodiciNatura().size(); ++k) {
-    const QString &natura = RiepilogoIva::CodiciNatura()[k], &suffisso = CampiFattura::SuffissiNature()[k];
-    const QString imponibile = QStringLiteral("repImponibile") + suffisso;
-    if (!d.pieno(imponibile) && !usate.nature.contains(natura)) continue;
-    Riepilogo(d, QStringLiteral("0.00"), natura, d.numero(imponibile), QString(), QString(),
+    const QString &suffisso = CampiFattura::SuffissiNature()[k];
+    if (!righe.contains(suffisso)) continue;
+    Riepilogo(d, QStringLiteral("0.00"), RiepilogoIva::CodiciNatura()[k],
+              d.numero(QStringLiteral("repImponibile") + suffisso), QString(), QString(),
               d.t(QStringLiteral("RepRife") + suffisso));
   }
 }
@@ -291,9 +312,8 @@ File Scrivi(const DatiFattura &dati) {
   d.apri("FatturaElettronicaBody");
   DatiGenerali(d);
   d.apri("DatiBeniServizi");
-  Usate usate;
-  const int linee = DettaglioLinee(d, usate);
-  DatiRiepilogo(d, usate);
+  const int linee = DettaglioLinee(d, dati);
+  DatiRiepilogo(d, RigheRiepilogo(dati));
   d.chiudi("DatiBeniServizi");
   DatiPagamento(d);
   d.letterale(QStringLiteral("</FatturaElettronicaBody></p:FatturaElettronica>"));

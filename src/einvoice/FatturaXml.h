@@ -5,6 +5,7 @@
 // their table rows. The data check has refused, before, what the schema would reject.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "einvoice/DatiFattura.h"
 
@@ -16,6 +17,14 @@ struct File {
 };
 
 File Scrivi(const DatiFattura &dati);
+
+// Where the file writes the goods lines: line 1 always, lines 2 to 50 with a unit price.
+bool LineaScritta(const DatiFattura &dati, int n);
+// The summary rows the file writes, in its order, by the suffix of their fields ("01" to
+// "03" for the rate rows, then the nature suffixes such as "0N21"): every row with a
+// taxable amount, and every rate or nature a written line uses even when its amounts come
+// to zero (the exchange system refuses a line whose rate has no row), a rate only once.
+QStringList RigheRiepilogo(const DatiFattura &dati);
 
 // The value forms of the file.
 // "12,5" -> "12.50", "2" -> "2.00", "1,2345" -> "1.2345": the comma becomes a point and

@@ -167,15 +167,27 @@ std::optional<Arresto> Aggiungi(QString &riga, const Linea &l, int n) {
   return std::nullopt;
 }
 
+// The rows a line's amount goes into: the configured rate row of its rate and the row of
+// its nature code, -1 for none.
+struct RigheLinea {
+  int aliquota = -1;
+  qsizetype natura = -1;
+};
+RigheLinea RigheDi(const Fattura &f, const Linea &l) {
+  return {Vuoto(l.percIva) ? -1 : RigaAliquota(f, l.percIva), CodiciNatura().indexOf(Trim(l.esenz))};
+}
+
 std::optional<Arresto> Accumula(const Fattura &f, Celle &celle, int n) {
   const Linea &l = f.linee[std::size_t(n - 1)];
+  const RigheLinea righe = RigheDi(f, l);
   std::optional<Arresto> errore;
-  if (const int r = RigaAliquota(f, l.percIva); r >= 0 && !Vuoto(l.percIva))
-    errore = Aggiungi(celle.imponibile[std::size_t(r)], l, n);
-  if (const qsizetype k = CodiciNatura().indexOf(Trim(l.esenz)); !errore && k >= 0)
-    errore = Aggiungi(celle.natura[std::size_t(k)], l, n);
+  if (righe.aliquota >= 0) errore = Aggiungi(celle.imponibile[std::size_t(righe.aliquota)], l, n);
+  if (!errore && righe.natura >= 0) errore = Aggiungi(celle.natura[std::size_t(righe.natura)], l, n);
   return errore;
 }
+
+// The lines the summary counts: line 1 always, lines 2 to 50 when their total is filled.
+bool Contata(const Fattura &f, int n) { return n == 1 || !Vuoto(f.linee[std::size_t(n - 1)].prezzoTot); }
 
 std::optional<Arresto> ControllaLinee(const Fattura &f, Celle &celle) {
   if (Vuoto(f.linee[0].prezzoTot))
@@ -183,31 +195,33 @@ std::optional<Arresto> ControllaLinee(const Fattura &f, Celle &celle) {
                                      "forniti."),
                    3, 1, QStringLiteral("txtQuant01")};
   for (int n = 1; n <= Linee; ++n) {
-    if (n > 1 && Vuoto(f.linee[std::size_t(n - 1)].prezzoTot)) continue;
+    if (!Contata(f, n)) continue;
     if (std::optional<Arresto> stop = ControllaLinea(f, n)) return stop;
     if (std::optional<Arresto> stop = Accumula(f, celle, n)) return stop;
   }
   return std::nullopt;
 }
 
-// Sums the non-empty amounts into a double, each partial sum stored as a double.
-// False at an amount that is not a number, left in `illeggibile`.
+// The sum of the amounts shown (an empty cell counts nothing), and an amount as a
+// two-decimal text.
 template <std::size_t N>
-bool Somma(const std::array<QString, N> &importi, double &somma, QString &illeggibile) {
-  for (const QString &importo : importi) {
-    if (importo.isEmpty()) continue;
-    const std::optional<long double> valore = ParseNumber(importo);
-    if (!valore) {
-      illeggibile = importo;
-      return false;
-    }
-    somma = double(somma + *valore);
-  }
-  return true;
+long double Somma(const std::array<QString, N> &importi) {
+  long double somma = 0;
+  for (const QString &importo : importi)
+    if (!Vuoto(importo)) somma += ParseNumber(importo).value_or(0);
+  return somma;
+}
+QString DueDecimali(long double valore) { return NormalizzaImporto(FormatNumber(Arrotonda(valore, 2))); }
+
+// The invoice's totals from the rows as they are shown.
+Totali SommaRighe(const Celle &celle) {
+  const long double imponibile = Somma(celle.imponibile) + Somma(celle.natura), imposta = Somma(celle.imposta);
+  return {DueDecimali(imponibile), DueDecimali(imposta), DueDecimali(imponibile + imposta)};
 }
 
-// Taxes of the rate rows (unrounded), the grand totals from the unrounded rows, then every
-// amount at two decimals and the zero rows emptied (a grand total keeps "0,00").
+// Taxes of the rate rows (unrounded, on the unrounded taxable), then every amount at two
+// decimals and the zero rows emptied; the grand totals are the sums of the rows as shown,
+// so that they and the invoice total agree with the rows to the cent.
 std::optional<Arresto> Completa(Celle &celle, Modo modo) {
   for (std::size_t r = 0; r < Aliquote; ++r) {
     if (Vuoto(celle.imponibile[r])) continue;
@@ -220,18 +234,6 @@ std::optional<Arresto> Completa(Celle &celle, Modo modo) {
   for (QString &cella : celle.imponibile) importi.push_back(&cella);
   for (QString &cella : celle.natura) importi.push_back(&cella);
   for (QString &cella : celle.imposta) importi.push_back(&cella);
-  const std::size_t celleRighe = importi.size();
-  if (modo == Modo::Riepilogo) {
-    double imposta = 0, imponibile = 0;
-    QString illeggibile;
-    if (!Somma(celle.imposta, imposta, illeggibile) || !Somma(celle.imponibile, imponibile, illeggibile) ||
-        !Somma(celle.natura, imponibile, illeggibile))
-      return Illeggibile(illeggibile);
-    celle.totImposta = FormatNumber(imposta);
-    celle.totImponibile = FormatNumber(imponibile);
-    importi.push_back(&celle.totImponibile);
-    importi.push_back(&celle.totImposta);
-  }
   for (QString *importo : importi) {
     if (!Vuoto(*importo)) {
       const std::optional<long double> valore = ParseNumber(*importo);
@@ -239,9 +241,13 @@ std::optional<Arresto> Completa(Celle &celle, Modo modo) {
       *importo = FormatNumber(Arrotonda(*valore, 2));
     }
     *importo = NormalizzaImporto(*importo);
+    if (Trim(*importo) == QLatin1String("0,00")) importo->clear();
   }
-  for (std::size_t i = 0; i < celleRighe; ++i)
-    if (Trim(*importi[i]) == QLatin1String("0,00")) importi[i]->clear();
+  if (modo == Modo::Riepilogo) {
+    const Totali totali = SommaRighe(celle);
+    celle.totImponibile = totali.imponibile;
+    celle.totImposta = totali.imposta;
+  }
   return std::nullopt;
 }
 
@@ -276,6 +282,20 @@ const QStringList &CodiciNatura() {
     return codes;
   }();
   return codici;
+}
+
+std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura) {
+  Celle celle;
+  for (std::size_t r = 0; r < Aliquote; ++r) celle.iva[r] = Trim(fattura.aliquote[r]);
+  if (Vuoto(fattura.linee[0].prezzoTot)) return std::nullopt;
+  for (int n = 1; n <= Linee; ++n) {
+    if (!Contata(fattura, n)) continue;
+    const RigheLinea righe = RigheDi(fattura, fattura.linee[std::size_t(n - 1)]);
+    if ((righe.aliquota >= 0) == (righe.natura >= 0)) return std::nullopt;
+    if (Accumula(fattura, celle, n)) return std::nullopt;
+  }
+  if (Completa(celle, Modo::ControlloDati)) return std::nullopt;
+  return SommaRighe(celle);
 }
 
 std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo) {

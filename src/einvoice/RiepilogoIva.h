@@ -62,9 +62,23 @@ const QStringList &Selettori();
 // The nature codes of the 21 nature rows, in row order ("N1", "N2.1", ... "N7").
 const QStringList &CodiciNatura();
 
+// The invoice's three totals as its summary rows give them, as two-decimal texts: the
+// rows' taxable amounts, their taxes, and both together.
+struct Totali {
+  QString imponibile, imposta, totale;
+};
+
+// The totals of the invoice whose summary the lines make: each counted line (1 always, 2 to
+// 50 when their total is filled) falls in exactly one row (its configured rate, or its
+// nature code), the rows are computed as the summary computes them, to the cent, and summed.
+// No header or other line check runs. Nothing when a counted line has no single row or an
+// amount cannot be read: the invoice then has no summary to take its totals from.
+std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura);
+
 // Runs the stages on a cleared summary: shows the invoice total and the rates, checks the
 // header, then each line (1 always, 2 to 50 when their total is filled) adding it into its
-// rows, then taxes, totals and two-decimal texts. Stops at the first failed check; what
+// rows, then taxes, two-decimal texts and the grand totals (the sums of the rows as shown,
+// as TotaliDaRiepilogo gives them). Stops at the first failed check; what
 // was written until then stays in `celle` and `fattura`.
 std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo);
 

@@ -878,10 +878,10 @@ bool TfrmFattureXML::ricalcolaRiepilogo(RiepilogoIva::Modo modo) {
   svuotaRiepilogo(modo);
   Timer1->stop();
   icoControlloDati->setVisible(true);
-  return btnCalcolaTotFatturaClick() && eseguiRiepilogo(modo);
+  return calcolaTotali() && eseguiRiepilogo(modo);
 }
 
-bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
+RiepilogoIva::Fattura TfrmFattureXML::fatturaRiepilogo() const {
   RiepilogoIva::Fattura fattura;
   for (const QString &name : RiepilogoIva::CampiTestata()) fattura.testi[name] = findChild<Edit *>(name)->text();
   for (const QString &name : RiepilogoIva::Selettori())
@@ -894,7 +894,11 @@ bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
   }
   fattura.aliquote = {memIva01->text(), memIva02->text(), memIva03->text()};
   fattura.totFattura = lblTotFattura->text();
+  return fattura;
+}
 
+bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
+  RiepilogoIva::Fattura fattura = fatturaRiepilogo();
   RiepilogoIva::Celle celle;
   const std::optional<RiepilogoIva::Arresto> arresto = RiepilogoIva::Calcola(fattura, celle, modo);
   scriviRiepilogo(celle, modo);
@@ -1037,6 +1041,16 @@ bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
   return false;
 }
 
+bool TfrmFattureXML::calcolaTotali() {
+  if (!btnCalcolaTotFatturaClick()) return false;
+  if (const std::optional<RiepilogoIva::Totali> totali = RiepilogoIva::TotaliDaRiepilogo(fatturaRiepilogo())) {
+    lblAllImponibile->setText(totali->imponibile);
+    lblAllImposta->setText(totali->imposta);
+    lblTotFattura->setText(totali->totale);
+  }
+  return true;
+}
+
 bool TfrmFattureXML::controllaObbligatori() {
   struct Obbligatorio {
     Edit *control;
@@ -1129,7 +1143,7 @@ void TfrmFattureXML::cmdSalvaClick() {
   commitFocusedField();
   btnFocusClick();
   if (!controllaObbligatori()) return;
-  if (!btnCalcolaTotFatturaClick()) return;
+  if (!calcolaTotali()) return;
   if (!numeriEntranoNeiCampi()) return;
 
   const auto erroreArchivio = [] { msg::error(ArchiveFailureMessage); };
@@ -1202,7 +1216,7 @@ void TfrmFattureXML::cmdStampaClick() {
     txtNumero->setFocus();
     return;
   }
-  if (!controllaObbligatori() || !btnCalcolaTotFatturaClick()) return;
+  if (!controllaObbligatori() || !calcolaTotali()) return;
   apriDialogo(QStringLiteral("cmdStampa"));
 }
 

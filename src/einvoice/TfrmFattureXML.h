@@ -128,9 +128,15 @@ public:
   void btnVisualizzaXMLClick();
   // Trims the invoice number (the save runs it once the focused field is completed).
   void btnFocusClick();
-  // The line amounts and the three totals (shared with print, VAT summary and data
-  // check); false after a value that is not a number, which it reported and showed.
+  // "Calcola Totale Fattura >>": the line amounts and the three totals from the lines;
+  // false after a value that is not a number, which it reported and showed.
   bool btnCalcolaTotFatturaClick();
+  // The invoice's totals for the save, the print, the VAT summary and the data check: the
+  // lines computed, then, when every counted line falls in one summary row, the totals as
+  // the sums of its summary rows (RiepilogoIva::TotaliDaRiepilogo), so that what is stored,
+  // printed, summed up and written into the file is one figure to the cent. False as
+  // btnCalcolaTotFatturaClick.
+  bool calcolaTotali();
 
   // --- routines the other parts of the invoice use --------------------------------------
   void AzzeraScheda();
@@ -145,7 +151,8 @@ public:
   // summary stages; a completed run shows no message and moves no focus.
   void btnRiepilogoClick() { ricalcolaRiepilogo(RiepilogoIva::Modo::Riepilogo); }
   // What "CALCOLA  >>" and the data check share: the summary cleared ("Crea file XML" off),
-  // the blinking stopped with the icon shown, the lines recomputed, the summary stages run.
+  // the blinking stopped with the icon shown, the totals recomputed (calcolaTotali), the
+  // summary stages run.
   // False after a value that is not a number or a failed check (reported and shown).
   bool ricalcolaRiepilogo(RiepilogoIva::Modo modo);
   // Discards a computed VAT summary: the totals "---", the 30 cells emptied (the data
@@ -230,6 +237,8 @@ private:
   // The customer pairs: a click on one box leaves its partner the opposite.
   void legaCoppie();
   void entraSezione(int n);
+  // The texts the summary stages read, from the controls.
+  RiepilogoIva::Fattura fatturaRiepilogo() const;
   // Writes the summary cells in their order (the grand totals only for the summary's own run).
   void scriviRiepilogo(const RiepilogoIva::Celle &celle, RiepilogoIva::Modo modo);
   void mostraPrimaLineaDi(int page);

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "FileXmlFixture.h"
+#include "common/IniFile.h"
+#include "einvoice/RiepilogoIva.h"
 #include "registries/BrowseEditor.h"
 
 namespace {
@@ -91,7 +93,6 @@ const QStringList kQuantita = {"2,00",           "2",           "1,5", "0,00", "
                                "1234567890123,00", "1,123456789", "x"};
 const QStringList kPrezzi = {"10,00", "0,01", "12,3456", "0,00", "-5,00", "99999999999,00", "1,123456789", "", "x"};
 const QStringList kSconti = {"", "10,00", "0,00", "100,00", "100,01", "-5,00", "12,345"};
-const QStringList kAliquote = {"22,00", "10,00", "5,00", "", "7,00"};
 const QStringList kNature = {"", "N1", "N2.1", "N6.9", "N7", "N9", "N2"};
 const QStringList kDescrizioni = {"Olio", "", Ripeti("d", 1000), Ripeti("d", 1001), QString::fromUtf8("Olio € 5"),
                                   QString::fromUtf8("Olio “5W30”"), "Olio & <filtro>", QString::fromUtf8("Perché sì")};
@@ -106,6 +107,7 @@ protected:
     valida();
     for (const Fonte &fonte : Fonti()) scrivi(fonte.campo, fonte.valori.front());
     for (int n = 2; n <= CampiFattura::Linee; ++n) linea(n, "", "", "", "");
+    f.linea(1).txtPercIva->setText(f.memIva01->text());  // the first rate as the settings write it
   }
   template <class Pool>
   const QString &pesca(const Pool &valori) {
@@ -114,9 +116,28 @@ protected:
   bool moneta(double p) { return std::bernoulli_distribution(p)(caso_); }
   // Each value of a line is mostly the pool's first, a good one.
   const QString &pescaLinea(const QStringList &valori) { return moneta(0.25) ? pesca(valori) : valori.front(); }
+  // The rates the settings file offers, then none and one it does not offer.
+  QStringList aliquote() const { return {f.memIva01->text(), f.memIva02->text(), f.memIva03->text(), "", "7,00"}; }
   void lineaACaso(int n) {
-    linea(n, pescaLinea(kQuantita), pescaLinea(kDescrizioni), pescaLinea(kPrezzi), pescaLinea(kAliquote),
+    linea(n, pescaLinea(kQuantita), pescaLinea(kDescrizioni), pescaLinea(kPrezzi), pescaLinea(aliquote()),
           pescaLinea(kNature), pescaLinea(kSconti));
+  }
+  // A sale and its credit on two lines at the second or third rate or at a nature: their
+  // summary row comes to zero and is written all the same, with a reference and a
+  // collectability drawn from their pools.
+  void sommaZeroACaso() {
+    const int riga = std::uniform_int_distribution<int>(0, 5)(caso_);
+    const QString aliquota = riga < 2 ? aliquote()[riga + 1] : QString();
+    const QString natura = riga < 2 ? QString() : QStringList{"N1", "N2.2", "N4", "N6.9"}[riga - 2];
+    const QString prezzo = pesca(QStringList{"15,00", "12,3456", "0,01"});
+    const auto libera = [this] { return std::uniform_int_distribution<int>(2, CampiFattura::Linee)(caso_); };
+    linea(libera(), "1,00", "Ricambio", prezzo, aliquota, natura);
+    linea(libera(), "1,00", "Reso del ricambio", "-" + prezzo, aliquota, natura);
+    const QString suffisso = riga < 2 ? CampiFattura::Linea("", riga + 2)
+                                      : CampiFattura::SuffissiNature()[RiepilogoIva::CodiciNatura().indexOf(natura)];
+    for (const Fonte &fonte : Fonti())
+      if (fonte.campo == "RepRife" + suffisso || fonte.campo == "RepEsigibilita" + suffisso)
+        scrivi(fonte.campo, pesca(fonte.valori));
   }
   void genera() {
     ripristina();
@@ -131,8 +152,16 @@ protected:
     f.chkDenominazioneCliente->setChecked(!moneta(0.15));
     f.chkCognomeCliente->setChecked(!f.chkDenominazioneCliente->isChecked() && moneta(0.8));
     if (moneta(0.3)) lineaACaso(1);
+    if (moneta(0.3)) sommaZeroACaso();
     for (int k = std::uniform_int_distribution<int>(0, 3)(caso_); k > 0; --k)
       lineaACaso(std::uniform_int_distribution<int>(2, CampiFattura::Linee)(caso_));
+  }
+  // The rates as the settings file gives them: shown again, the editor reads them.
+  void aliquoteDalleImpostazioni(const QStringList &testi) {
+    IniFile ini(programFile("Zazaredadari_Vudazaruduz_U2V.ini"));
+    for (int r = 0; r < 3; ++r) ASSERT_TRUE(ini.WriteString("Aliquote IVA", QStringLiteral("Aliquota %1").arg(r + 1), testi[r]));
+    f.hide();
+    drive::activate(&f);
   }
 
   // Section 05 proposes the transmitter from the issuer and the number; some are redrawn.
@@ -149,8 +178,13 @@ protected:
 
 TEST_F(AccordoControlloFile, WheneverTheCheckPassesTheFileValidatesAndWheneverItRefusesNoFileExists) {
   constexpr int kCasi = 2000;
+  // A quarter of the invoices each under these rates of the settings file: the defaults,
+  // and a rate of zero in several forms (a line at it has no nature).
+  const QStringList impostazioni[] = {{"", "", ""}, {"22,00", "0", "4,00"}, {"22,00", "10,00", " 0,0 "},
+                                      {"22", "0,5", "00"}};
   int passate = 0;
   for (int i = 0; i < kCasi; ++i) {
+    if (i % (kCasi / 4) == 0) aliquoteDalleImpostazioni(impostazioni[i / (kCasi / 4)]);
     genera();
     QFile::remove(percorso());
     const bool passa = controllaConTrasmittenteACaso();
@@ -175,6 +209,7 @@ TEST_F(AccordoControlloFile, WheneverTheCheckPassesTheFileValidatesAndWheneverIt
     const QByteArray xml = file.readAll();
     ASSERT_EQ(ControlloFileXml::ErroriSchema(xml), "") << descrivi();
     ASSERT_EQ(ControlloFileXml::ErroriAritmetica(xml), QStringList()) << descrivi();
+    ASSERT_EQ(ControlloFileXml::ErroreTotaleDocumento(xml), "") << descrivi();
     ASSERT_EQ(QString::number(ControlloFileXml::Valori(xml, "DettaglioLinee").size()), f.lblNumVoce->text());
   }
   RecordProperty("passate", passate);

@@ -104,6 +104,26 @@ Modifica Insieme(std::initializer_list<Modifica> modifiche) {
   };
 }
 
+QString AliquotaZero(const char *linea) {
+  return QString::fromUtf8("Attenzione: nella linea %1 l'aliquota IVA è zero ma manca la natura della non "
+                           "imponibilità, obbligatoria nella fattura elettronica per i beni e servizi a cui non si "
+                           "applica l'IVA: scegliere la natura nel campo Esenz. oppure indicare un'aliquota diversa "
+                           "da zero.")
+      .arg(QString::fromLatin1(linea));
+}
+// Lines 3 and 4 at the second rate, a sale and its credit: the row's amounts come to zero.
+Modifica ZeroAlDieci() {
+  return [](DatiFattura &d) {
+    for (const auto &[n, prezzo] : {std::pair{"03", "15,00"}, std::pair{"04", "-15,00"}}) {
+      d.testi[QStringLiteral("txtDescBene") + n] = QStringLiteral("Ricambio");
+      d.testi[QStringLiteral("txtQuant") + n] = QStringLiteral("1");
+      d.testi[QStringLiteral("txtPrezzoUni") + n] = QString::fromLatin1(prezzo);
+      d.testi[QStringLiteral("txtImponibile") + n] = QString::fromLatin1(prezzo);
+      d.testi[QStringLiteral("txtPercIva") + n] = QStringLiteral("10,00");
+    }
+  };
+}
+
 TEST(ConformitaFattura, AnInvoiceTheFileTakesWholePasses) { EXPECT_FALSE(Conformita(Buona())); }
 
 // A row per rule: a refused value with its message and the place shown, and the accepted
@@ -166,6 +186,12 @@ TEST(ConformitaFattura, EachRuleRefusesWhatTheFileCouldNotTake) {
       {"discount of 100", Testo("txtPercSconto02", "100,00"), {}},
       {"rate with three decimals", Testo("txtPercIva01", "22,001"), Messaggio("% IVA (linea 01)", kPercentuale),
        "txtPercIva01", 3, 1},
+      {"a zero rate, which needs a nature", Testo("txtPercIva01", "0"), AliquotaZero("01"), "txtEsenz01", 3, 1},
+      {"a zero rate with decimals", Insieme({Testo("txtPercIva02", "0,00"), Testo("txtEsenz02", "")}),
+       AliquotaZero("02"), "txtEsenz02", 3, 2},
+      {"a rate of one cent", Testo("txtPercIva01", "0,01"), {}},
+      {"a zero rate on a line the file does not write", Insieme({Testo("txtPercIva07", "0"), Testo("txtQuant07", "1")}),
+       {}},
       {"unit price with nine decimals", Testo("txtPrezzoUni01", "1,123456789"),
        Messaggio("Prezzo unitario (linea 01)", kImporto8), "txtPrezzoUni01", 3, 1},
       {"unit price with eight decimals", Testo("txtPrezzoUni01", "1,12345678"), {}},
@@ -288,6 +314,18 @@ TEST(ConformitaFattura, EachRuleRefusesWhatTheFileCouldNotTake) {
       {"an unwritten row's rate", Testo("repIva02", "122,00"), {}},
       {"euro sign in a nature row's reference", Testo("RepRife0N31", "Art. 8 €"),
        Messaggio("Riferimento normativo (N3.1)", kLatino100), "RepRife0N31", 4},
+      {"a sale and its credit: their row is written, its reference checked",
+       Insieme({ZeroAlDieci(), Testo("RepRife02", "Art. 8 €")}), Messaggio("Riferimento normativo (aliquota 2)", kLatino100),
+       "RepRife02", 4},
+      {"a sale and its credit: their row's collectability checked",
+       Insieme({ZeroAlDieci(), Testo("RepEsigibilita02", "X")}),
+       Messaggio("Esegibilità IVA (aliquota 2)", "il codice \"X\" non è tra quelli ammessi"), "RepEsigibilita02", 4},
+      {"a sale and its credit: a good reference", Insieme({ZeroAlDieci(), Testo("RepRife02", "Art. 8")}), {}},
+      {"a rate row no line uses: its reference not written", Testo("RepRife02", "Art. 8 €"), {}},
+      {"a nature whose lines come to zero: its reference checked",
+       Insieme({Testo("txtPrezzoUni03", "0"), Testo("txtDescBene03", "Omaggio"), Testo("txtQuant03", "1"),
+                Testo("txtImponibile03", "0,00"), Testo("txtEsenz03", "N4"), Testo("RepRife00N4", "Art. 10 €")}),
+       Messaggio("Riferimento normativo (N4)", kLatino100), "RepRife00N4", 4},
       {"no summary row", Insieme({Testo("repImponibile01", ""), Testo("repImponibile0N31", " ")}),
        QString::fromUtf8("Attenzione: il riepilogo IVA non contiene nessun importo: indicare almeno una linea con "
                          "imponibile diverso da zero."),

@@ -77,6 +77,16 @@ QStringList Valori(const QByteArray &xml, const QString &percorso) {
   return valori;
 }
 
+QString ErroreTotaleDocumento(const QByteArray &xml) {
+  const auto centesimi = [](const QString &text) { return std::llround(Numero(text) * 100); };
+  long long righe = 0;
+  for (const char *importo : {"DatiRiepilogo/ImponibileImporto", "DatiRiepilogo/Imposta"})
+    for (const QString &valore : Valori(xml, QString::fromLatin1(importo))) righe += centesimi(valore);
+  const QStringList totale = Valori(xml, QStringLiteral("ImportoTotaleDocumento"));
+  if (totale.size() == 1 && centesimi(totale[0]) == righe) return QString();
+  return QStringLiteral("ImportoTotaleDocumento %1, riepilogo %2").arg(totale.join(',')).arg(double(righe) / 100);
+}
+
 QStringList ErroriAritmetica(const QByteArray &xml) {
   struct Riga {
     QString aliquota, natura;

@@ -16,6 +16,9 @@ QString ErroriSchema(const QByteArray &xml);
 // and nature a line uses has its row, a row's lines add up to its taxable (1.00), each
 // line's total is unit price times quantity less its discount (0.01).
 QStringList ErroriAritmetica(const QByteArray &xml);
+// The invoice's one total: ImportoTotaleDocumento is the sum of ImponibileImporto and
+// Imposta over every DatiRiepilogo, to the cent. Empty when it holds, else what differs.
+QString ErroreTotaleDocumento(const QByteArray &xml);
 // The texts of every element whose path of names ends with `percorso`
 // ("DettaglioLinee/NumeroLinea"), in document order.
 QStringList Valori(const QByteArray &xml, const QString &percorso);

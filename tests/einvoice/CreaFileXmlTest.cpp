@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "FileXmlFixture.h"
+#include "common/IniFile.h"
 
 namespace {
 
@@ -218,6 +219,19 @@ TEST_F(CreaFileXmlTest, ARefusedInvoiceGetsTheChecksMessageAndNoFile) {
       {"no summary row", [](TfrmFattureXML &x) { x.linea(1).txtPrezzoUni->setText("0,00"); },
        QString::fromUtf8("Attenzione: il riepilogo IVA non contiene nessun importo: indicare almeno una linea con "
                          "imponibile diverso da zero.")},
+      // Last: the loop leaves its lines in place.
+      {"a sale and its credit: their row is written, and its reference with a euro sign",
+       [](TfrmFattureXML &x) {
+         for (int n : {2, 3}) {
+           x.linea(n).txtQuant->setText("1");
+           x.linea(n).txtDescBene->setText(n == 2 ? "Ricambio" : "Reso del ricambio");
+           x.linea(n).txtPrezzoUni->setText(n == 2 ? "15,00" : "-15,00");
+           x.linea(n).txtPercIva->setText("10,00");
+         }
+         x.RepRifeAliquota[1]->setText(QString::fromUtf8("Art. 8 €"));
+       },
+       conformita("Riferimento normativo (aliquota 2)",
+                  "ammessi da 1 a 100 caratteri dell'alfabeto latino (accentate sì; €, – e virgolette curve no)")},
   };
   for (const Caso &caso : casi) {
     SCOPED_TRACE(caso.nome);
@@ -236,6 +250,40 @@ TEST_F(CreaFileXmlTest, ARefusedInvoiceGetsTheChecksMessageAndNoFile) {
     EXPECT_FALSE(QFile::exists(percorso()));
     f.optDenominazioneDitta->setAutoExclusive(true);
     f.optCognomeDitta->setAutoExclusive(true);
+  }
+}
+
+// A rate of zero in the settings file reaches the lines; a line at that rate has no nature,
+// which the exchange system needs: the check refuses it naming the line and shows its
+// nature field. With the nature chosen (the rate goes) the file is written.
+TEST_F(CreaFileXmlTest, AZeroRateFromTheSettingsFileNeedsItsNature) {
+  for (const char *zero : {"0", " 0,0 "}) {
+    SCOPED_TRACE(zero);
+    IniFile ini(programFile("Zazaredadari_Vudazaruduz_U2V.ini"));
+    ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 2", QString::fromLatin1(zero)));
+    f.hide();
+    drive::activate(&f);
+    valida();
+    const QString aliquota = QString::fromLatin1(zero).trimmed();
+    ASSERT_EQ(f.memIva02->text(), aliquota);
+    linea(12, "1", "Bollo auto", "16,00", aliquota);
+    messages.shown.clear();
+    EXPECT_FALSE(controlla());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QString::fromUtf8("Attenzione: nella linea 12 l'aliquota IVA è zero ma manca la natura della non "
+                                "imponibilità, obbligatoria nella fattura elettronica per i beni e servizi a cui non "
+                                "si applica l'IVA: scegliere la natura nel campo Esenz. oppure indicare un'aliquota "
+                                "diversa da zero."));
+    EXPECT_TRUE(sezioneMostrata(3));
+    EXPECT_EQ(paginaMostrata(), 2);
+    EXPECT_EQ(focused(), f.linea(12).txtEsenz);
+
+    linea(12, "1", "Bollo auto", "16,00", "", "N1");
+    const QByteArray xml = crea();
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+    EXPECT_EQ(ControlloFileXml::ErroriSchema(xml), "");
+    EXPECT_EQ(ControlloFileXml::Valori(xml, "DatiRiepilogo/Natura"), QStringList{"N1"});
   }
 }
 

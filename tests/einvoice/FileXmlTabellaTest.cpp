@@ -205,6 +205,20 @@ const std::vector<Caso> &Casi() {
         {"DatiRiepilogo/Natura", {"N4"}},
         {"DatiRiepilogo/ImponibileImporto", {"20.00", "0.00", "0.00"}},
         {"DatiRiepilogo/Imposta", {"4.40", "0.00", "0.00"}}}},
+      {"a sale and its credit: their zero row keeps its collectability and reference",
+       [](FileXmlFixture &t, F &f) {
+         auto &x = static_cast<FileXmlTabellaTest &>(t);
+         x.linea(2, "1,00", "Ricambio", "12,3456", "10,00");
+         x.linea(3, "1,00", "Reso del ricambio", "-12,3456", "10,00");
+         f.RepEsigibilita[1]->setText(QString::fromUtf8("D - Esigibilità differita"));
+         f.RepRifeAliquota[1]->setText("Art. 26 DPR 633/72");
+       },
+       {{"DatiRiepilogo/AliquotaIVA", {"22.00", "10.00"}},
+        {"DatiRiepilogo/ImponibileImporto", {"20.00", "0.00"}},
+        {"DatiRiepilogo/Imposta", {"4.40", "0.00"}},
+        {"DatiRiepilogo/EsigibilitaIVA", {"D"}},
+        {"DatiRiepilogo/RiferimentoNormativo", {"Art. 26 DPR 633/72"}},
+        {"ImportoTotaleDocumento", {"24.40"}}}},
       {"stamp duty, reason, transport document",
        [](auto &, F &f) {
          f.txtImportoBollo->setText("2,00");
@@ -295,6 +309,7 @@ TEST(FileXmlTabella, EveryInvoiceIsWrittenValidWithItsElements) {
     ASSERT_FALSE(xml.isEmpty());
     EXPECT_EQ(ControlloFileXml::ErroriSchema(xml), "");
     EXPECT_EQ(ControlloFileXml::ErroriAritmetica(xml), QStringList());
+    EXPECT_EQ(ControlloFileXml::ErroreTotaleDocumento(xml), "");
     for (const Atteso &atteso : caso.attesi)
       EXPECT_EQ(Valori(xml, atteso.percorso), atteso.valori) << atteso.percorso;
   }

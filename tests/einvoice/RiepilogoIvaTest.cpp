@@ -40,8 +40,10 @@ TEST(RiepilogoIva, RowsTaxesAndTotals) {
   const Case cases[] = {
       {"two lines on one rate", {Riga("100,00", "22,00"), Riga("150,00", "22,00")}, std3,
        {"250,00", "", ""}, {"55,00", "", ""}, "", "250,00", "55,00"},
-      {"halves rounded per row", {Riga("1,25", "10,00"), Riga("2,50", "5,00")}, std3,
-       {"", "1,25", "2,50"}, {"", "0,13", "0,13"}, "", "3,75", "0,25"},
+      {"halves rounded per row, the total tax their sum", {Riga("1,25", "10,00"), Riga("2,50", "5,00")}, std3,
+       {"", "1,25", "2,50"}, {"", "0,13", "0,13"}, "", "3,75", "0,26"},
+      {"taxables rounded per row, the total taxable their sum", {Riga("0,005", "22,00"), Riga("0,005", "", "N4")},
+       std3, {"0,01", "", ""}, {"", "", ""}, "N4=0,01", "0,02", "0,00"},
       {"small amount", {Riga("0,0249", "22,00")}, std3, {"0,02", "", ""}, {"0,01", "", ""}, "", "0,02", "0,01"},
       {"decimal half of a taxable", {Riga("1,005", "22,00")}, std3, {"1,01", "", ""}, {"0,22", "", ""}, "", "1,01",
        "0,22"},
@@ -74,6 +76,41 @@ TEST(RiepilogoIva, RowsTaxesAndTotals) {
     EXPECT_EQ(celle.totImposta, c.totImposta);
     EXPECT_EQ(celle.totDocumento, "12,20");
     EXPECT_EQ(celle.iva, c.aliquote);
+  }
+}
+
+// The invoice's totals from its summary rows, as the save and the print take them: the
+// rows of a completed summary summed, or nothing when a counted line has no single row.
+TEST(RiepilogoIva, TotalsFromTheSummaryRows) {
+  struct Case {
+    const char *nome;
+    std::vector<Linea> righe;
+    std::optional<Totali> totali;
+  };
+  const Case cases[] = {
+      {"six lines on two rates", {Riga("38,50", "22,00"), Riga("99,00", "22,00"), Riga("4,462", "22,00"),
+                                  Riga("140,8345", "22,00"), Riga("25,00", "22,00"), Riga("113,575", "10,00")},
+       Totali{"421,38", "79,08", "500,46"}},
+      {"a nature and a rate", {Riga("13,334", "", "N2.2"), Riga("71,0938", "22,00")}, Totali{"84,42", "15,64", "100,06"}},
+      {"a sale and its credit", {Riga("10,00", "10,00"), Riga("-10,00", "10,00")}, Totali{"0,00", "0,00", "0,00"}},
+      {"description missing: no check runs", {{"1", "", "5", "22,00", "", "5", "5"}}, Totali{"5,00", "1,10", "6,10"}},
+      {"a rate not configured", {Riga("10", "22,00"), Riga("5", "7,00")}, std::nullopt},
+      {"neither rate nor nature", {Riga("10", "22,00"), Riga("5", "")}, std::nullopt},
+      {"both rate and nature", {Riga("10", "22,00", "N4")}, std::nullopt},
+      {"a nature that is no code", {Riga("10", "", "N2")}, std::nullopt},
+      {"line 1 not filled", {{"", "", "", "22,00", "", "", ""}, Riga("10", "22,00")}, std::nullopt},
+      {"an amount that is no number", {Riga("10", "22,00"), Riga("x", "22,00")}, std::nullopt},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.nome);
+    Fattura f = ConRighe({});
+    std::copy(c.righe.begin(), c.righe.end(), f.linee.begin());
+    const std::optional<Totali> totali = TotaliDaRiepilogo(f);
+    ASSERT_EQ(totali.has_value(), c.totali.has_value());
+    if (!totali) continue;
+    EXPECT_EQ(totali->imponibile, c.totali->imponibile);
+    EXPECT_EQ(totali->imposta, c.totali->imposta);
+    EXPECT_EQ(totali->totale, c.totali->totale);
   }
 }
 
