@@ -50,25 +50,31 @@ MenuRiepilogo::MenuRiepilogo(const QString &caption, QWidget *owner) : Form(owne
   const auto estremo = [this](QGroupBox *&group, const char *name, const char *title, int x, ComboEdit *&giorno,
                               const char *giornoName, ComboEdit *&mese, const char *meseName, QLabel *&anno,
                               const char *annoName) {
-    group = place(new QGroupBox(QString::fromUtf8(title), this), name, {x, 264, 400, 76});
+    group = place(new QGroupBox(QString::fromUtf8(title), this), name, {x, 264, 400, 98});
     group->setFont(designFont("Verdana", 10, true));
-    giorno = place(new ComboEdit(group), giornoName, {12, 30, 70, 32});
+    giorno = place(new ComboEdit(group), giornoName, {12, 52, 70, 32});
     giorno->setItems(Giorni());
-    mese = place(new ComboEdit(group), meseName, {92, 30, 180, 32});
+    mese = place(new ComboEdit(group), meseName, {92, 52, 180, 32});
     mese->setItems(Scadenze::Mesi());
-    anno = placeText(group, annoName, "ANNO", {284, 34, 100, 24}, 12, true);
-    for (ComboEdit *combo : {giorno, mese}) combo->setFont(designFont("Verdana", 12, true));
+    anno = placeText(group, annoName, "ANNO", {284, 56, 100, 24}, 12, true);
+    for (ComboEdit *combo : {giorno, mese}) {
+      combo->setFont(designFont("Verdana", 12, true));
+      // The caption above the list: "lblGiornoInizio" for txtGiornoInizio.
+      const QByteArray caption = "lbl" + combo->objectName().toLatin1().mid(3);
+      placeLabel(group, caption.constData(), combo == giorno ? QStringLiteral("Giorno:") : QStringLiteral("Mese:"),
+                 {combo->x(), 30, combo->width(), 18}, designFont("Verdana", 10));
+    }
   };
   estremo(grpInizio, "grpInizio", " Data inizio intervallo: ", 40, txtGiornoInizio, "txtGiornoInizio",
           txtMeseInizio, "txtMeseInizio", lblAnnoInizio, "lblAnnoInizio");
   estremo(grpFine, "grpFine", " Data fine intervallo: ", 460, txtGiornoFine, "txtGiornoFine", txtMeseFine,
           "txtMeseFine", lblAnnoFine, "lblAnnoFine");
 
-  lblAttendere = placeLabel(this, "lblAttendere", "Caricamento riepilogo in corso. Attendere...", {40, 352, 820, 24},
+  lblAttendere = placeLabel(this, "lblAttendere", "Caricamento riepilogo in corso. Attendere...", {40, 372, 820, 24},
                             designFont("Verdana", 12, true), QColor(0xFF008B8B));
   lblAttendere->hide();
-  btnVisualizza = place(new Button("Visualizza riepilogo", this), "btnVisualizza", {40, 392, 240, 40});
-  btnEsci = place(new Button("Esci", this), "btnEsci", {740, 392, 120, 40});
+  btnVisualizza = place(new Button("Visualizza riepilogo", this), "btnVisualizza", {40, 410, 240, 40});
+  btnEsci = place(new Button("Esci", this), "btnEsci", {740, 410, 120, 40});
   for (Button *button : {btnVisualizza, btnEsci}) button->setFont(designFont("Verdana", 12, true));
   lblDataInizio = stateLabel(this, "lblDataInizio");
   lblDataFine = stateLabel(this, "lblDataFine");

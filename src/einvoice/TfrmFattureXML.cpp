@@ -490,21 +490,37 @@ void TfrmFattureXML::creaAltriDati(QWidget *p) {
   const auto campo = [p](const char *name, const char *label, int x, int y, int w, bool readOnly = false) {
     return CampoConEtichetta(p, name, QString::fromUtf8(label), QRect(x, y, w, 24), readOnly);
   };
+  // A heading over its fields, and a note in a smaller type.
+  const auto titolo = [p](const char *name, const char *text, int y) {
+    placeLabel(p, name, QString::fromUtf8(text), QRect(10, y, 600, 20), designFont("Tahoma", 12, true), Pictures::kBlue);
+  };
+  const auto nota = [p](const char *name, const char *text, const QRect &box) {
+    placeLabel(p, name, QString::fromUtf8(text), box, designFont("Tahoma", 10));
+  };
   txtCausale = campo("txtCausale", "Causale fattura:", 10, 30, 700);
   txtImportoBollo = campo("txtImportoBollo", "Importo bollo virtuale:", 740, 30, 150);
   txtImportoBollo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  titolo("lblTitPagamento", "DETTAGLI PAGAMENTO", 66);
   txtBeneficiario = campo("txtBeneficiario",
-                          "Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente):", 10, 100, 880);
+                          "Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente):", 10, 106, 880);
   txtCondizioniPagamento = campo("txtCondizioniPagamento", "Condizioni:", 10, 160, 290, true);
   txtModalitaPagamento = campo("txtModalitaPagamento", "Modalità:", 330, 160, 340, true);
   txtImportoPagamento = campo("txtImportoPagamento", "Importo:", 710, 160, 180);
   txtImportoPagamento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txtIBAN = campo("txtIBAN", "IBAN:", 10, 220, 320);
-  txtNumeroDDT = campo("txtNumeroDDT", "Numero DDT:", 10, 290, 200);
+  txtIBAN = campo("txtIBAN", "IBAN:", 10, 214, 320);
+  // Right of the IBAN's check button.
+  nota("lblInfoIBAN", "<<  Indicare il codice IBAN di 27 caratteri nel caso di pagamento mediante bonifico bancario.",
+       QRect(364, 214, 572, 24));
+  titolo("lblTitDDT", "DATI DEL DOCUMENTO DI TRASPORTO", 254);
+  nota("lblInfoDDT",
+       "Compilare i campi relativi al documento di trasporto se esso si riferisce a tutti i prodotti indicati in "
+       "fattura.",
+       QRect(10, 274, 926, 18));
+  txtNumeroDDT = campo("txtNumeroDDT", "Numero DDT:", 10, 316, 200);
   txtNumeroDDT->setAlignment(Qt::AlignCenter);
-  txtDataDDT = campo("txtDataDDT", "Data DDT:", 240, 290, 120, true);
+  txtDataDDT = campo("txtDataDDT", "Data DDT:", 240, 316, 120, true);
   txtDataDDT->setAlignment(Qt::AlignCenter);
-  txtAnnotazioni = campo("txtAnnotazioni", "Annotazioni personali (non appariranno in file XML):", 10, 350, 880);
+  txtAnnotazioni = campo("txtAnnotazioni", "Annotazioni personali (non appariranno in file XML):", 10, 378, 880);
 }
 
 // --- entry rules ---------------------------------------------------------------------------
@@ -707,8 +723,10 @@ void TfrmFattureXML::creaPulsanti() {
   for (const Linea &l : linee_) setHint(l.impLinea, QStringLiteral("Importa i dati dal magazzino."));
 
   const QSize logo(120, 34);
+  placeLabel(panSezione[0], "lblLogo", QStringLiteral("Premi questo pulsante per caricare il logo della Ditta:"),
+             QRect(10, 330, 380, logo.height()), designFont("Tahoma", 11));
   btnLogo = place(new PictureButton(panSezione[0], Pictures::caption(QStringLiteral("Logo"), Pictures::kBlue, logo)),
-                  "btnLogo", QRect(QPoint(10, 330), logo));
+                  "btnLogo", QRect(QPoint(400, 330), logo));
   setHint(btnLogo, QStringLiteral("Carica il logo della Ditta emittente."));
   connect(btnLogo, &QAbstractButton::clicked, this, &TfrmFattureXML::btnLogoClick);
 

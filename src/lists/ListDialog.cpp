@@ -133,13 +133,12 @@ void ListDialog::buildFilterPage() {
   lblRigo05 = instruction(box, "lblRigo05", kRigo05, {84, 46, 705, 20});
   lblRigo06 = instruction(box, "lblRigo06", kRigo06, {84, 68, 705, 20});
 
-  // Up to eight fields in two columns (odd orders left, even right), the rest across both.
   const QFont labelFont = designFont("Verdana", 10, true);
   const QFont fieldFont = designFont("Verdana", 12, true);
   constexpr int kTop = 114, kRowHeight = 58, kLeft = 70, kColumn = 370, kGap = 31;
   for (std::size_t i = 0; i < config_.filters.size(); ++i) {
     const FilterField &filter = config_.filters[i];
-    const bool paired = i < 8;
+    const bool paired = i < 8 || config_.filterLayout == FilterLayout::TwoColumns;
     const int row = paired ? int(i / 2) : 4 + int(i - 8);
     const int x = paired && i % 2 ? kLeft + kColumn + kGap : kLeft;
     const int width = paired ? kColumn : 2 * kColumn + kGap;

@@ -33,6 +33,10 @@ struct FilterField {
 // The order of the rows: by their text, or as the archive holds them (the pending lists).
 enum class RowOrder { Sorted, Archive };
 
+// Where the filter fields stand: the first eight in two columns (odd orders left, even
+// right) and the rest each across both, or every one in the two columns.
+enum class FilterLayout { RestAcross, TwoColumns };
+
 struct ListDialogConfig {
   QString caption;
   ArchiveType archive;
@@ -48,6 +52,7 @@ struct ListDialogConfig {
   // given how many records were affected.
   std::function<QString(int records)> notANumberNotice = {};
   RowOrder order = RowOrder::Sorted;
+  FilterLayout filterLayout = FilterLayout::RestAcross;
 };
 
 // The list of rows: Courier New rows, each carrying its record position, in the order

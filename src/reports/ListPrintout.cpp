@@ -13,7 +13,7 @@ const QColor kBar(0x70, 0x80, 0x90);  // slate grey
 
 Report layout() {
   Report printout;
-  printout.name = QStringLiteral("Riepilogo");
+  printout.name = QStringLiteral("Riepilogo dati");
   printout.page = {QPageSize::A4, QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)};
   const FontSpec barFont = FontSpec::px(QStringLiteral("Verdana"), 12, true);
   const Qt::Alignment centred = Qt::AlignCenter;

@@ -26,6 +26,15 @@ using Dove = FamigliaDocumento::Dove;
 using Regola = FamigliaDocumento::Regola;
 
 const QString kNonCalcolato = QStringLiteral("---");
+// The text of every field of the documents, and the colour of what they compute.
+QFont CarattereCampi() { return designFont("Verdana", 12, true); }
+void ColoraTesto(QWidget *control, const QColor &colour) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  control->setPalette(palette);
+}
+const QColor kMarrone(0xA5, 0x2A, 0x2A);
 const QString kZero = QStringLiteral("0,00");
 const QString kSezioneVenditore = QStringLiteral("Dati Venditore");
 const QString kInizioNonValido = QString::fromUtf8(
@@ -138,6 +147,7 @@ void LineDocumentEditor::creaTestata() {
     const bool importo = riga.regola == Regola::Importo, data = riga.regola == Regola::Data;
     Edit *edit = placeEdit(f.panel, riga.nome, box, data,
                             importo ? Qt::AlignRight : data ? Qt::AlignHCenter : Qt::AlignLeft);
+    edit->setFont(CarattereCampi());
     if (importo) edit->setText(kZero);
     if (riga.pulsante) {
       // A check button ("btn...") shows a tick, a pick button ("imp...") an ellipsis.
@@ -173,14 +183,23 @@ void LineDocumentEditor::creaLinee() {
     panLinee.push_back(panel);
     CreaPaginaLinee(panel, (page - 1) * famiglia_.lineePerPagina + 1, famiglia_.lineePerPagina, linee_);
   }
+  // Every field of a line in the fields' type; the line's number and its computed amounts brown.
+  for (const Linea &l : linee_) {
+    for (QWidget *field : std::initializer_list<QWidget *>{l.txtQuant, l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto,
+                                                           l.txtImponibile, l.txtPercIva, l.txtEsenz, l.txtPrezzoTot})
+      field->setFont(CarattereCampi());
+    for (QWidget *computed : std::initializer_list<QWidget *>{l.lblRiga, l.txtImponibile, l.txtPrezzoTot})
+      ColoraTesto(computed, kMarrone);
+  }
   btnIndietro = place(new Button(QStringLiteral("<< Indietro"), panBeni), "btnIndietro", QRect(20, 400, 120, 30));
-  lblScorri = placeLabel(panBeni, "lblScorri", QString(), QRect(150, 400, 240, 30), designFont("Verdana", 11, true));
+  lblScorri = placeLabel(panBeni, "lblScorri", QString(), QRect(150, 400, 240, 30), designFont("Verdana", 11, true),
+                         QColor(0x80, 0x80, 0x80));
   lblScorri->setAlignment(Qt::AlignCenter);
   btnAvanti = place(new Button(QStringLiteral("Avanti >>"), panBeni), "btnAvanti", QRect(400, 400, 120, 30));
   btnCalcolaTotFattura = place(new Button(QStringLiteral("Calcola Totale >>"), panBeni), "btnCalcolaTotFattura",
                                QRect(560, 400, 200, 30));
   lblTotFattura = placeLabel(panBeni, "lblTotFattura", kNonCalcolato, QRect(770, 400, 160, 30),
-                             designFont("Verdana", 14, true));
+                             designFont("Verdana", 14, true), kMarrone);
   lblTotFattura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblAllImponibile = stateLabel(panBeni, "lblAllImponibile");
   lblAllImposta = stateLabel(panBeni, "lblAllImposta");

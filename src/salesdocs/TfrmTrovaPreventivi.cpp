@@ -22,7 +22,7 @@ ListDialogConfig Trova(const FamigliaTrova &famiglia, const ArchiveType &archive
 }  // namespace
 
 ListDialogConfig TrovaDocumento(const FamigliaTrova &famiglia, const ArchiveType &archive, RecordLoader load) {
-  return {famiglia.caption,
+  ListDialogConfig config{famiglia.caption,
           archive,
           RigaDocumento(famiglia.colonnaRiga),
           {{"txtNumero", famiglia.etichettaNumero, D::Numero},
@@ -39,6 +39,9 @@ ListDialogConfig TrovaDocumento(const FamigliaTrova &famiglia, const ArchiveType
           "Il presente riepilogo contiene ",
           famiglia.titolo,
           std::move(load)};
+  // Five rows of two: the ninth filter under the seventh, the notes under the eighth.
+  config.filterLayout = FilterLayout::TwoColumns;
+  return config;
 }
 
 RowFormat RigaDocumento(DocumentoVenditaCampi::Campo terzaColonna) {

@@ -1,5 +1,6 @@
 #include "schedule/TfrmScadenzario.h"
 
+#include <QGroupBox>
 #include <QResizeEvent>
 
 #include "app/CheckDialogs.h"
@@ -14,6 +15,7 @@
 #include "schedule/Scadenze.h"
 #include "schedule/VisteScadenzario.h"
 #include "ui/Layout.h"
+#include "ui/PaginaLinee.h"
 #include "ui/Pictures.h"
 
 const QString TfrmScadenzario::kCaption = QStringLiteral(" Velmora - Viduvuzozuv Uzavodovuzer");
@@ -44,29 +46,39 @@ QString Obbligo(const char *what) {
 bool DueCaratteri(const QString &text) { return Trim(text).size() >= 2; }
 
 const QString kAvviso = QStringLiteral("Avviso.mp3");
+// The notice field within its line "Avvisa n. ... giorni prima della scadenza.".
+constexpr int kAvvisoX = 588, kAvvisoLarghezza = 44;
 }  // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Archivio(QString()), owner) {
   setCaption(kCaption);
 
-  QFrame *data = addSezione("shpData", {10, 8, 805, 70});
-  QFrame *proprietario = addSezione("shpProprietario", {10, 84, 805, 60});
-  QFrame *veicolo = addSezione("shpVeicolo", {10, 150, 805, 106});
-  QFrame *manutenzione = addSezione("shpManutenzione", {10, 262, 805, 198});
-  QFrame *note = addSezione("shpNote", {10, 466, 805, 106});
+  QFrame *data = addSezione("shpData", {10, 8, 805, 86});
+  QFrame *proprietario = addSezione("shpProprietario", {10, 100, 805, 60});
+  QFrame *veicolo = addSezione("shpVeicolo", {10, 166, 805, 106});
+  QFrame *manutenzione = addSezione("shpManutenzione", {10, 278, 805, 198});
+  QFrame *note = addSezione("shpNote", {10, 482, 805, 106});
+  // The date and the time of the appointment each framed under its caption, behind their fields.
+  const auto gruppo = [data](const char *name, const char *caption, const QRect &box) {
+    auto *group = place(new QGroupBox(QString::fromUtf8(caption), data), name, box);
+    group->setFont(designFont("Verdana", 9, true));
+  };
+  gruppo("grpDataScadenza", " Data scadenza: ", {6, 4, 324, 76});
+  gruppo("grpOraAppuntamento", " Ora appuntamento: ", {338, 4, 180, 76});
 
   const QStringList giorni = Numeri(1, 31), ore = Numeri(0, 23), minuti = Numeri(0, 59);
   setCampi({
-      {S::Giorno, &txtGiorno, "txtGiorno", "Giorno:", data, {10, 26, 80}, Lista, Nessuna, Digitando, false,
+      {S::Giorno, &txtGiorno, "txtGiorno", "Giorno:", data, {16, 46, 64}, Lista, Nessuna, Digitando, false,
        "txtMese", giorni, FixUpSoloVoci(giorni)},
-      {S::Mese, &txtMese, "txtMese", "Mese:", data, {100, 26, 160}, Lista, Nessuna, Digitando, false, "txtOreApp",
+      {S::Mese, &txtMese, "txtMese", "Mese:", data, {88, 46, 136}, Lista, Nessuna, Digitando, false, "txtOreApp",
        Scadenze::Mesi(), FixUpSoloVoci(Scadenze::Mesi())},
-      {S::OreApp, &txtOreApp, "txtOreApp", "Ora:", data, {390, 26, 80}, Lista, Nessuna, Digitando, false,
+      {S::OreApp, &txtOreApp, "txtOreApp", "Ore:", data, {348, 46, 64}, Lista, Nessuna, Digitando, false,
        "txtMinutiApp", ore, FixUpSoloVoci(ore)},
-      {S::MinutiApp, &txtMinutiApp, "txtMinutiApp", "Minuti:", data, {480, 26, 80}, Lista, Nessuna, Digitando,
+      {S::MinutiApp, &txtMinutiApp, "txtMinutiApp", "Minuti:", data, {428, 46, 80}, Lista, Nessuna, Digitando,
        false, "txtAvviso", minuti, FixUpSoloVoci(minuti)},
-      {S::Avviso, &txtAvviso, "txtAvviso", "Giorni di preavviso:", data, {600, 26, 195}, Cifre, Nessuna, Digitando,
-       false, "txtConducente"},
+      // The notice reads as one line with the texts around it, so it has no caption above.
+      {S::Avviso, &txtAvviso, "txtAvviso", {}, data, {kAvvisoX, 46, kAvvisoLarghezza}, Cifre, Nessuna, Digitando,
+       false, "txtConducente", {}, {}, true, "Giorni preavviso:"},
       {S::Conducente, &txtConducente, "txtConducente", "Proprietario o responsabile:", proprietario,
        {10, 26, 300}, Libero, Nessuna, Digitando, false, "txtCodFisc"},
       {S::CodFisc, &txtCodFisc, "txtCodFisc", "Codice fiscale:", proprietario, {355, 26, 200}, Libero, Codice,
@@ -103,8 +115,13 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Arch
   txtCosto->setAlignment(Qt::AlignRight);
   // The card's year, its date and time as the save derives them: the year in large type
   // in the date section, the other two hidden.
-  lblAnno = placeLabel(data, "lblAnno", QStringLiteral("ANNO"), {270, 20, 110, 40}, designFont("Verdana", 20, true));
+  lblAnno = placeLabel(data, "lblAnno", QStringLiteral("ANNO"), {230, 38, 90, 40}, designFont("Verdana", 20, true));
   lblAnno->setAlignment(Qt::AlignCenter);
+  placeLabel(data, "lblSeparaOra", QStringLiteral(":"), {412, 46, 16, 26}, designFont("Verdana", 12, true))
+      ->setAlignment(Qt::AlignCenter);
+  placeLabel(data, "lblAvvisa", QStringLiteral("Avvisa n."), {kAvvisoX - 60, 46, 56, 26}, designFont("Verdana", 9));
+  placeLabel(data, "lblGiorniPrima", QStringLiteral("giorni prima della scadenza."),
+             {kAvvisoX + kAvvisoLarghezza + 6, 46, 800 - kAvvisoX - kAvvisoLarghezza - 6, 26}, designFont("Verdana", 9));
   lblData = stateLabel(this, "lblData");
   lblOra = stateLabel(this, "lblOra");
   lega(S::Anno, lblAnno);
@@ -194,28 +211,42 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Arch
   panAvvio->setStyleSheet("QFrame#panAvvio { background: #EEEDED; }");
   placePicture(panAvvio, "imgTitolo",
                Pictures::words("Viduvuzozuv Uzavodovuzer", Pictures::kBlue, {955, 70}, 28), {20, 20});
+  // Each box of the panel: a white ground, its heading and its instruction lines.
+  const QFont titolo = designFont("Verdana", 11, true), testo = designFont("Verdana", 11);
+  const auto riquadro = [&](const char *name, const QRect &box) { placeShape(panAvvio, name, box, Qt::white); };
+  const auto riga = [&](const char *name, const char *text, int x, int y, const QFont &font) {
+    placeLabel(panAvvio, name, QString::fromUtf8(text), {x, y, 440, 20}, font);
+  };
+  riquadro("shpImminenti", {30, 104, 460, 258});
+  riga("lblImminenti", "Visualizza le scadenze imminenti.", 40, 110, titolo);
+  riga("lblImminentiIstruzioni", "Premere OK per ottenere l'elenco delle scadenze.", 40, 132, testo);
   imgPresenti = placePicture(
       panAvvio, "imgPresenti",
-      Pictures::words("Attenzione: sono presenti scadenze imminenti!", Qt::white, {440, 150}, 16, true,
+      Pictures::words("Attenzione: sono presenti scadenze imminenti!", Qt::white, {440, 140}, 16, true,
                       QColor("crimson")),
-      {40, 120});
+      {40, 160});
   imgAssenti = placePicture(
       panAvvio, "imgAssenti",
-      Pictures::words("Nessuna scadenza imminente.", Qt::white, {440, 150}, 16, true, QColor(0xFF2E8B57)),
-      {40, 120});
-  btnOK = place(new Button("OK", panAvvio), "btnOK", {40, 290, 440, 40});
-  calAppuntamenti = place(new QCalendarWidget(panAvvio), "calAppuntamenti", {540, 120, 400, 260});
-  calAppuntamenti->setSelectedDate(Clock::today());
-  btnGiorno = place(new PictureButton(panAvvio, Pictures::caption("Scadenze del giorno", Pictures::kBlue, {195, 40})),
-                    "btnGiorno", {540, 390, 195, 40});
-  btnMese = place(new PictureButton(panAvvio, Pictures::caption("Scadenze del mese", Pictures::kOrange, {195, 40})),
-                  "btnMese", {745, 390, 195, 40});
-  placeLabel(panAvvio, "lblAnnoSolare", QStringLiteral("Anno solare:"), {40, 400, 200, 24},
-             designFont("Verdana", 12, true));
-  txtAnno = place(new Edit(panAvvio), "txtAnno", {40, 430, 200, 56});
+      Pictures::words("Nessuna scadenza imminente.", Qt::white, {440, 140}, 16, true, QColor(0xFF2E8B57)),
+      {40, 160});
+  btnOK = place(new Button("OK", panAvvio), "btnOK", {40, 310, 440, 40});
+  riquadro("shpArchivio", {30, 376, 460, 124});
+  riga("lblArchivio", "Accedi all'archivio annuale per inserire o modificare le scadenze.", 40, 382, titolo);
+  riga("lblArchivioIstruzioni", "Indicare l'anno solare e premere Apri.", 40, 404, testo);
+  txtAnno = place(new Edit(panAvvio), "txtAnno", {40, 432, 200, 56});
   txtAnno->setFont(designFont("Verdana", 28, true));
   txtAnno->setAlignment(Qt::AlignCenter);
-  btnApri = place(new Button("Apri", panAvvio), "btnApri", {260, 438, 220, 40});
+  btnApri = place(new Button("Apri", panAvvio), "btnApri", {260, 440, 220, 40});
+  const char *const calendario[] = {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
+                                    "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."};
+  for (int i = 0; i < 4; ++i)
+    riga(NomeNumerato("lblCalendario", i + 1).constData(), calendario[i], 540, 110 + 20 * i, testo);
+  calAppuntamenti = place(new QCalendarWidget(panAvvio), "calAppuntamenti", {540, 196, 400, 240});
+  calAppuntamenti->setSelectedDate(Clock::today());
+  btnGiorno = place(new PictureButton(panAvvio, Pictures::caption("Scadenze del giorno", Pictures::kBlue, {195, 40})),
+                    "btnGiorno", {540, 446, 195, 40});
+  btnMese = place(new PictureButton(panAvvio, Pictures::caption("Scadenze del mese", Pictures::kOrange, {195, 40})),
+                  "btnMese", {745, 446, 195, 40});
   // Digits only, Enter to Apri; no focus rectangle.
   txtAnno->setCapacity(4);
   txtAnno->setKeyFilter(Cifre);

@@ -1,5 +1,7 @@
 #include "ui/PaginaLinee.h"
 
+#include <QPainter>
+#include <optional>
 #include <span>
 
 #include "ui/Layout.h"
@@ -53,23 +55,88 @@ void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocu
 }
 
 namespace {
+// The pictograms of the EU tyre label, white on `background`: a tyre with a fuel pump
+// (fuel efficiency), with a rain cloud (wet grip), with a loudspeaker (rolling noise in
+// dB), and the sound waves (noise class). Drawn on a 40 x 19 grid, scaled to the size asked.
+enum class EtichettaUe { Consumo, Aderenza, Rumore, Onde };
+QPixmap EtichettaUeDisegnata(EtichettaUe kind, const QColor &background, QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(background);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size.width() / 40.0, size.height() / 19.0);
+  const QPen tratto(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const auto pneumatico = [&] {
+    painter.setPen(QPen(Qt::white, 2.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(9.5, 9.5), 6.5, 6.5);
+    painter.setPen(QPen(Qt::white, 1.2));
+    painter.drawEllipse(QPointF(9.5, 9.5), 2.2, 2.2);
+  };
+  switch (kind) {
+    case EtichettaUe::Consumo:  // a fuel pump with its hose
+      pneumatico();
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(Qt::white);
+      painter.drawRect(QRectF(22, 4, 8, 12));
+      painter.setBrush(background);
+      painter.drawRect(QRectF(23.5, 5.5, 5, 3.5));
+      painter.setPen(tratto);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPolyline(QPolygonF({QPointF(30, 7), QPointF(34, 9), QPointF(34, 15), QPointF(32, 15)}));
+      break;
+    case EtichettaUe::Aderenza:  // a cloud and its rain
+      pneumatico();
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(Qt::white);
+      painter.drawEllipse(QPointF(25, 7), 3.5, 3);
+      painter.drawEllipse(QPointF(29.5, 5.5), 4, 3.5);
+      painter.drawEllipse(QPointF(34, 7.5), 3, 2.5);
+      painter.drawRect(QRectF(25, 7, 9, 3));
+      painter.setPen(tratto);
+      for (double x : {25.0, 29.5, 34.0}) painter.drawLine(QPointF(x, 12.5), QPointF(x - 1.2, 16.5));
+      break;
+    case EtichettaUe::Rumore:  // a loudspeaker sounding
+      pneumatico();
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(Qt::white);
+      painter.drawPolygon(QPolygonF({QPointF(20, 7.5), QPointF(23, 7.5), QPointF(27, 4), QPointF(27, 15),
+                                     QPointF(23, 11.5), QPointF(20, 11.5)}));
+      painter.setPen(tratto);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawArc(QRectF(25, 5, 8, 9), -50 * 16, 100 * 16);
+      painter.drawArc(QRectF(24, 2, 13, 15), -50 * 16, 100 * 16);
+      break;
+    case EtichettaUe::Onde:  // three waves spreading from a source on the left
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(Qt::white);
+      painter.drawEllipse(QPointF(6, 9.5), 2.5, 2.5);
+      painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+      painter.setBrush(Qt::NoBrush);
+      for (double r : {7.0, 13.0, 19.0}) painter.drawArc(QRectF(6 - r, 9.5 - r, 2 * r, 2 * r), -28 * 16, 56 * 16);
+      break;
+  }
+  return pixmap;
+}
+
 // The thirty-line columns: edit fields, then the amount, the exemption box and the button.
 struct ColonnaTrenta {
   Edit *LineaTrenta::*campo;
   const char *prefix;
-  const char *heading;  // caption, or the text of a label value's pictogram
+  const char *heading;  // caption, or the name of a label value's pictogram
   int x, width;
   Qt::Alignment align;
-  bool pictogram = false;
+  std::optional<EtichettaUe> pictogram = {};
 };
 const ColonnaTrenta kColonnePneumatico[] = {
     {&LineaTrenta::txtQuant, "txtQuant", "Quant.", 44, 45, Qt::AlignHCenter},
     {&LineaTrenta::txtCodice, "txtCodice", "Codice art.", 100, 100, Qt::AlignLeft},
     {&LineaTrenta::txtDesc, "txtDesc", "Descrizione:", 212, 174, Qt::AlignLeft},
-    {&LineaTrenta::txtConsumo, "txtConsumo", "Cons.", 398, 40, Qt::AlignHCenter, true},
-    {&LineaTrenta::txtAderenza, "txtAderenza", "Ader.", 450, 40, Qt::AlignHCenter, true},
-    {&LineaTrenta::txtRumore, "txtRumore", "dB", 502, 40, Qt::AlignHCenter, true},
-    {&LineaTrenta::txtOnde, "txtOnde", "Onde", 554, 40, Qt::AlignHCenter, true},
+    {&LineaTrenta::txtConsumo, "txtConsumo", "imgConsumo", 398, 40, Qt::AlignHCenter, EtichettaUe::Consumo},
+    {&LineaTrenta::txtAderenza, "txtAderenza", "imgAderenza", 450, 40, Qt::AlignHCenter,
+     EtichettaUe::Aderenza},
+    {&LineaTrenta::txtRumore, "txtRumore", "imgRumore", 502, 40, Qt::AlignHCenter, EtichettaUe::Rumore},
+    {&LineaTrenta::txtOnde, "txtOnde", "imgOnde", 554, 40, Qt::AlignHCenter, EtichettaUe::Onde},
     {&LineaTrenta::txtPrezzo, "txtPrezzo", "Prezzo:", 606, 94, Qt::AlignRight},
     {&LineaTrenta::txtPercSconto, "txtPercSconto", "% Sc.", 712, 46, Qt::AlignHCenter},
 };
@@ -95,8 +162,7 @@ void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
   const QFont caption = designFont("Verdana", 10);
   for (const ColonnaTrenta &c : colonne) {
     if (c.pictogram)
-      placePicture(page, "", Pictures::words(QString::fromUtf8(c.heading), Qt::white, {40, 19}, 9, true, kBluScuro),
-                   {c.x, 42});
+      placePicture(page, c.heading, EtichettaUeDisegnata(*c.pictogram, kBluScuro, {40, 19}), {c.x, 42});
     else
       placeLabel(page, "", QString::fromUtf8(c.heading), {c.x, 48, c.width + 10, 16}, caption, kBluScuro);
   }

@@ -534,6 +534,10 @@ TEST_F(FattureXMLDialogsTest, TheGuideIsOneTextOfThirtySevenParagraphs) {
     EXPECT_TRUE(testo.contains(QString::fromUtf8(frase))) << frase;
   EXPECT_EQ(paragrafi[12], QString::fromUtf8("I campi riservati alla sede del cliente (indirizzo e numero civico, "
                                              "Comune, CAP e sigla provincia) sono a compilazione obbligatoria."));
+  EXPECT_TRUE(paragrafi[23].startsWith(QString::fromUtf8(
+      "Con il pulsante Allega file (icona della graffetta) l'utente del software ha la possibilità di allegare fino "
+      "a tre file a ciascuna fattura.")))
+      << paragrafi[23].toStdString();
 
   QString titolo, mostrato;
   modal.script<TfrmGuida>([&](TfrmGuida &g) {

@@ -13,6 +13,7 @@
 #include "common/NumberFit.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "registries/RegistryFixtures.h"
+#include "support/Didascalie.h"
 
 namespace {
 
@@ -317,6 +318,34 @@ TEST_F(FattureXMLTest, TheTopBarKeepsItsGroupsAndTheHintBarItsPlace) {
   EXPECT_EQ(f.panInfo->text(), "Imposta il numero iniziale per la numerazione automatica delle fatture.");
   drive::hover(f.cmdSalva);
   EXPECT_EQ(f.panInfo->text(), "Salva in archivio la fattura corrente.");
+}
+
+// The texts of the issuer's and of the other data's sections: the logo's caption, the two
+// headings and their notes.
+TEST_F(FattureXMLTest, TheSectionsReadTheirHeadingsAndNotes) {
+  apri();
+  ExpectDidascalie(f.panSezione[0], {{"lblLogo", "Premi questo pulsante per caricare il logo della Ditta:"}});
+  ExpectDidascalie(
+      f.panSezione[5],
+      {{"lblTitPagamento", "DETTAGLI PAGAMENTO"},
+       {"lblInfoIBAN", "<<  Indicare il codice IBAN di 27 caratteri nel caso di pagamento mediante bonifico bancario."},
+       {"lblTitDDT", "DATI DEL DOCUMENTO DI TRASPORTO"},
+       {"lblInfoDDT", "Compilare i campi relativi al documento di trasporto se esso si riferisce a tutti i prodotti "
+                      "indicati in fattura."}});
+  // The logo's caption leads to its button; the IBAN's note points back at its field; each
+  // heading stands above the fields it heads.
+  const QRect logo = f.findChild<QLabel *>("lblLogo")->geometry();
+  EXPECT_LE(logo.right(), f.btnLogo->geometry().left());
+  EXPECT_EQ(logo.center().y(), f.btnLogo->geometry().center().y());
+  const QRect iban = f.findChild<QLabel *>("lblInfoIBAN")->geometry();
+  EXPECT_LE(f.btnIban->geometry().right(), iban.left());
+  EXPECT_EQ(iban.top(), f.txtIBAN->geometry().top());
+  EXPECT_LT(f.findChild<QLabel *>("lblTitPagamento")->geometry().bottom(), f.txtBeneficiario->geometry().top() - 18);
+  EXPECT_GT(f.findChild<QLabel *>("lblTitPagamento")->geometry().top(), f.txtCausale->geometry().bottom());
+  const QRect ddt = f.findChild<QLabel *>("lblTitDDT")->geometry();
+  EXPECT_GT(ddt.top(), f.txtIBAN->geometry().bottom());
+  EXPECT_LT(f.findChild<QLabel *>("lblInfoDDT")->geometry().bottom(), f.txtNumeroDDT->geometry().top() - 18);
+  EXPECT_LT(f.txtDataDDT->geometry().bottom(), f.txtAnnotazioni->geometry().top() - 18);
 }
 
 // --- save --------------------------------------------------------------------------------

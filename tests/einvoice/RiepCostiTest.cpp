@@ -11,6 +11,7 @@
 #include "einvoice/TfrmMenuFattureXML.h"
 #include "einvoice/TfrmRiepCosti.h"
 #include "registries/RegistryFixtures.h"
+#include "support/Didascalie.h"
 #include "support/ReportDoubles.h"
 
 namespace {
@@ -111,6 +112,25 @@ TEST_F(RiepCostiTest, ShownByTheInvoiceMenuAndBackToTheMainMenu) {
   EXPECT_EQ(m.txtDescBene01->text(), "");
   EXPECT_EQ(m.txtGiornoInizio->text(), "");
   EXPECT_EQ(m.txtMeseFine->text(), "");
+}
+
+// Each end of the interval: its day and month lists under their captions, in its group.
+TEST_F(RiepCostiTest, TheIntervalReadsItsCaptions) {
+  ExpectDidascalie(&m, {{"grpInizio", " Data inizio intervallo: "},
+                        {"lblGiornoInizio", "Giorno:"},
+                        {"lblMeseInizio", "Mese:"},
+                        {"grpFine", " Data fine intervallo: "},
+                        {"lblGiornoFine", "Giorno:"},
+                        {"lblMeseFine", "Mese:"}});
+  for (ComboEdit *list : {m.txtGiornoInizio, m.txtMeseInizio, m.txtGiornoFine, m.txtMeseFine}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    const QWidget *caption = m.findChild<QWidget *>("lbl" + list->objectName().mid(3));
+    EXPECT_EQ(caption->parentWidget(), list->parentWidget());
+    EXPECT_EQ(caption->x(), list->x());
+    EXPECT_LE(caption->geometry().bottom(), list->geometry().top());
+    EXPECT_TRUE(list->parentWidget()->rect().contains(list->geometry()));
+  }
+  EXPECT_LT(m.grpInizio->geometry().bottom(), m.lblAttendere->geometry().top());
 }
 
 // The checks, in order; 31 April and 29 February of a common year do not exist.

@@ -102,6 +102,9 @@ TEST_F(ListPrintoutTest, EmptyListPrintsTheTitleAndTheFooterWithAnEmptyBody) {
   EXPECT_EQ(printed.pages[0].find(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Materiali in esaurimento"));
   EXPECT_TRUE(printed.pages[0].find(QStringLiteral("txtRiepilogo"))->lines.isEmpty());
   EXPECT_EQ(printed.pages[0].find(QStringLiteral("txtPagina"))->text(), kFooter);
+  // The print job carries the report's name, the same for every list.
+  EXPECT_EQ(printed.name, QStringLiteral("Riepilogo dati"));
+  EXPECT_EQ(PdfFields(printing.printedPdf).value(QStringLiteral("Title")), QStringLiteral("Riepilogo dati"));
   const QString text = PdfText(printing.printedPdf);
   EXPECT_TRUE(text.contains(QStringLiteral("Materiali in esaurimento")));
   EXPECT_TRUE(text.contains(kFooter));

@@ -50,6 +50,37 @@ TEST_F(DDTTest, TheEditorShowsTheTransportFamily) {
   EXPECT_EQ(f.lblInizio->text(), "1") << "the numbering start, not txtInizio";
 }
 
+// What a person reads in every field of the editor: Verdana 12 bold; the line numbers, the
+// amounts the editor computes and the total brown, the page bar grey.
+TEST_F(DDTTest, FieldsAndComputedAmountsShowInTheirTypeAndColours) {
+  apri();
+  const QColor marrone(0xA5, 0x2A, 0x2A);
+  const auto verdana12Grassetto = [](const QWidget *control) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_EQ(control->font().family(), "Verdana");
+    EXPECT_EQ(control->font().pixelSize(), 12);
+    EXPECT_TRUE(control->font().bold());
+  };
+  for (const char *name : {"txtNumero", "txtData", "txtCognome", "txtAspetto", "txtCausale", "txtPrezzo"})
+    verdana12Grassetto(c(name));
+  for (int n : {1, 10, 11, 50}) {
+    SCOPED_TRACE(n);
+    const auto &l = f.linea(n);
+    for (const QWidget *field : std::initializer_list<const QWidget *>{l.txtQuant, l.txtDescBene, l.txtPrezzoUni,
+                                                                       l.txtPercSconto, l.txtImponibile, l.txtPercIva,
+                                                                       l.txtEsenz, l.txtPrezzoTot})
+      verdana12Grassetto(field);
+    EXPECT_EQ(l.lblRiga->text(), QStringLiteral("%1.").arg(n));
+    EXPECT_EQ(l.lblRiga->palette().color(QPalette::WindowText), marrone);
+    EXPECT_EQ(l.txtImponibile->palette().color(QPalette::Text), marrone);
+    EXPECT_EQ(l.txtPrezzoTot->palette().color(QPalette::Text), marrone);
+    EXPECT_NE(l.txtQuant->palette().color(QPalette::Text), marrone) << "what the person types is not brown";
+  }
+  EXPECT_EQ(f.lblTotFattura->palette().color(QPalette::WindowText), marrone);
+  EXPECT_TRUE(f.lblTotFattura->font().bold());
+  EXPECT_EQ(f.lblScorri->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+}
+
 // The record written by the editor, byte for byte where the transport fields lie; read
 // with the quote's names it gives the same values in the renamed slots.
 TEST_F(DDTTest, TheSavedRecordHoldsTheTransportFieldsInTheQuoteSlots) {

@@ -3,6 +3,7 @@
 // load leaves on screen, the amounts it computes and the entry rules of lines and header.
 #include <QApplication>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 
 #include "app/InfoDialogs.h"
@@ -11,6 +12,7 @@
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventiviBrevi.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
+#include "support/Didascalie.h"
 
 namespace {
 using namespace preventivi;
@@ -267,6 +269,58 @@ TEST_F(PreventiviTest, HeaderFieldsRoundAmountsAndUpperCaseCodes) {
 
 namespace {
 class MenuPreventiviTest : public AppTest {};
+
+// The menu's panel, centred in the window: the title band with its three pictures, the
+// instruction over the selection area, each pair of buttons in its frame, the bottom band
+// with help and exit.
+TEST_F(MenuPreventiviTest, ThePanelHoldsTheTitleTheSelectionAreaAndTheBottomBand) {
+  TfrmMenuPreventivi &menu = *forms().frmMenuPreventivi;
+  drive::activate(&menu);
+  menu.resize(1200, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(menu.panContainer->geometry(), QRect(102, 54, 995, 692));
+  ExpectDidascalie(menu.panContainer,
+                   {{"lblIstruzioni", "Premi il pulsante relativo al tipo di documenti da gestire."},
+                    {"btnPreventivi", "Preventivi 50 voci (esportabili in fattura)"},
+                    {"btnPreventiviBrevi", "Preventivi 30 voci"},
+                    {"btnDDT", "DDT 50 voci (esportabili in fattura)"},
+                    {"btnDDTBrevi", "DDT 30 voci"}});
+  const struct {
+    const char *name;
+    QRect box;
+  } posti[] = {
+      {"shpContainer01", {8, 8, 977, 537}},   {"shpTitle", {16, 16, 961, 96}},       {"bkgTitle", {24, 24, 945, 80}},
+      {"icoIcona01", {28, 32, 82, 68}},        {"icoTitolo", {220, 42, 533, 50}},     {"icoIcona02", {842, 30, 125, 70}},
+      {"lblIstruzioni", {112, 208, 777, 20}},  {"bkgSelezione", {112, 232, 777, 233}}, {"icoCasa", {119, 240, 385, 217}},
+      {"sfoVendita", {510, 240, 370, 105}},    {"btnPreventivi", {520, 250, 350, 38}}, {"btnPreventiviBrevi", {520, 296, 350, 38}},
+      {"sfoAffitto", {510, 352, 370, 105}},    {"btnDDT", {520, 362, 350, 38}},        {"btnDDTBrevi", {520, 408, 350, 38}},
+      {"shpContainer02", {8, 552, 977, 129}},  {"imgGuida", {26, 596, 141, 67}},      {"imgEsci", {826, 596, 140, 67}},
+  };
+  for (const auto &p : posti) {
+    SCOPED_TRACE(p.name);
+    const QWidget *control = menu.panContainer->findChild<QWidget *>(p.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), menu.panContainer);
+    EXPECT_EQ(control->geometry(), p.box);
+    EXPECT_TRUE(control->isVisible());
+  }
+  // The pictures are drawn: each fills its place and is no blank.
+  for (const char *name : {"icoIcona01", "icoTitolo", "icoIcona02", "icoCasa"}) {
+    SCOPED_TRACE(name);
+    const QImage image = menu.panContainer->findChild<QLabel *>(name)->pixmap().toImage();
+    EXPECT_EQ(image.size(), menu.panContainer->findChild<QWidget *>(name)->size());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 2);
+  }
+  // The buttons follow one another in Tab order, top to bottom.
+  drive::focus(menu.btnPreventivi);
+  for (QWidget *next : std::initializer_list<QWidget *>{menu.btnPreventiviBrevi, menu.btnDDT, menu.btnDDTBrevi}) {
+    drive::press(menu.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(menu.focusWidget(), next);
+  }
+}
 
 TEST_F(MenuPreventiviTest, EachButtonLeadsToItsEditorOrBackToTheMainMenu) {
   struct Case {

@@ -6,6 +6,7 @@
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/TfrmTrovaPreventivi.h"
+#include "support/Didascalie.h"
 #include "support/ReportDoubles.h"
 
 namespace {
@@ -72,6 +73,28 @@ protected:
   QString tag;
   bool aperto = true;
 };
+
+// Ten filters in five rows of two: odd orders on the left, even on the right, each under
+// its caption.
+TEST_F(TrovaPreventiviTest, TheFiltersStandInTwoColumnsOfFive) {
+  cerca([&](TfrmTrovaPreventivi &d) {
+    const char *const nomi[10] = {"txtNumero", "txtData",         "txtCognome",   "txtNome",    "txtDitta",
+                                  "txtCodFisc", "txtIndirizzoRes", "txtComuneRes", "txtOggetto", "txtNote"};
+    const QRect primo = d.filterField(nomi[0])->geometry(), secondo = d.filterField(nomi[1])->geometry();
+    for (int i = 0; i < 10; ++i) {
+      SCOPED_TRACE(nomi[i]);
+      const QRect box = d.filterField(nomi[i])->geometry();
+      const QRect colonna = i % 2 ? secondo : primo;
+      EXPECT_EQ(box.left(), colonna.left());
+      EXPECT_EQ(box.width(), colonna.width());
+      EXPECT_EQ(box.top(), primo.top() + (i / 2) * (d.filterField(nomi[2])->y() - primo.top()));
+      EXPECT_LE(box.bottom(), d.btnCerca->geometry().top());
+    }
+    EXPECT_LT(primo.right(), secondo.left());
+    ExpectDidascalie(d.panAvvio, {{"lblOggetto", "Oggetto del preventivo:"}, {"lblNote", "Note:"}});
+    drive::click(d.btnAnnulla);
+  });
+}
 
 TEST_F(TrovaPreventiviTest, TheSearchNeedsEveryFilledFilterAndSortsTheRows) {
   archivia({Preventivo({{D::Numero, "2"}, {D::Cognome, "Rossi"}, {D::Note, "urgente"}}),

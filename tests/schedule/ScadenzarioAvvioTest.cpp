@@ -6,6 +6,7 @@
 #include "common/ProgramFolder.h"
 
 #include "ScheduleFixtures.h"
+#include "support/Didascalie.h"
 
 namespace {
 
@@ -75,6 +76,29 @@ TEST_F(ScadenzarioAvvioTest, AnImminentDeadlineShowsThePictureEnablesOkAndPlaysO
   editor.close();
   EXPECT_EQ(sound.stops, 1);
   EXPECT_TRUE(forms().frmAvvio->isVisible());
+}
+
+// What the start panel tells a person: how to use the calendar, the yearly archive and
+// the imminent deadlines.
+TEST_F(ScadenzarioAvvioTest, TheStartPanelReadsItsInstructions) {
+  TfrmScadenzario &editor = show();
+  ExpectDidascalie(editor.panAvvio, {
+                                        {"lblCalendario01", "Selezionare una data dal calendario"},
+                                        {"lblCalendario02", "e fare clic sui pulsanti in calce per"},
+                                        {"lblCalendario03", "visualizzare le scadenze relative a"},
+                                        {"lblCalendario04", "un giorno o a un mese dell'anno."},
+                                        {"lblArchivio", "Accedi all'archivio annuale per inserire o modificare le scadenze."},
+                                        {"lblArchivioIstruzioni", "Indicare l'anno solare e premere Apri."},
+                                        {"btnApri", "Apri"},
+                                        {"lblImminenti", "Visualizza le scadenze imminenti."},
+                                        {"lblImminentiIstruzioni", "Premere OK per ottenere l'elenco delle scadenze."},
+                                        {"btnOK", "OK"},
+                                    });
+  // The calendar's lines stand above it, the buttons of the day and month below it.
+  const QLabel *ultima = editor.findChild<QLabel *>("lblCalendario04");
+  EXPECT_LE(ultima->geometry().bottom(), editor.calAppuntamenti->geometry().top());
+  EXPECT_GE(editor.btnGiorno->geometry().top(), editor.calAppuntamenti->geometry().bottom());
+  EXPECT_EQ(editor.findChild<QLabel *>("lblAnnoSolare"), nullptr);
 }
 
 TEST_F(ScadenzarioAvvioTest, AMissingArchiveIsCreatedAndNothingAlarms) {

@@ -2,12 +2,61 @@
 // the upper-cased codes, the closed Enter ring; and the printed card.
 #include "ScheduleFixtures.h"
 #include "report/Prepare.h"
+#include "support/Didascalie.h"
 #include "support/ReportDoubles.h"
 #include "ui/Application.h"
 
 namespace {
 
 class ScadenzarioFieldsTest : public ScheduleTest {};
+
+// The card's captions as a person reads them: the date and the time framed under their
+// captions, the notice as one line around its field.
+TEST_F(ScadenzarioFieldsTest, TheCardReadsItsCaptions) {
+  TfrmScadenzario &editor = openYear("2025");
+  ExpectDidascalie(&editor, {
+                                {"grpDataScadenza", " Data scadenza: "},
+                                {"lblGiorno", "Giorno:"},
+                                {"lblMese", "Mese:"},
+                                {"grpOraAppuntamento", " Ora appuntamento: "},
+                                {"lblOreApp", "Ore:"},
+                                {"lblSeparaOra", ":"},
+                                {"lblMinutiApp", "Minuti:"},
+                                {"lblAvvisa", "Avvisa n."},
+                                {"lblGiorniPrima", "giorni prima della scadenza."},
+                                {"lblConducente", "Proprietario o responsabile:"},
+                                {"lblCodFisc", "Codice fiscale:"},
+                                {"lblRecapito", "Recapito preferenziale:"},
+                                {"lblVeicolo", "Tipo veicolo:"},
+                                {"lblMarca", "Marca:"},
+                                {"lblModello", "Modello:"},
+                                {"lblColore", "Colore:"},
+                                {"lblAlimentazione", "Alimentazione:"},
+                                {"lblTarga", "Targa:"},
+                                {"lblManutenzione", "Tipo manutenzione:"},
+                                {"lblDettagli", "Dettagli intervento:"},
+                                {"lblOfficina", "Ricambi sostituiti:"},
+                                {"lblCosto", "Costo intervento:"},
+                                {"lblContatto", "Meccanico esecutore:"},
+                                {"lblNote", "Note:"},
+                                {"chkDaConfermare", "Appuntamento da confermare"},
+                                {"chkEffettuata", "Manutenzione effettuata"},
+                            });
+  // The notice field stands in its line, between its two texts, and in the date's frame
+  // stand the day, the month and the year.
+  const QLabel *avvisa = editor.findChild<QLabel *>("lblAvvisa");
+  const QLabel *giorni = editor.findChild<QLabel *>("lblGiorniPrima");
+  EXPECT_LE(avvisa->geometry().right(), editor.txtAvviso->geometry().left());
+  EXPECT_LE(editor.txtAvviso->geometry().right(), giorni->geometry().left());
+  EXPECT_EQ(avvisa->geometry().center().y(), editor.txtAvviso->geometry().center().y());
+  const QRect data = editor.findChild<QWidget *>("grpDataScadenza")->geometry();
+  for (QWidget *field : std::initializer_list<QWidget *>{editor.txtGiorno, editor.txtMese, editor.lblAnno})
+    EXPECT_TRUE(data.contains(field->geometry())) << field->objectName().toStdString();
+  const QRect ora = editor.findChild<QWidget *>("grpOraAppuntamento")->geometry();
+  for (QWidget *field : std::initializer_list<QWidget *>{editor.txtOreApp, editor.txtMinutiApp})
+    EXPECT_TRUE(ora.contains(field->geometry())) << field->objectName().toStdString();
+  EXPECT_EQ(editor.findChild<QLabel *>("lblAvviso"), nullptr);
+}
 
 TEST_F(ScadenzarioFieldsTest, PickListsTakeNoTypingAndKeepOnlyTheirItems) {
   TfrmScadenzario &editor = openYear("2025");

@@ -22,6 +22,38 @@ TEST_F(RicevutePneCampiTest, TheHeaderEnterChainsShowOneRectangleAtATime) {
   catena({f.txtPercIva, f.txtNote}, {"effPercIva", "effNote"});
 }
 
+// The four columns of the tyre's EU label are headed on every page by their pictures, drawn
+// white on dark blue and each its own, in place of words; each stands over its field.
+TEST_F(RicevutePneCampiTest, TheLabelColumnsAreHeadedByTheirPictograms) {
+  const char *const nomi[4] = {"imgConsumo", "imgAderenza", "imgRumore", "imgOnde"};
+  for (int p = 0; p < 6; ++p) {
+    SCOPED_TRACE(p + 1);
+    QWidget *pagina = f.grpPage[std::size_t(p)];
+    const LineaTrenta &l = f.linea(5 * p + 1);
+    QWidget *const campi[4] = {l.txtConsumo, l.txtAderenza, l.txtRumore, l.txtOnde};
+    std::vector<QImage> disegni;
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(nomi[k]);
+      const QList<QLabel *> trovati = pagina->findChildren<QLabel *>(nomi[k]);
+      ASSERT_EQ(trovati.size(), 1);
+      const QLabel *picture = trovati.front();
+      EXPECT_EQ(picture->geometry(), QRect(campi[k]->x(), 42, 40, 19));
+      EXPECT_TRUE(picture->text().isEmpty());
+      const QImage image = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(image.size(), QSize(40, 19));
+      EXPECT_EQ(image.pixelColor(0, 0), QColor(0xFF00008B));
+      int bianchi = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) bianchi += image.pixelColor(x, y) == QColor(Qt::white);
+      EXPECT_GT(bianchi, 20);
+      for (const QImage &other : disegni) EXPECT_NE(image, other);
+      disegni.push_back(image);
+    }
+    for (const QLabel *label : pagina->findChildren<QLabel *>())
+      for (const char *parola : {"Cons.", "Ader.", "dB", "Onde"}) EXPECT_NE(label->text(), parola);
+  }
+}
+
 // The chain stays in its line: the discount leads to the exemption box and no further.
 TEST_F(RicevutePneCampiTest, TheLineEnterChainRunsAlongItsLineOnly) {
   f.mostraPagina(3);
