@@ -52,6 +52,7 @@ TYPED_TEST_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndKeepsTheE
   this->apri();
   const QString path = this->programFile(TypeParam::ini);
   const ReadOnlyFile ini(path);
+  f.txtDitta->setText("");
   drive::type(f.txtDitta, "New");
   drive::click(f.cmdEsci);
   ASSERT_EQ(this->messages.shown.size(), 1u);
