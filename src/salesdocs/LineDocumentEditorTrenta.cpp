@@ -1,6 +1,7 @@
 #include "salesdocs/LineDocumentEditorTrenta.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QResizeEvent>
 
 #include "app/CheckDialogs.h"
@@ -546,16 +547,22 @@ void LineDocumentEditorTrenta::FormShow() {
 }
 
 // Whatever the controls hold is written, the issuer data of a document browsed to as well;
-// all thirteen keys in one rewrite, or none and a warning. The main menu shows either way.
-void LineDocumentEditorTrenta::FormClose() {
+// all thirteen keys in one rewrite, or none. When the file cannot be written the warning is
+// shown and the editor stays open, so the issuer typed since it opened is not lost.
+void LineDocumentEditorTrenta::closeEvent(QCloseEvent *event) {
   IniFile ini(ProgramFolder::file(famiglia_.impostazioni().file));
   std::vector<std::pair<QString, QString>> valori;
   for (const ChiaveDitta &chiave : kChiaviDitta)
     valori.emplace_back(QString::fromUtf8(chiave.chiave),
                         Trim(testoDi(findChild<QWidget *>(QString::fromLatin1(chiave.nome)))));
-  if (!ini.WriteStrings(kSezioneDitta, valori)) msg::warning(famiglia_.impostazioniNonSalvate);
-  forms().frmAvvio->show();
+  if (!ini.WriteStrings(kSezioneDitta, valori)) {
+    msg::warning(famiglia_.impostazioniNonSalvate);
+    return event->ignore();
+  }
+  BrowseEditor::closeEvent(event);
 }
+
+void LineDocumentEditorTrenta::FormClose() { forms().frmAvvio->show(); }
 
 void LineDocumentEditorTrenta::cmdNumerazioneClick() { apriDialogo(QStringLiteral("cmdNumerazione")); }
 

@@ -162,6 +162,8 @@ signals:
 protected:
   LineDocumentEditorTrenta(FamigliaTrenta famiglia, QWidget *owner = nullptr);
   void FormShow() override;
+  // The issuer is written before the editor closes: a file that cannot be written keeps it open.
+  void closeEvent(QCloseEvent *event) override;
   void FormClose() override;
   void svuotaScheda() override { AzzeraScheda(); }
   bool primaDeiControlli() override { return cmdCalcolaClick(); }

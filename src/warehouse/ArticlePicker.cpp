@@ -118,19 +118,24 @@ std::optional<TArticolo> ArticlePicker::leggiArticolo(int position) {
   return articolo;
 }
 
+namespace {
+// The article shown below the list, with its position.
+void MostraArticolo(ArticlePicker &picker, const TArticolo &articolo, int position) {
+  picker.lblCodice->setText(articolo.LeggiCampo(A::Codice));
+  picker.lblDescrizione->setText(articolo.LeggiCampo(A::Descrizione));
+  picker.lblGiacenza->setText(articolo.LeggiCampo(A::Giacenza));
+  picker.lblCosto->setText(articolo.LeggiCampo(A::Costo));
+  picker.lblValore->setText(articolo.LeggiCampo(A::Valore));
+  picker.lblPosizione->setText(QString::number(position));
+}
+}  // namespace
+
 // The clicked row's own record; a failed read changes nothing.
 void ArticlePicker::lstRecordsClick() {
   const int row = lstRecords->selectedRow();
   if (row < 0) return;
   const int position = lstRecords->position(row);
-  const std::optional<TArticolo> articolo = leggiArticolo(position);
-  if (!articolo) return;
-  lblCodice->setText(articolo->LeggiCampo(A::Codice));
-  lblDescrizione->setText(articolo->LeggiCampo(A::Descrizione));
-  lblGiacenza->setText(articolo->LeggiCampo(A::Giacenza));
-  lblCosto->setText(articolo->LeggiCampo(A::Costo));
-  lblValore->setText(articolo->LeggiCampo(A::Valore));
-  lblPosizione->setText(QString::number(position));
+  if (const std::optional<TArticolo> articolo = leggiArticolo(position)) MostraArticolo(*this, *articolo, position);
 }
 
 bool ArticlePicker::tagDiUnaLinea() const {
@@ -148,16 +153,17 @@ void ArticlePicker::importa(const TArticolo &articolo, int position) {
 // Every failure warns and keeps the dialog open, with nothing written anywhere.
 void ArticlePicker::btnAggiornaClick() {
   commitFocusedField();
+  // The selected row's own record, however the row was selected (a click, "Trova", the keys);
+  // it is shown, so a refusal below speaks of the article on view.
   const int row = lstRecords->selectedRow();
-  // The selected row must be the chosen (clicked) article.
-  if (row < 0 || QString::number(lstRecords->position(row)) != Trim(lblPosizione->text()))
-    return msg::warning(kNessunaSelezione);
+  if (row < 0) return msg::warning(kNessunaSelezione);
   const int position = lstRecords->position(row);
   if (quantitaVuotaZero_ && Trim(txtQuant->text()).isEmpty()) txtQuant->setText("0");
   const std::optional<long double> quantita = ParseNumber(Trim(txtQuant->text()));
   if (!quantita) return msg::warning(kQuantitaNonValida);
   const std::optional<TArticolo> articolo = leggiArticolo(position);
   if (!articolo) return msg::warning(ArchiveFailureMessage);
+  MostraArticolo(*this, *articolo, position);
   const std::optional<long double> giacenza = ParseNumber(articolo->LeggiCampo(A::Giacenza));
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);

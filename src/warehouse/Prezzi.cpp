@@ -1,5 +1,6 @@
 #include "warehouse/Prezzi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ArticoloRecord.h"
@@ -26,6 +27,16 @@ std::optional<double> valore(const QString &text) {
 std::optional<QString> importo(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   return NormalizzaImporto(FormatNumber(Arrotonda(value, 2)));
+}
+
+// The decimals of a value's number text: "7,25" has 2, "1,5E-6" has 7, "1E15" none.
+int DecimaliScritte(long double value) {
+  const QString text = FormatNumber(value);
+  const qsizetype e = text.indexOf(QLatin1Char('E'));
+  const QString cifre = e < 0 ? text : text.left(e);
+  const int esponente = e < 0 ? 0 : text.mid(e + 1).toInt();
+  const qsizetype virgola = cifre.indexOf(QLatin1Char(','));
+  return std::max(0, (virgola < 0 ? 0 : int(cifre.size() - virgola - 1)) - esponente);
 }
 
 }  // namespace
@@ -78,15 +89,16 @@ QStringList AliquoteIva() {
   return rates;
 }
 
+// The exact decimal difference, unrounded, as number text ("7,5" - "2,25" -> "5,25"; "10,00" - 0
+// -> "10"): a stock the discharge does not change keeps its value.
 std::optional<QString> GiacenzaDopoScarico(const QString &giacenza, long double quantita) {
   const std::optional<long double> stock = ParseNumber(giacenza);
   if (!stock || !std::isfinite(double(*stock - quantita))) return std::nullopt;
-  const long double left = Arrotonda(*stock - quantita, 4);
-  QString text = FormatNumber(left);
-  if (!text.contains(QLatin1Char('E'))) return text;
-  // Only magnitudes of 10^15 and more get here: plain digits, no decimals left to show.
-  text = QString::number(double(left), 'f', 0);
-  return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+  // The difference of two decimals has no more decimals than they have: taken there, the
+  // binary error of the subtraction (999999,01 - 999999 gives 0,00999999999999091) is left out
+  // and the exact decimal difference remains, unrounded.
+  const int decimali = std::max(DecimaliScritte(*stock), DecimaliScritte(quantita));
+  return FormatNumber(Arrotonda(*stock - quantita, decimali));
 }
 
 EsitoScarico ScaricaGiacenza(int posizione, long double quantita) {

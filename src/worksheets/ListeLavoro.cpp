@@ -11,6 +11,11 @@ using L = SchedaLavoroFields;
 
 QWidget *editor() { return forms().frmLavoro; }
 
+// Tab goes through these controls in this order.
+void OrdineTab(const std::vector<QWidget *> &controls) {
+  for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
 ListDialogConfig Trova() {
   const ArchiveType archive = forms().frmLavoro->archivioAperto();
   return {" Trova Schede di Lavoro in archivio",
@@ -46,6 +51,13 @@ std::vector<FilterField> FiltriLavoro(const QString &labelCliente) {
           {"txtAnnotazioni", "Annotazioni:", L::Annotazioni}};
 }
 
-TfrmTrovaLavoro::TfrmTrovaLavoro(QWidget *owner) : ListDialog(Trova(), owner) {}
+TfrmTrovaLavoro::TfrmTrovaLavoro(QWidget *owner) : ListDialog(Trova(), owner) {
+  std::vector<QWidget *> filtri(filterFields.begin(), filterFields.end());
+  filtri.insert(filtri.end(), {btnAnnulla, btnCerca});
+  OrdineTab(filtri);
+  OrdineTab({txtTrova, btnTrova, lstRecords, btnStampa, btnChiudi});
+}
 
-TfrmDaRiconsegnare::TfrmDaRiconsegnare(QWidget *owner) : ListDialog(DaRiconsegnare(), owner) {}
+TfrmDaRiconsegnare::TfrmDaRiconsegnare(QWidget *owner) : ListDialog(DaRiconsegnare(), owner) {
+  OrdineTab({txtTrova, lstRecords, btnStampa, btnTrova, btnChiudi});
+}

@@ -14,6 +14,7 @@
 #include "einvoice/FattureXMLFixture.h"
 #include "registries/RegistryFixtures.h"
 #include "support/Didascalie.h"
+#include "support/Tabulazione.h"
 
 namespace {
 
@@ -206,20 +207,6 @@ TEST_F(FattureXMLTest, AStoredInvoiceLoadsBackIntoEveryControl) {
 }
 
 // --- layout ------------------------------------------------------------------------------
-
-// The names Tab visits from the first stop of a section (a combo's edit counts as its combo).
-std::vector<QString> Tabulazione(QWidget *first, std::size_t stops) {
-  drive::focus(first);
-  std::vector<QString> visited;
-  for (std::size_t i = 0; i < stops; ++i) {
-    QWidget *focused = QApplication::focusWidget();
-    if (!focused) break;
-    if (qobject_cast<QComboBox *>(focused->parentWidget())) focused = focused->parentWidget();
-    visited.push_back(focused->objectName());
-    drive::press(focused, Qt::Key_Tab);
-  }
-  return visited;
-}
 
 TEST_F(FattureXMLTest, TabFollowsTheOrderOfEachSectionThenTheDocumentStrip) {
   std::vector<QString> linee;

@@ -107,8 +107,8 @@ TEST_F(ArticoliPreventiviTest, TheNewStockIsTheStockLessTheQuantity) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A quantity above the stock, a row reached by Trova without a click or no row at all:
-// the warning, the dialog stays open, nothing is written in the archive or the quote.
+// A quantity above the stock or no row at all: the warning, the dialog stays open, nothing
+// is written in the archive or the quote. (A row found with Trova is imported like a clicked one.)
 TEST_F(ArticoliPreventiviTest, RefusedDischargesWarnAndWriteNothing) {
   const QString nessuna = QStringLiteral(
       "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
@@ -125,7 +125,6 @@ TEST_F(ArticoliPreventiviTest, RefusedDischargesWarnAndWriteNothing) {
   } casi[] = {
       {"above the stock", 2, nullptr, "4,01", superiore},
       {"no row", 0, nullptr, "1", nessuna},
-      {"found, not clicked", 1, "Z7", "1", nessuna},
   };
   const QByteArray prima = magazzino();
   const auto controlli = Controls(&f);

@@ -105,15 +105,13 @@ TEST_F(ImportaMagazzinoPneTest, BlankQuantityStaysZeroAndANegativeOnePutsStockBa
 TEST_F(ImportaMagazzinoPneTest, RefusedDischargesWriteNothing) {
   const struct {
     const char *name;
-    int selected;  // a row selected with Trova after the click on position 1, 0: none
     const char *quantity;
     const char *tag;  // another caller tag, nullptr: the button's
     QString message;  // empty: the dialog closes without a message
   } cases[] = {
-      {"moved selection", 2, "1", nullptr, ArticlePicker::kNessunaSelezione},
-      {"more than the stock", 0, "4,5", nullptr, ArticlePicker::kQuantitaSuperiore},
-      {"empty quantity", 0, "", nullptr, ArticlePicker::kQuantitaNonValida},
-      {"unknown tag", 0, "1", "ric_pne_art_31", QString()},
+      {"more than the stock", "4,5", nullptr, ArticlePicker::kQuantitaSuperiore},
+      {"empty quantity", "", nullptr, ArticlePicker::kQuantitaNonValida},
+      {"unknown tag", "1", "ric_pne_art_31", QString()},
   };
   const QByteArray prima = magazzino();
   for (const auto &c : cases) {
@@ -122,10 +120,6 @@ TEST_F(ImportaMagazzinoPneTest, RefusedDischargesWriteNothing) {
     bool aperto = false;
     importa(5, [&](TfrmImportaMagazzinoPne &d) {
       Click(d.lstRecords, RowOf(d.lstRecords, 1));
-      if (c.selected) {
-        d.txtTrova->setText("P7");
-        drive::click(d.btnTrova);
-      }
       if (c.tag) d.lblMemory->setText(c.tag);
       d.txtQuant->setText(c.quantity);
       drive::click(d.btnAggiorna);
@@ -145,6 +139,26 @@ TEST_F(ImportaMagazzinoPneTest, RefusedDischargesWriteNothing) {
   });
   EXPECT_EQ(f.linea(5).txtCodice->text(), "P7");
   EXPECT_EQ(magazzino(), prima);
+}
+
+// The row that Trova selected after a click on another is the one discharged: the first of
+// the twins, once; the clicked article and the other twin keep their bytes.
+TEST_F(ImportaMagazzinoPneTest, DischargeTakesTheRowFoundWithTrova) {
+  const TArticolo e1 = LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 1);
+  const TArticolo gemello = LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 3);
+  importa(5, [&](TfrmImportaMagazzinoPne &d) {
+    Click(d.lstRecords, RowOf(d.lstRecords, 1));
+    d.txtTrova->setText("P7");
+    drive::click(d.btnTrova);
+    d.txtQuant->setText("1");
+    drive::click(d.btnAggiorna);
+  });
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 2).LeggiCampo(A::Giacenza), "9");
+  EXPECT_EQ(LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 1).bytes(), e1.bytes());
+  EXPECT_EQ(LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 3).bytes(), gemello.bytes());
+  EXPECT_EQ(f.linea(5).txtCodice->text(), "P7");
+  EXPECT_EQ(f.linea(5).txtRumore->text(), "71");
 }
 
 }  // namespace

@@ -96,16 +96,19 @@ TEST_F(AliquoteTest, MissingBlankOrZeroRatesTakeTheirDefaults) {
   EXPECT_EQ(AliquoteIva(), (QStringList{"4,00", "10,00", "21,50"}));
 }
 
-TEST(Scarico, StockLeftIsRoundedToFourDecimalsInPlainDigits) {
+// The stock left is the decimal difference a person computes: never rounded (a stock the
+// discharge does not change keeps its value), never a binary leftover, as number text.
+TEST(Scarico, StockLeftIsTheExactDecimalDifferenceAsNumberText) {
   struct Case {
     const char *giacenza;
     long double quantita;
     const char *atteso;
   };
   const Case cases[] = {
-      {"10", 9.9L, "0,1"},        {"5", 2.5L, "2,5"},     {"3", 5, "-2"},
-      {"2", 0.000001L, "2"},      {"1", 0.99999L, "0"},   {"0,00003", 0, "0"},
-      {"1,23456", 0, "1,2346"},   {"9999999999999999", -1, "10000000000000000"},
+      {"10", 9.9L, "0,1"},           {"5", 2.5L, "2,5"},           {"3", 5, "-2"},
+      {"7,50", 2.25L, "5,25"},       {"10,00", 0, "10"},           {"0,3", 0.1L, "0,2"},
+      {"1,23456", 0, "1,23456"},     {"0,00003", 0, "0,00003"},    {"2", 0.0001L, "1,9999"},
+      {"999999,01", 999999, "0,01"}, {"-0,5", -0.5L, "0"},         {"9999999999999999", -1, "1E16"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(GiacenzaDopoScarico(QString::fromUtf8(c.giacenza), c.quantita), QString::fromUtf8(c.atteso))
@@ -178,14 +181,14 @@ TEST_F(ScaricoTest, WritesNothingWhenNumbersCannotBeReadOrThePositionIsMissing) 
 // A stock or value that would not fit its field whole is a failed discharge: cutting it
 // would store another number.
 TEST_F(ScaricoTest, WritesNothingWhenTheNewStockOrValueWouldNotFit) {
-  scrivi({articolo("A", "0", "999999999999999"), articolo("B", "999999999999,99", "10"),
+  scrivi({articolo("A", "0", "-1234567890,123"), articolo("B", "999999999999,99", "10"),
           articolo("C", "0", "-99999999999999")});
   const QByteArray prima = ReadBytes(path(ArchivioMagazzino));
-  EXPECT_EQ(ScaricaGiacenza(1, -1), EsitoScarico::NumeroTroppoLungo);       // 16 digits of stock
+  EXPECT_EQ(ScaricaGiacenza(1, 0.0001L), EsitoScarico::NumeroTroppoLungo);  // -1234567890,1231
   EXPECT_EQ(ScaricaGiacenza(2, 1), EsitoScarico::NumeroTroppoLungo);        // 8999999999999,91
   EXPECT_EQ(ScaricaGiacenza(3, 1), EsitoScarico::NumeroTroppoLungo);        // -100000000000000
   EXPECT_EQ(ReadBytes(path(ArchivioMagazzino)), prima);
-  EXPECT_EQ(ScaricaGiacenza(1, 1), EsitoScarico::Eseguito);  // 999999999999998 still fits
+  EXPECT_EQ(ScaricaGiacenza(1, 0.001L), EsitoScarico::Eseguito);  // -1234567890,124 still fits
 }
 
 }  // namespace

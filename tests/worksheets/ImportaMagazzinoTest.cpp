@@ -92,19 +92,17 @@ TEST_F(ImportaMagazzinoTest, RefusedDischargesLeaveEverythingAsItWas) {
       "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
   const struct {
     const char *name;
-    int clicked;   // position clicked, 0: none
-    int selected;  // position selected afterwards without a click, 0: as clicked
+    int clicked;  // position clicked, 0: none
     const char *quantity;
     bool archiveFails;
     QString message;
   } cases[] = {
-      {"no row", 0, 0, "1", false, nessuna},
-      {"moved selection", 1, 2, "1", false, nessuna},
-      {"more than the stock", 1, 0, "4,01", false, TfrmImportaMagazzinoDoc::kQuantitaSuperiore},
-      {"blank quantity", 1, 0, "", false, TfrmImportaMagazzinoDoc::kQuantitaNonValida},
-      {"comma quantity", 1, 0, ",,", false, TfrmImportaMagazzinoDoc::kQuantitaNonValida},
-      {"stock no number", 4, 0, "1", false, TfrmImportaMagazzinoDoc::kGiacenzaNonValida},
-      {"archive failure", 1, 0, "1", true, kErroreArchivio},
+      {"no row", 0, "1", false, nessuna},
+      {"more than the stock", 1, "4,01", false, TfrmImportaMagazzinoDoc::kQuantitaSuperiore},
+      {"blank quantity", 1, "", false, TfrmImportaMagazzinoDoc::kQuantitaNonValida},
+      {"comma quantity", 1, ",,", false, TfrmImportaMagazzinoDoc::kQuantitaNonValida},
+      {"stock no number", 4, "1", false, TfrmImportaMagazzinoDoc::kGiacenzaNonValida},
+      {"archive failure", 1, "1", true, kErroreArchivio},
   };
   const QByteArray before = magazzino();
   for (const auto &c : cases) {
@@ -113,7 +111,6 @@ TEST_F(ImportaMagazzinoTest, RefusedDischargesLeaveEverythingAsItWas) {
     bool open = false;
     apri([&](TfrmImportaMagazzinoDoc &d) {
       if (c.clicked) Click(d.lstRecords, RowOf(d.lstRecords, c.clicked));
-      if (c.selected) d.lstRecords->setCurrentRow(RowOf(d.lstRecords, c.selected));
       d.txtQuant->setText(c.quantity);
       if (c.archiveFails) {
         FileWritesFail diskFull;
@@ -127,6 +124,42 @@ TEST_F(ImportaMagazzinoTest, RefusedDischargesLeaveEverythingAsItWas) {
     EXPECT_TRUE(open);
     EXPECT_EQ(magazzino(), before);
     EXPECT_EQ(f.txtCodice[6]->text(), "");
+  }
+}
+
+// However the row was selected, its own record is the one discharged and imported: found
+// with "Trova" alone, or after a click on another row (which keeps its stock).
+TEST_F(ImportaMagazzinoTest, DischargeTakesTheRowFoundWithTrova) {
+  const struct {
+    const char *name;
+    int clicked;  // position clicked before the find, 0: none
+    const char *quantity, *stock, *value;
+  } cases[] = {{"found only", 0, "2", "5", "12,50"}, {"found after a click on A1", 1, "1,5", "3,5", "8,75"}};
+  const TArticolo a1 = LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 1);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    f.txtCodice[6]->setText("");
+    QString shown;
+    bool open = true;
+    apri([&](TfrmImportaMagazzinoDoc &d) {
+      if (c.clicked) Click(d.lstRecords, RowOf(d.lstRecords, c.clicked));
+      d.txtTrova->setText("b2");
+      drive::click(d.btnTrova);
+      d.txtQuant->setText(c.quantity);
+      drive::click(d.btnAggiorna);
+      shown = d.lblCodice->text();
+      open = d.isVisible();
+    });
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(open);
+    EXPECT_EQ(shown, "B2");
+    const TArticolo b2 = LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 2);
+    EXPECT_EQ(b2.LeggiCampo(A::Giacenza), c.stock);
+    EXPECT_EQ(b2.LeggiCampo(A::Valore), c.value);
+    EXPECT_EQ(LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), 1).bytes(), a1.bytes());
+    EXPECT_EQ(f.txtCodice[6]->text(), "B2");
+    EXPECT_EQ(f.txtDescrizione[6]->text(), "Pastiglie freno");
+    EXPECT_EQ(f.txtPrezzo[6]->text(), "40,00");
   }
 }
 

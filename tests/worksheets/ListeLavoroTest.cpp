@@ -2,6 +2,7 @@
 // which sheets they list, in which order, and the sheet a double-click loads.
 #include "LavoroFixtures.h"
 #include "support/ReportDoubles.h"
+#include "support/Tabulazione.h"
 #include "worksheets/ListeLavoro.h"
 #include "worksheets/RigaLavoro.h"
 
@@ -236,6 +237,21 @@ TEST_F(ListeLavoroTest, PendingListOfAnUnreadableArchiveShowsNothingButTheMessag
   QDir(folder.path()).mkdir("2020.lav");
   EXPECT_TRUE(riconsegnare().isEmpty());
   EXPECT_EQ(shownTexts(), std::vector<QString>{kErroreArchivio});
+}
+
+// Tab on the find dialog's filter page: the ten filters, "Chiudi", "Cerca"; on its list page
+// the find, the list, "Stampa" before "Chiudi". The pending list has an order of its own.
+TEST_F(ListeLavoroTest, TabFollowsTheOrderOfEachPage) {
+  std::vector<QString> filtri, elenco, sospese;
+  trova({}, [&](TfrmTrovaLavoro &d) { elenco = Tabulazione(d.txtTrova, 6); });
+  modal.script<TfrmTrovaLavoro>([&](TfrmTrovaLavoro &d) { filtri = Tabulazione(d.filterFields.front(), 13); });
+  drive::click(f.cmdTrova);
+  riconsegnare([&](TfrmDaRiconsegnare &d) { sospese = Tabulazione(d.txtTrova, 6); });
+  EXPECT_EQ(filtri, (std::vector<QString>{"txtNumScheda", "txtData", "txtCliente", "txtIndirizzoRes", "txtMarca",
+                                          "txtTarga", "txtMeccanico", "txtStato", "txtLavori", "txtAnnotazioni",
+                                          "btnAnnulla", "btnCerca", "txtNumScheda"}));
+  EXPECT_EQ(elenco, (std::vector<QString>{"txtTrova", "btnTrova", "lstRecords", "btnStampa", "btnChiudi", "txtTrova"}));
+  EXPECT_EQ(sospese, (std::vector<QString>{"txtTrova", "lstRecords", "btnStampa", "btnTrova", "btnChiudi", "txtTrova"}));
 }
 
 }  // namespace

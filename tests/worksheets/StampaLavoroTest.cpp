@@ -10,6 +10,7 @@
 #include "report/Prepare.h"
 #include "support/ReportDoubles.h"
 #include "ui/Application.h"
+#include "reports/SchedaLavoroLayout.h"
 #include "worksheets/StampaLavoro.h"
 
 namespace {
@@ -374,6 +375,35 @@ TEST_F(StampaLavoroTest, DetailedPrintPutsEachLineInItsRowAsTheEditorHoldsIt) {
   for (const char *words : {"PRODOTTI E SERVIZI FORNITI", "Filtro olio", "12,125", "Manodopera", "30,00",
                             "Il calcolo degli importi totali"})
     EXPECT_TRUE(printed.contains(QString::fromUtf8(words))) << words;
+}
+
+// Every print completes the field being typed in first: the total typed "150" prints as the
+// field shows it once left, "150,00"; the detailed print likewise for a line's price.
+TEST_F(StampaLavoroTest, EachPrintReadsTheFieldBeingTypedAsCompleted) {
+  const auto digita = [](Edit *field, const char *text) {
+    field->setText("");
+    drive::focus(field);
+    drive::type(field, text);
+  };
+  digita(f.txtTotFattura, "150");
+  esegui<TfrmStampaLav>(f.cmdStampa);
+  digita(f.txtTotFattura, "160");
+  esegui<TfrmAnteprimaLav>(f.cmdAnteprima);
+  digita(f.txtTotFattura, "170");
+  messages.answerNext(MessageAnswer::No);
+  esegui<TfrmCrea_PDF_Lav>(f.cmdPDF);
+  drive::click(f.btnDettagli);
+  digita(f.txtPrezzo[0], "7");
+  esegui<TfrmStampaDet>(f.btnStampa);
+
+  ASSERT_EQ(printing.printDialogs.size(), 2u);
+  ASSERT_EQ(printing.previews.size(), 1u);
+  EXPECT_EQ(printing.printDialogs[0].pages.at(0).find("txtFattura")->text(),
+            QString::fromUtf8(" - Importo totale: € 150,00"));
+  EXPECT_EQ(printing.previews[0].pages.at(0).find("txtFattura")->text(),
+            QString::fromUtf8(" - Importo totale: € 160,00"));
+  EXPECT_TRUE(TestoPdf(programFile(kPdf)).contains("170,00"));
+  EXPECT_EQ(printing.printDialogs[1].pages.at(0).find(SchedaLavoroLayout::NomeRiga("txtPrezzo", 1))->text(), "7,00");
 }
 
 }  // namespace
