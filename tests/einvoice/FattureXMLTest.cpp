@@ -13,6 +13,7 @@
 #include "common/NumberFit.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "registries/RegistryFixtures.h"
+#include "support/Contrasto.h"
 
 namespace {
 
@@ -317,6 +318,13 @@ TEST_F(FattureXMLTest, TheTopBarKeepsItsGroupsAndTheHintBarItsPlace) {
   EXPECT_EQ(f.panInfo->text(), "Imposta il numero iniziale per la numerazione automatica delle fatture.");
   drive::hover(f.cmdSalva);
   EXPECT_EQ(f.panInfo->text(), "Salva in archivio la fattura corrente.");
+}
+
+// The hint and "Saldata" stand on the dark blue bar: both are read as white on blue.
+TEST_F(FattureXMLTest, TheTextsOfTheHintBarStandOutFromIt) {
+  apri();
+  for (QWidget *text : std::initializer_list<QWidget *>{f.panInfo, f.chkSaldata})
+    EXPECT_GE(ContrastoSulloSfondo(text), 4.5) << text->objectName().toStdString();
 }
 
 // --- save --------------------------------------------------------------------------------
