@@ -72,10 +72,12 @@ const QString kImpostazioniNonSalvate = QString::fromUtf8(
     "\"%1\".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 
-// A caption above its field.
+// A caption above its field, shown whole.
 Edit *CampoConEtichetta(QWidget *parent, const char *name, const QString &label, QRect box, bool readOnly = false,
                         Qt::Alignment align = Qt::AlignLeft) {
-  placeLabel(parent, "", label, QRect(box.x(), box.y() - 18, qMax(box.width(), 200), 16), designFont("Tahoma", 11));
+  const QFont font = designFont("Tahoma", 11);
+  const int width = std::max({box.width(), 200, QFontMetrics(font).horizontalAdvance(label)});
+  placeLabel(parent, "", label, QRect(box.x(), box.y() - 18, width, 16), font);
   return placeEdit(parent, name, box, readOnly, align);
 }
 
@@ -131,6 +133,9 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
                        QRect(22, 650, 760, 20), designFont("Tahoma", 12), Qt::white);
   setHintLine(panInfo);
   chkSaldata = place(new QCheckBox(QStringLiteral("Saldata"), panContainer), "chkSaldata", QRect(800, 648, 84, 20));
+  QPalette bianco = chkSaldata->palette();  // it stands on the blue bar: white, as the hint
+  bianco.setColor(QPalette::WindowText, Qt::white);
+  chkSaldata->setPalette(bianco);
 
   lblInizio = stateLabel(panContainer, "lblInizio");
   lblInizio->setText(QStringLiteral("1"));

@@ -36,7 +36,8 @@ namespace {
 const QString kSerie = QStringLiteral("Series1");
 
 // The twelve points in month order: label, colour (alpha, red, green, blue) and the
-// hidden label of the month's value.
+// hidden label of the month's value. September is orange: a near-white September left
+// its bar and its legend square invisible on the white chart.
 struct Mese {
   const char *etichetta;
   QRgb colore;
@@ -47,15 +48,20 @@ const Mese kMesi[12] = {
     {"Marzo", 0xFFFFE4C4, "memMarzo"},       {"Aprile", 0xFFFF00FF, "memAprile"},
     {"Maggio", 0xFFC0DCC0, "memMaggio"},     {"Giugno", 0xFFFFFF00, "memGiugno"},
     {"Luglio", 0xFF00FF00, "memLuglio"},     {"Agosto", 0xFFC0C0C0, "memAgosto"},
-    {"Settembre", 0xFFF0FBFF, "memSettembre"}, {"Ottobre", 0xFF87CEEB, "memOttobre"},
+    {"Settembre", 0xFFFFA500, "memSettembre"}, {"Ottobre", 0xFF87CEEB, "memOttobre"},
     {"Novembre", 0xFF800000, "memNovembre"}, {"Dicembre", 0xFF008000, "memDicembre"},
 };
 
 constexpr double kProfondita = 12;  // the depth of bars and slices, in pixels
 constexpr double kLarghezzaBarre = 0.6;
 constexpr int kPiedeAltezza = 28, kLegendaAltezza = 40, kRigaLegenda = 20, kTitoloLegenda = 130;  // pixels
+// A slice's label stands at the end of an arm this long (a share of the pie's radius), clear
+// of the rim drawn under the pie.
+constexpr double kBraccioEtichetta = 0.35;
 
 }  // namespace
+
+QColor GraficoIncassi::Contorno(const QColor &colore) { return colore.darker(170); }
 
 // --- GraficoIncassi ---------------------------------------------------------------------
 
@@ -113,7 +119,7 @@ void GraficoIncassi::drawForeground(QPainter *painter, const QRectF &rect) {
       const QPointF basso = chart()->mapToPosition(QPointF(i + kLarghezzaBarre / 2, 0), barre);
       const QPointF altoDestra(basso.x(), alto.y());
       const QColor colore = insiemi[i]->color();
-      painter->setPen(QPen(colore.darker(170), 0.5));
+      painter->setPen(QPen(Contorno(colore), 0.5));
       painter->setBrush(colore.lighter(115));
       painter->drawPolygon(QPolygonF{alto, alto + fondo, altoDestra + fondo, altoDestra});
       painter->setBrush(colore.darker(130));
@@ -137,7 +143,10 @@ void GraficoIncassi::drawForeground(QPainter *painter, const QRectF &rect) {
   for (const auto &[etichetta, colore] : vociLegenda()) {
     const double larghezza = 14 + metriche.horizontalAdvance(etichetta) + 14;
     if (punto.x() + larghezza > legenda.right()) punto = QPointF(legenda.left() + kTitoloLegenda, punto.y() + kRigaLegenda);
-    painter->fillRect(QRectF(punto.x(), punto.y() + kRigaLegenda / 2 - 4, 8, 8), colore);
+    painter->setPen(Contorno(colore));
+    painter->setBrush(colore);
+    painter->drawRect(QRectF(punto.x(), punto.y() + kRigaLegenda / 2 - 4, 8, 8));
+    painter->setPen(Qt::black);
     painter->drawText(QRectF(punto.x() + 12, punto.y(), larghezza, kRigaLegenda), Qt::AlignLeft | Qt::AlignVCenter,
                       etichetta);
     punto.rx() += larghezza;
@@ -284,7 +293,9 @@ void TfrmStatistiche::disegna() {
   grafico->removeAllSeries();
   // The axes stay with the chart, shown for the bars only.
   if (grafico->axes().isEmpty()) {
-    grafico->addAxis(new QBarCategoryAxis, Qt::AlignBottom);
+    auto *mesi = new QBarCategoryAxis;
+    mesi->setLabelsFont(designFont("Verdana", 10));  // small enough for "Settembre" under its bar
+    grafico->addAxis(mesi, Qt::AlignBottom);
     auto *valori = new QValueAxis;
     valori->setLabelFormat(QStringLiteral("%.0f"));
     grafico->addAxis(valori, Qt::AlignLeft);
@@ -298,7 +309,9 @@ void TfrmStatistiche::disegna() {
     for (const Punto &p : punti_) {
       QPieSlice *fetta = torta->append(p.etichetta + ": " + FormatNumber(p.valore), p.valore);
       fetta->setColor(p.colore);
+      fetta->setBorderColor(GraficoIncassi::Contorno(p.colore));
       fetta->setLabelVisible(p.valore != 0);
+      fetta->setLabelArmLengthFactor(kBraccioEtichetta);
     }
     torta->setPieSize(0.6);
     torta->setName(kSerie);
@@ -313,6 +326,7 @@ void TfrmStatistiche::disegna() {
   for (std::size_t i = 0; i < punti_.size(); ++i) {
     auto *insieme = new QBarSet(punti_[i].etichetta);
     insieme->setColor(punti_[i].colore);
+    insieme->setBorderColor(GraficoIncassi::Contorno(punti_[i].colore));
     for (std::size_t j = 0; j < punti_.size(); ++j) *insieme << (i == j ? punti_[i].valore : 0);
     barre->append(insieme);
     mesi << punti_[i].etichetta;

@@ -20,6 +20,9 @@ class GraficoIncassi : public QChartView {
   Q_OBJECT
 public:
   explicit GraficoIncassi(QWidget *parent);
+  // The outline of a bar, a slice and a legend square: the point's colour darkened, so that
+  // a pale colour still stands out on the white chart.
+  static QColor Contorno(const QColor &colore);
 
 protected:
   void drawBackground(QPainter *painter, const QRectF &rect) override;

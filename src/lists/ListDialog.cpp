@@ -29,7 +29,13 @@ constexpr int kPositionRole = Qt::UserRole;
 const QRect kPage(14, 15, 833, 529);
 const QColor kDarkCyan(0xFF008B8B);
 
-QFrame *page(QWidget *parent, const char *name) { return place(new QFrame(parent), name, kPage); }
+// A page is a white panel, so that its texts stand on it and not on the dark top of the
+// window's black-to-white gradient.
+QFrame *page(QWidget *parent, const char *name) {
+  QFrame *panel = place(new QFrame(parent), name, kPage);
+  panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; }").arg(QLatin1String(name)));
+  return panel;
+}
 
 Button *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
   auto *b = place(new Button(caption, parent), name, geometry);
@@ -133,9 +139,15 @@ void ListDialog::buildFilterPage() {
   lblRigo05 = instruction(box, "lblRigo05", kRigo05, {84, 46, 705, 20});
   lblRigo06 = instruction(box, "lblRigo06", kRigo06, {84, 68, 705, 20});
 
+  // The filter labels and fields stand on a grey-to-white area.
+  auto *area = place(new QFrame(panAvvio), "shpFiltri", {16, 108, 801, 364});
+  area->setStyleSheet("QFrame#shpFiltri { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                      "stop:0 #D3D3D3, stop:1 white); }");
+  // Up to eight fields in two columns (odd orders left, even right), the rest across both;
+  // with FilterLayout::TwoColumns every field pairs.
   const QFont labelFont = designFont("Verdana", 10, true);
   const QFont fieldFont = designFont("Verdana", 12, true);
-  constexpr int kTop = 114, kRowHeight = 58, kLeft = 70, kColumn = 370, kGap = 31;
+  constexpr int kTop = 114, kRowHeight = 58, kLeft = 70, kColumn = 355, kGap = 21;  // within the area
   for (std::size_t i = 0; i < config_.filters.size(); ++i) {
     const FilterField &filter = config_.filters[i];
     const bool paired = i < 8 || config_.filterLayout == FilterLayout::TwoColumns;

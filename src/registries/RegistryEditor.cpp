@@ -48,12 +48,14 @@ Edit *editDi(QWidget *control) {
 
 QRect rigaDi(const RegistryEditor::Posto &at) { return {at.x, at.y, at.width, kAltezzaCampo}; }
 
-// The label above a field: "lbl" + the field's name without "txt".
+// The label above a field: "lbl" + the field's name without "txt"; a label longer than a
+// narrow field runs on to its right, shown whole.
 void etichettaSopra(QWidget *section, const QByteArray &name, const QString &label, const QRect &field) {
   if (label.isEmpty()) return;
   const QString labelName = QStringLiteral("lbl") + QString::fromLatin1(name).mid(3);
-  placeLabel(section, labelName.toLatin1().constData(), label, QRect(field.left(), field.top() - 18, field.width(), 18),
-             designFont("Verdana", 9));
+  const QFont font = designFont("Verdana", 9);
+  const int width = qMax(field.width(), QFontMetrics(font).horizontalAdvance(label));
+  placeLabel(section, labelName.toLatin1().constData(), label, QRect(field.left(), field.top() - 18, width, 18), font);
 }
 }  // namespace
 

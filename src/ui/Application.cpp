@@ -25,7 +25,8 @@ void Application::registerFontSubstitutes() {
   QFont::insertSubstitution("Arial", "Liberation Sans");
   QFont::insertSubstitution("Courier New", "Liberation Mono");
   QFont::insertSubstitution("Verdana", "DejaVu Sans");
-  QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+  // Tahoma is Verdana drawn narrower: the condensed face keeps its captions to their width.
+  QFont::insertSubstitution("Tahoma", "DejaVu Sans Condensed");
 }
 
 namespace {

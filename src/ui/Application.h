@@ -10,7 +10,7 @@ public:
   Application(int &argc, char **argv);
   bool notify(QObject *receiver, QEvent *event) override;
 
-  // The fonts the forms name are not on Linux: map them to metric-compatible ones
+  // The fonts the forms name are not on Linux: map them to the ones of the nearest widths
   // (Courier New stays fixed-width, so list rows line up).
   static void registerFontSubstitutes();
   // Ends the program: the event loop returns and main() exits with code 0.

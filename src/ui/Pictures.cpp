@@ -22,6 +22,24 @@ void drawRoundedFace(QPainter &painter, QSize size, const QColor &colour) {
   painter.setPen(QPen(colour.darker(140), 1));
   painter.drawPath(path);
 }
+// Draws the text in the box with the painter's font, made smaller where needed so that the
+// text stands whole inside the box, a pixel or two clear of its sides.
+void drawWhole(QPainter &painter, const QRect &box, int flags, const QString &text) {
+  const QRect inside = box.adjusted(2, 0, -2, 0);
+  QFont font = painter.font();
+  for (;;) {
+    const QRect needed = QFontMetrics(font, painter.device()).boundingRect(inside, flags, text);
+    if (needed.width() <= inside.width() && needed.height() <= inside.height()) break;
+    if (font.pixelSize() > 6)
+      font.setPixelSize(font.pixelSize() - 1);
+    else if (font.pixelSize() < 0 && font.pointSizeF() > 5)
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    else
+      break;
+  }
+  painter.setFont(font);
+  painter.drawText(box, flags, text);
+}
 }  // namespace
 
 namespace Pictures {
@@ -33,7 +51,7 @@ QPixmap caption(const QString &text, const QColor &colour, QSize size) {
   QFont font("Verdana", 10, QFont::Bold);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
+  drawWhole(painter, pixmap.rect(), Qt::AlignCenter, text);
   return pixmap;
 }
 
@@ -45,7 +63,7 @@ QPixmap emblem(const QString &symbol, const QColor &colour, QSize size) {
   font.setPixelSize(qMax(8, size.height() / 2));
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
+  drawWhole(painter, pixmap.rect(), Qt::AlignCenter, symbol);
   return pixmap;
 }
 
@@ -56,7 +74,7 @@ QPixmap words(const QString &text, const QColor &colour, QSize size, int pointSi
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(QFont("Verdana", pointSize, bold ? QFont::Bold : QFont::Normal));
   painter.setPen(colour);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+  drawWhole(painter, pixmap.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
   return pixmap;
 }
 

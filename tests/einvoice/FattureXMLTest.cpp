@@ -15,6 +15,7 @@
 #include "registries/RegistryFixtures.h"
 #include "support/Didascalie.h"
 #include "support/Tabulazione.h"
+#include "support/Contrasto.h"
 
 namespace {
 
@@ -333,6 +334,13 @@ TEST_F(FattureXMLTest, TheSectionsReadTheirHeadingsAndNotes) {
   EXPECT_GT(ddt.top(), f.txtIBAN->geometry().bottom());
   EXPECT_LT(f.findChild<QLabel *>("lblInfoDDT")->geometry().bottom(), f.txtNumeroDDT->geometry().top() - 18);
   EXPECT_LT(f.txtDataDDT->geometry().bottom(), f.txtAnnotazioni->geometry().top() - 18);
+}
+
+// The hint and "Saldata" stand on the dark blue bar: both are read as white on blue.
+TEST_F(FattureXMLTest, TheTextsOfTheHintBarStandOutFromIt) {
+  apri();
+  for (QWidget *text : std::initializer_list<QWidget *>{f.panInfo, f.chkSaldata})
+    EXPECT_GE(ContrastoSulloSfondo(text), 4.5) << text->objectName().toStdString();
 }
 
 // --- save --------------------------------------------------------------------------------

@@ -1,7 +1,10 @@
 // The turnover charts: the year panel, the month sums rounded to the whole euro, the
 // twelve points with their labels and colours, bars or pie kept for the run, the values
 // it cannot read, and the print with its copies.
+#include <QBarSet>
 #include <QDir>
+#include <QGraphicsTextItem>
+#include <QPieSlice>
 #include <QPieSeries>
 #include <QStackedBarSeries>
 
@@ -15,6 +18,7 @@
 #include "einvoice/TfrmMenuFattureXML.h"
 #include "einvoice/TfrmStatistiche.h"
 #include "registries/RegistryFixtures.h"
+#include "support/Contrasto.h"
 #include "support/ReportDoubles.h"
 
 namespace {
@@ -115,7 +119,7 @@ TEST_F(StatisticheTest, MonthSumsRoundedToTheEuro) {
   EXPECT_EQ(s.punti()[0].etichetta, "Gennaio");
   EXPECT_EQ(s.punti()[0].colore, QColor::fromRgba(0xFFFF0000));
   EXPECT_EQ(s.punti()[8].etichetta, "Settembre");
-  EXPECT_EQ(s.punti()[8].colore, QColor::fromRgba(0xFFF0FBFF));
+  EXPECT_EQ(s.punti()[8].colore, QColor::fromRgba(0xFFFFA500));
   EXPECT_EQ(s.punti()[11].etichetta, "Dicembre");
   EXPECT_EQ(s.punti()[11].colore, QColor::fromRgba(0xFF008000));
   EXPECT_EQ(s.mem[11]->objectName(), "memDicembre");
@@ -167,6 +171,75 @@ TEST_F(StatisticheTest, ThePieIsKeptAfterReopening) {
   drive::click(s.btnBarre);
   EXPECT_NE(qobject_cast<QStackedBarSeries *>(s.Series1()), nullptr);
   EXPECT_EQ(valori(), Marzo(10));
+}
+
+// Every month is named whole under its bar, and every bar and slice stands out on the
+// white chart: its colour or its outline at least 3:1 against white.
+TEST_F(StatisticheTest, EveryMonthIsNamedWholeAndEverySeriesShowsOnWhite) {
+  fatture({{"05/09/2020", "10"}});
+  apri();
+  QApplication::processEvents();
+  QStringList testi;
+  for (QGraphicsItem *item : s.ChartStats->scene()->items())
+    if (auto *testo = dynamic_cast<QGraphicsTextItem *>(item); testo && testo->isVisible())
+      testi << testo->toPlainText();
+  for (const auto &p : s.punti()) EXPECT_TRUE(testi.contains(p.etichetta)) << p.etichetta.toStdString();
+
+  const auto visibile = [](const QColor &colore, const QColor &contorno) {
+    return std::max(Contrasto(colore, Qt::white), Contrasto(contorno, Qt::white)) >= 3;
+  };
+  for (QBarSet *insieme : qobject_cast<QStackedBarSeries *>(s.Series1())->barSets())
+    EXPECT_TRUE(visibile(insieme->color(), insieme->borderColor())) << insieme->label().toStdString();
+  drive::click(s.btnTorta);
+  for (QPieSlice *fetta : qobject_cast<QPieSeries *>(s.Series1())->slices())
+    EXPECT_TRUE(visibile(fetta->color(), fetta->borderColor())) << fetta->label().toStdString();
+  // September's own colour shows, not only its outline.
+  EXPECT_GE(Contrasto(s.punti()[8].colore, Qt::white), 1.5);
+}
+
+// A month alone is one slice whose label hangs below the pie: its text stands below the
+// rim drawn under the pie, never on it (only the label's arm crosses the rim).
+TEST_F(StatisticheTest, ThePieLabelStandsClearOfTheRim) {
+  fatture({{"12/12/2020", "63"}});
+  apri();
+  drive::click(s.btnTorta);
+  QApplication::processEvents();
+  const QImage grafico = s.ChartStats->grab().toImage();
+  const QRect area = s.ChartStats->mapFromScene(s.ChartStats->chart()->plotArea()).boundingRect();
+  const auto vicino = [](QRgb pixel, QColor colore) {
+    return std::abs(qRed(pixel) - colore.red()) + std::abs(qGreen(pixel) - colore.green()) +
+               std::abs(qBlue(pixel) - colore.blue()) < 24;
+  };
+  const QColor verde = s.punti()[11].colore;
+  const QColor bordo = verde.darker(140);  // the rim: the slice's colour, darker
+  int fondoTorta = -1, fondoBordo = -1, sinistra = grafico.width(), destra = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb pixel = grafico.pixel(x, y);
+      if (vicino(pixel, verde)) {
+        fondoTorta = y;
+        sinistra = std::min(sinistra, x);
+        destra = std::max(destra, x);
+      }
+      if (vicino(pixel, bordo)) fondoBordo = y;
+    }
+  ASSERT_GT(fondoTorta, 0);
+  ASSERT_GT(fondoBordo, fondoTorta);
+  const int centro = (sinistra + destra) / 2;
+  // The label's dark grey lettering (the rim and the slices' outline are green).
+  const auto inchiostro = [&](int daRiga, int aRiga) {
+    int punti = 0;
+    for (int y = daRiga; y <= std::min(aRiga, grafico.height() - 1); ++y)
+      for (int x = std::max(0, centro - 150); x <= std::min(grafico.width() - 1, centro + 150); ++x) {
+        const QRgb pixel = grafico.pixel(x, y);
+        const int chiaro = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+        const int scuro = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+        if (std::abs(x - centro) > 2 && chiaro < 120 && chiaro - scuro < 25) ++punti;
+      }
+    return punti;
+  };
+  EXPECT_EQ(inchiostro(fondoTorta + 1, fondoBordo), 0);
+  EXPECT_GT(inchiostro(fondoBordo + 1, fondoBordo + 60), 20);  // the label is there, below
 }
 
 // The confirmation, the copies (anything but digits is one copy), the print dialog with

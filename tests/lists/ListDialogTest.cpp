@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTest>
+#include <map>
 
 #include "lists/ListDialog.h"
+#include "support/Contrasto.h"
 #include "support/Harness.h"
 #include "support/ReportDoubles.h"
 #include "ListFixtures.h"
@@ -72,6 +74,36 @@ protected:
 
   std::vector<Caricata> loaded;
 };
+
+// Every text of both pages stands out from what is behind it (the window's gradient is
+// black at the top): a contrast of at least 4.5:1. The count and the waiting notice keep
+// their designed dark cyan, which reaches 4.1:1 on white, the most any background gives it.
+TEST_F(ListDialogTest, EveryTextOfBothPagesStandsOutFromWhatIsBehindIt) {
+  const std::map<QString, double> designedColour = {{"lblTrovate", 4.1}, {"lblAttendere", 4.1}};
+  ListDialogConfig config = findConfig();
+  config.filters.clear();
+  const char *const names[] = {"txtF01", "txtF02", "txtF03", "txtF04", "txtF05",
+                                "txtF06", "txtF07", "txtF08", "txtF09", "txtF10"};
+  for (const char *name : names)  // the whole filter page: eight fields in two columns, two across
+    config.filters.push_back({name, QString("Filtro %1:").arg(name + 4), P::Note});
+  ListDialog dialog(config);
+  drive::activate(&dialog);
+  const auto check = [&](QWidget *page) {
+    int texts = 0;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+      if (label->text().isEmpty() || !label->isVisible()) continue;
+      ++texts;
+      const auto designed = designedColour.find(label->objectName());
+      EXPECT_GE(ContrastoSulloSfondo(label), designed == designedColour.end() ? 4.5 : designed->second)
+          << label->objectName().toStdString();
+    }
+    return texts;
+  };
+  dialog.lblAttendere->show();
+  EXPECT_EQ(check(dialog.panAvvio), 3 + 10 + 1);
+  drive::click(dialog.btnCerca);
+  EXPECT_EQ(check(dialog.panContainer), 3 + 1);
+}
 
 TEST_F(ListDialogTest, OpensOnTheFilterPageWithTheEnterChain) {
   ListDialog dialog(findConfig());
