@@ -1,6 +1,10 @@
 #include "app/Forms.h"
 
+#include <QEvent>
 #include <QLocale>
+#include <QTimer>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "app/CheckDialogs.h"
@@ -87,23 +91,81 @@
 namespace {
 Forms *current = nullptr;
 std::vector<QWidget *> creationOrder;
-}  // namespace
 
-Forms::Forms() {
+// One step per form, in the order of VELMORA_FORMS.
+using Step = void (*)(Forms &);
+const Step kSteps[] = {
+#define VELMORA_CREATE_FORM(Class, name) \
+  [](Forms &f) {                         \
+    f.name = new Class();                \
+    f.name->setObjectName(#name);        \
+    creationOrder.push_back(f.name);     \
+  },
+    VELMORA_FORMS(VELMORA_CREATE_FORM)
+#undef VELMORA_CREATE_FORM
+};
+constexpr std::size_t kFormCount = std::size(kSteps);
+std::size_t created = 0;
+bool creating = false;  // a form's constructor is running: forms() gives what exists
+
+void createNext() {
+  creating = true;
+  kSteps[created++](*current);
+  creating = false;
+}
+
+// Creates the forms after the login form, one per turn of the event loop, from the
+// login window's first paint: the window appears first, and keys typed into it are
+// handled between two forms.
+class CreationInBackground : public QObject {
+public:
+  explicit CreationInBackground(QWidget *login) : login_(login) {
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (!creating && created < kFormCount) createNext();
+      if (created == kFormCount) timer_.stop();
+    });
+    login_->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint) {
+      login_->removeEventFilter(this);
+      timer_.start();
+    }
+    return false;
+  }
+
+private:
+  QWidget *login_;
+  QTimer timer_;
+};
+std::unique_ptr<CreationInBackground> background;
+
+void begin(Forms *forms) {
   Q_ASSERT(!current);
-  current = this;
+  current = forms;
+  created = 0;
   // Dates and numbers that Qt itself shows follow the program's formats (dd/mm/yyyy,
   // decimal comma) before the first form appears.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-#define VELMORA_CREATE_FORM(Class, name) \
-  name = new Class();                    \
-  name->setObjectName(#name);            \
-  creationOrder.push_back(name);
-  VELMORA_FORMS(VELMORA_CREATE_FORM)
-#undef VELMORA_CREATE_FORM
+}
+}  // namespace
+
+Forms::Forms() {
+  begin(this);
+  completeNow();
+}
+
+Forms::Forms(LoginFirst) {
+  begin(this);
+  createNext();
+  background = std::make_unique<CreationInBackground>(creationOrder.front());
 }
 
 Forms::~Forms() {
+  background.reset();
   while (!creationOrder.empty()) {
     delete creationOrder.back();
     creationOrder.pop_back();
@@ -111,7 +173,14 @@ Forms::~Forms() {
   current = nullptr;
 }
 
+bool Forms::complete() const { return created == kFormCount; }
+
+void Forms::completeNow() {
+  while (!complete()) createNext();
+}
+
 Forms &forms() {
   Q_ASSERT(current);
+  if (!creating && !current->complete()) current->completeNow();
   return *current;
 }

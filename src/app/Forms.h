@@ -149,10 +149,23 @@ public:
   // Creates every form in order and makes them the global instances; the destructor
   // frees them in reverse order. One Forms exists at a time (one per test).
   Forms();
+  // The program's start: creates the login form alone. Once the login window has been
+  // painted, the other forms follow in order, one per turn of the event loop, so the
+  // person can type while they are made; the first forms() call creates at once those
+  // still missing.
+  struct LoginFirst {};
+  explicit Forms(LoginFirst);
   ~Forms();
   Forms(const Forms &) = delete;
   Forms &operator=(const Forms &) = delete;
+
+  // Every form has been created.
+  bool complete() const;
+  // Creates, in order, every form not created yet.
+  void completeNow();
 };
 
-// The global instances; valid while a Forms exists.
+// The global instances; valid while a Forms exists. Every form exists when it returns:
+// a start that is still creating them finishes first (the login form reaching the main
+// menu never finds a form missing).
 Forms &forms();

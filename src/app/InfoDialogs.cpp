@@ -17,9 +17,13 @@ const QString kMailBody =
 
 // A dialog's header picture in a white frame: an emblem on the left, the words centred.
 QLabel *headerPicture(QWidget *parent, const QString &symbol, const QString &words, const QRect &geometry) {
-  QPixmap header = Pictures::words(words, Pictures::kBlue, geometry.size(), 16, true, Qt::white);
+  const Picture text = Pictures::words(words, Pictures::kBlue, geometry.size(), 16, true, Qt::white);
   const int side = geometry.height() - 16;
-  QPainter(&header).drawPixmap(12, 8, Pictures::emblem(symbol, Pictures::kBlue, {side, side}));
+  const Picture icon = Pictures::emblem(symbol, Pictures::kBlue, {side, side});
+  const Picture header("header|" + icon.key() + '|' + text.key(), geometry.size(), [text, icon](QPainter &painter, QSize) {
+    text.paint(painter, {0, 0});
+    icon.paint(painter, {12, 8});
+  });
   auto *picture = placePicture(parent, "imgLogo", header, geometry.topLeft());
   picture->setFrameShape(QFrame::Box);
   return picture;
@@ -52,13 +56,11 @@ struct Line {
 
 // A white sheet with an emblem on top and centred lines of text below it, each line
 // wrapped to the sheet's width; the whole block is centred vertically.
-QPixmap sheet(QSize size, const QString &symbol, const std::vector<Line> &lines) {
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::white);
-  QPainter painter(&pixmap);
+void drawSheet(QPainter &painter, QSize size, const QString &symbol, const std::vector<Line> &lines) {
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const int margin = 24, gap = 14, width = size.width() - 2 * margin;
-  const QPixmap icon = Pictures::emblem(symbol, Pictures::kBlue, {72, 72});
+  const QPixmap icon = Pictures::emblem(symbol, Pictures::kBlue, {72, 72}).pixmap();
   std::vector<QRect> boxes;
   int height = icon.height();
   for (const Line &line : lines) {
@@ -78,7 +80,14 @@ QPixmap sheet(QSize size, const QString &symbol, const std::vector<Line> &lines)
                      lines[i].text);
     y += boxes[i].height();
   }
-  return pixmap;
+}
+
+// The sheet as a picture.
+Picture sheet(QSize size, const QString &symbol, const std::vector<Line> &lines) {
+  QString key = "sheet|" + symbol;
+  for (const Line &line : lines)
+    key += QStringLiteral("|%1,%2,%3,").arg(line.pointSize).arg(line.bold ? 1 : 0).arg(line.colour.rgba(), 0, 16) + line.text;
+  return Picture(key, size, [symbol, lines](QPainter &painter, QSize size) { drawSheet(painter, size, symbol, lines); });
 }
 
 QLabel *framed(QLabel *picture) {

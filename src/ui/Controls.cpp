@@ -39,24 +39,24 @@ void Button::mousePressEvent(QMouseEvent *event) {
   QPushButton::mousePressEvent(event);
 }
 
-PictureButton::PictureButton(QWidget *parent, const QPixmap &picture) : QAbstractButton(parent) {
+PictureButton::PictureButton(QWidget *parent, const Picture &picture) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
   setPicture(picture);
 }
 
-void PictureButton::setPicture(const QPixmap &picture) {
+void PictureButton::setPicture(const Picture &picture) {
   picture_ = picture;
-  if (!picture.isNull()) resize(picture.deviceIndependentSize().toSize());
+  if (!picture.isNull()) resize(picture.size());
   update();
 }
 
-QSize PictureButton::sizeHint() const { return picture_.deviceIndependentSize().toSize(); }
+QSize PictureButton::sizeHint() const { return picture_.size(); }
 
 void PictureButton::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+  if (!picture_.isNull()) painter.drawPixmap(rect(), picture_.pixmap());
   if (isDown()) painter.fillRect(rect(), QColor(0, 0, 0, 40));
 }
 

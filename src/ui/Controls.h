@@ -4,8 +4,9 @@
 // tooltips: moving the pointer over a control writes its hint into the form's hint line.
 #include <QAbstractButton>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
+
+#include "ui/Pictures.h"
 
 void setHint(QWidget *control, const QString &hint);
 // The control's hint, or a null string when it has none.
@@ -34,16 +35,16 @@ protected:
 class PictureButton : public QAbstractButton {
   Q_OBJECT
 public:
-  explicit PictureButton(QWidget *parent, const QPixmap &picture = QPixmap());
-  void setPicture(const QPixmap &picture);
-  const QPixmap &picture() const { return picture_; }
+  explicit PictureButton(QWidget *parent, const Picture &picture = Picture());
+  void setPicture(const Picture &picture);
+  const Picture &picture() const { return picture_; }
   QSize sizeHint() const override;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
-  QPixmap picture_;
+  Picture picture_;
 };
 
 // An underlined link text, dark blue, orange while the mouse button is held on it or

@@ -1,8 +1,10 @@
 #include "ui/Layout.h"
 
-#include <QPixmap>
+#include <QPainter>
+#include <QStyle>
 
 #include "ui/Edit.h"
+#include "ui/Pictures.h"
 
 QLabel *placeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                    const QFont &font, const QColor &colour) {
@@ -37,10 +39,26 @@ QWidget *placeShape(QWidget *parent, const char *name, const QRect &geometry, co
   return shape;
 }
 
-QLabel *placePicture(QWidget *parent, const char *name, const QPixmap &picture, const QPoint &at) {
-  auto *label = place(new QLabel(parent), name, QRect(at, picture.deviceIndependentSize().toSize()));
-  label->setPixmap(picture);
-  return label;
+namespace {
+// A label that paints its picture where a label paints a pixmap, inside its frame.
+class PictureLabel : public QLabel {
+public:
+  PictureLabel(QWidget *parent, const Picture &picture) : QLabel(parent), picture_(picture) {}
+
+protected:
+  void paintEvent(QPaintEvent *event) override {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    picture_.paint(painter, QStyle::alignedRect(layoutDirection(), alignment(), picture_.size(), contentsRect()).topLeft());
+  }
+
+private:
+  Picture picture_;
+};
+}  // namespace
+
+QLabel *placePicture(QWidget *parent, const char *name, const Picture &picture, const QPoint &at) {
+  return place(new PictureLabel(parent, picture), name, QRect(at, picture.size()));
 }
 
 Edit *placeEdit(QWidget *parent, const char *name, const QRect &geometry, bool readOnly, Qt::Alignment align) {

@@ -6,6 +6,7 @@
 #include <QRect>
 
 class Edit;
+class Picture;
 
 // Names the control and puts it at `geometry` in its parent.
 template <class Control>
@@ -38,5 +39,5 @@ Edit *placeEdit(QWidget *parent, const char *name, const QRect &geometry, bool r
 QLabel *stateLabel(QWidget *parent, const char *name);
 // A plain filled rectangle behind other controls (a group of command buttons, a hint bar).
 QWidget *placeShape(QWidget *parent, const char *name, const QRect &geometry, const QColor &colour);
-// A picture shown in a label.
-QLabel *placePicture(QWidget *parent, const char *name, const QPixmap &picture, const QPoint &at);
+// A picture shown in a label of its size, drawn when the label is first painted.
+QLabel *placePicture(QWidget *parent, const char *name, const Picture &picture, const QPoint &at);

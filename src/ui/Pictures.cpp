@@ -3,14 +3,35 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
-namespace {
-QPixmap blank(QSize size, const QColor &background = Qt::transparent) {
-  QPixmap pixmap(size);
-  pixmap.fill(background);
+Picture::Picture(const QString &key, QSize size, Drawing drawing)
+    : key_(key + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height())),
+      size_(size),
+      drawing_(std::make_shared<const Drawing>(std::move(drawing))) {}
+
+QPixmap Picture::pixmap() const {
+  if (isNull()) return {};
+  QPixmap pixmap;
+  if (QPixmapCache::find(key_, &pixmap)) return pixmap;
+  pixmap = QPixmap(size_);
+  pixmap.fill(Qt::transparent);
+  {
+    QPainter painter(&pixmap);
+    (*drawing_)(painter, size_);
+  }
+  QPixmapCache::insert(key_, pixmap);
   return pixmap;
 }
 
+void Picture::paint(QPainter &painter, const QPoint &at) const {
+  if (!isNull()) painter.drawPixmap(at, pixmap());
+}
+
+namespace {
+QString colourKey(const QColor &colour) { return QString::number(colour.rgba(), 16); }
+
+// The face's gradient is drawn with the picture, when it is first painted.
 void drawRoundedFace(QPainter &painter, QSize size, const QColor &colour) {
   QLinearGradient gradient(0, 0, 0, size.height());
   gradient.setColorAt(0, colour.lighter(130));
@@ -44,38 +65,39 @@ void drawWhole(QPainter &painter, const QRect &box, int flags, const QString &te
 
 namespace Pictures {
 
-QPixmap caption(const QString &text, const QColor &colour, QSize size) {
-  QPixmap pixmap = blank(size);
-  QPainter painter(&pixmap);
-  drawRoundedFace(painter, size, colour);
-  QFont font("Verdana", 10, QFont::Bold);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  drawWhole(painter, pixmap.rect(), Qt::AlignCenter, text);
-  return pixmap;
+Picture caption(const QString &text, const QColor &colour, QSize size) {
+  return Picture("caption|" + colourKey(colour) + '|' + text, size, [text, colour](QPainter &painter, QSize size) {
+    drawRoundedFace(painter, size, colour);
+    painter.setFont(QFont("Verdana", 10, QFont::Bold));
+    painter.setPen(Qt::white);
+    drawWhole(painter, QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+  });
 }
 
-QPixmap emblem(const QString &symbol, const QColor &colour, QSize size) {
-  QPixmap pixmap = blank(size);
-  QPainter painter(&pixmap);
-  drawRoundedFace(painter, size, colour);
-  QFont font("DejaVu Sans", qMax(8, size.height() / 2), QFont::Bold);
-  font.setPixelSize(qMax(8, size.height() / 2));
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  drawWhole(painter, pixmap.rect(), Qt::AlignCenter, symbol);
-  return pixmap;
+Picture emblem(const QString &symbol, const QColor &colour, QSize size) {
+  return Picture("emblem|" + colourKey(colour) + '|' + symbol, size, [symbol, colour](QPainter &painter, QSize size) {
+    drawRoundedFace(painter, size, colour);
+    QFont font("DejaVu Sans", qMax(8, size.height() / 2), QFont::Bold);
+    font.setPixelSize(qMax(8, size.height() / 2));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    drawWhole(painter, QRect(QPoint(0, 0), size), Qt::AlignCenter, symbol);
+  });
 }
 
-QPixmap words(const QString &text, const QColor &colour, QSize size, int pointSize, bool bold,
+Picture words(const QString &text, const QColor &colour, QSize size, int pointSize, bool bold,
               const QColor &background) {
-  QPixmap pixmap = blank(size, background);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setFont(QFont("Verdana", pointSize, bold ? QFont::Bold : QFont::Normal));
-  painter.setPen(colour);
-  drawWhole(painter, pixmap.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
-  return pixmap;
+  const QString key = QStringLiteral("words|%1|%2|%3|%4|")
+                          .arg(colourKey(colour), colourKey(background), QString::number(pointSize), bold ? QStringLiteral("b") : QStringLiteral("n")) +
+                      text;
+  return Picture(key, size, [=](QPainter &painter, QSize size) {
+    const QRect whole(QPoint(0, 0), size);
+    painter.fillRect(whole, background);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(QFont("Verdana", pointSize, bold ? QFont::Bold : QFont::Normal));
+    painter.setPen(colour);
+    drawWhole(painter, whole, Qt::AlignCenter | Qt::TextWordWrap, text);
+  });
 }
 
 }  // namespace Pictures

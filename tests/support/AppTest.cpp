@@ -4,11 +4,20 @@
 #include <QFile>
 
 AppTest::AppTest() {
-  // The files of dist/ and those the build makes (the alarm sound).
+  copyShippedFiles();
+  globalInstances = std::make_unique<Forms>();
+}
+
+AppTest::AppTest(Forms::LoginFirst loginFirst) {
+  copyShippedFiles();
+  globalInstances = std::make_unique<Forms>(loginFirst);
+}
+
+// The files of dist/ and those the build makes (the alarm sound).
+void AppTest::copyShippedFiles() {
   for (const QDir &shipped : {QDir(QStringLiteral(VELMORA_SOURCE_DIR "/dist")), QDir(QStringLiteral(VELMORA_GENERATED_DIR))})
     for (const QString &name : shipped.entryList(QDir::Files))
       QFile::copy(shipped.filePath(name), programFile(name));
-  globalInstances = std::make_unique<Forms>();
 }
 
 AppTest::~AppTest() { globalInstances.reset(); }

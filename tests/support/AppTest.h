@@ -9,6 +9,11 @@
 class AppTest : public UiTest {
 protected:
   AppTest();
+  // As the program starts: the login form alone; the others follow while it waits.
+  explicit AppTest(Forms::LoginFirst);
   ~AppTest() override;
   std::unique_ptr<Forms> globalInstances;
+
+private:
+  void copyShippedFiles();
 };
