@@ -1,4 +1,5 @@
 #include "common/Archive.h"
+#include "common/CampoGrezzo.h"
 
 #include "common/CodePage.h"
 #include "common/ProgramFolder.h"
@@ -93,9 +94,9 @@ void RecordBuffer::ScriviCampo(Field field, const QString &text) {
   std::memset(at + 1 + value.size(), 0, field.capacity - value.size());
 }
 
-QString RecordBuffer::LeggiCampo(Field field) const {
-  Q_ASSERT(field.offset + 1 + field.capacity <= size());
-  const char *value = bytes_.constData() + field.offset + 1;
+QByteArrayView CampoGrezzo(const QByteArray &record, Field field) {
+  Q_ASSERT(field.offset + 1 + field.capacity <= record.size());
+  const char *value = record.constData() + field.offset + 1;
   qsizetype length = std::min<int>(static_cast<unsigned char>(value[-1]), field.capacity);
   // Trimmed before decoding: the bytes up to 20 hex are exactly the characters Trim removes.
   const auto blank = [](char byte) { return static_cast<unsigned char>(byte) <= 0x20; };
@@ -103,8 +104,10 @@ QString RecordBuffer::LeggiCampo(Field field) const {
     --length;
   while (length > 0 && blank(value[0]))
     ++value, --length;
-  return FromCp1252(QByteArrayView(value, length));
+  return QByteArrayView(value, length);
 }
+
+QString RecordBuffer::LeggiCampo(Field field) const { return FromCp1252(CampoGrezzo(bytes_, field)); }
 
 TArchivio::TArchivio(QString fileName, int recordSize)
     : fileName_(std::move(fileName)), recordSize_(recordSize) {}

@@ -74,7 +74,7 @@ void CodeTablePicker::lstRecordsDblClick() {
   const int selected = lstRecords->selectedRow();
   const QString tag = Trim(lblMemory->text());
   if (selected >= 0) {
-    const QString row = lstRecords->item(selected)->text();
+    const QString row = lstRecords->text(selected);
     for (const CodeTarget &target : config_.targets) {
       if (target.tag != tag) continue;
       QWidget *caller = target.caller ? target.caller() : nullptr;

@@ -1,6 +1,7 @@
 #include "lists/ExportDialog.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "app/InfoDialogs.h"
 #include "common/ProgramFolder.h"
@@ -24,6 +25,12 @@ constexpr int kDesignedRows = 10;
 constexpr int kRowHeight = 21;
 const QColor kSlateBlue(0xFF6A5ACD);
 }  // namespace
+
+ExportGrid::ExportGrid(QWidget *parent) : QTableView(parent) {}
+
+QString ExportGrid::headerText(int column) const {
+  return table()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
 
 void ExportGrid::commitOpenEditor() {
   if (QWidget *editor = indexWidget(currentIndex())) {
@@ -53,20 +60,19 @@ ExportDialog::ExportDialog(ExportConfig config, QWidget *owner) : Form(owner), c
   cmdEsci = place(new PictureButton(shpSfondo, Pictures::caption("Esci", Pictures::kOrange, {90, 56})), "cmdEsci",
                   {762, 15, 90, 56});
 
+  std::vector<RecordTable::Column> columns{{QStringLiteral("N.")}};
+  for (const ExportColumn &column : config_.columns)
+    columns.push_back({column.gridHeader.isEmpty() ? column.header : column.gridHeader, column.editable});
   grdRecords = place(new ExportGrid(panContainer), "grdRecords", {10, 96, 842, 408});
+  grdRecords->setModel(new RecordTable(std::move(columns), grdRecords));
+  grdRecords->table()->setEmptyRows(kDesignedRows);
   grdRecords->setAlternatingRowColors(true);
   grdRecords->verticalHeader()->hide();
+  grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grdRecords->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  grdRecords->setColumnCount(int(config_.columns.size()) + 1);
-  QStringList headers{"N."};
   grdRecords->setColumnWidth(0, 60);
-  for (std::size_t i = 0; i < config_.columns.size(); ++i) {
-    const ExportColumn &column = config_.columns[i];
-    headers << (column.gridHeader.isEmpty() ? column.header : column.gridHeader);
-    grdRecords->setColumnWidth(int(i) + 1, column.gridWidth);
-  }
-  grdRecords->setHorizontalHeaderLabels(headers);
-  prepareRows(kDesignedRows);
+  for (std::size_t i = 0; i < config_.columns.size(); ++i)
+    grdRecords->setColumnWidth(int(i) + 1, config_.columns[i].gridWidth);
 
   shpInfo = place(new QFrame(panContainer), "shpInfo", {0, 512, 862, 48});
   shpInfo->setStyleSheet(QString("QFrame#shpInfo { background: %1; }").arg(kSlateBlue.name()));
@@ -93,92 +99,88 @@ void ExportDialog::FormShow() {
   if (config_.fillOnShow) fillGrid();
 }
 
-// Every cell gets its item at once, so the read-only columns stay read-only in the
-// designed rows of an empty archive too.
-void ExportDialog::prepareRows(int count) {
-  grdRecords->clearContents();
-  grdRecords->setRowCount(count);
-  for (int row = 0; row < count; ++row) {
-    for (int column = 0; column < grdRecords->columnCount(); ++column) {
-      auto *item = new QTableWidgetItem;
-      if (column == 0 || !config_.columns[std::size_t(column - 1)].editable)
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-      grdRecords->setItem(row, column, item);
-    }
-  }
-}
-
-QStringList ExportDialog::cellsOf(const RecordBuffer &record, int number) const {
-  const FieldText field = config_.archive.reader(record);
-  QStringList cells{QString::number(number)};
+// The fields the columns read from the records (a computed column reads the whole record
+// once, while the archive is read).
+std::vector<int> ExportDialog::fieldsShown() const {
+  std::vector<int> fields;
   for (const ExportColumn &column : config_.columns)
-    cells << (column.computed ? column.computed(record) : CostruisciRigo(column.content, field));
-  return cells;
+    for (const RowColumn &part : column.content)
+      for (int field : {part.first, part.second})
+        if (field >= 0 && !column.computed) fields.push_back(field);
+  return fields;
 }
 
-void ExportDialog::sortRows(std::vector<QStringList> &rows) const {
-  const int key = config_.sortColumn ? column(QString::fromLatin1(config_.sortColumn)) : -1;
-  if (key < 0) return;
-  std::vector<ListRow> order;  // each row's key and its index before sorting
-  for (std::size_t i = 0; i < rows.size(); ++i) order.push_back({rows[i][key], int(i)});
-  OrdinaRighe(order);
-  std::vector<QStringList> sorted;
-  for (const ListRow &row : order) sorted.push_back(std::move(rows[std::size_t(row.position)]));
-  rows = std::move(sorted);
-}
-
-// The records in archive order, one per row, or those a view lists; an empty archive
-// leaves the designed rows empty. Without a selector a failure ends the filling without
-// a message, and the export will refuse to pass off what was read as the archive; a
-// view shows the archive message and lists nothing.
+// The records in archive order, one per row, or those a view lists, sorted by its column;
+// an empty archive leaves the designed rows empty. The grid keeps of each record only the
+// fields it shows and works a cell out when it is shown: "N." is the record's number in
+// reading order. An archive that cannot be read to the end gives the archive message and
+// the designed empty rows, never part of the archive as if it were whole.
 void ExportDialog::fillGrid() {
-  archiveRows_ = 0;
+  auto kept = std::make_shared<PackedRecords>(config_.archive.fields, fieldsShown());
+  auto computed = std::make_shared<std::vector<QString>>();  // by record, then computed column
+  std::vector<int> computedSlot;                             // by data column; -1: not computed
+  int computedCount = 0;
+  for (const ExportColumn &column : config_.columns) computedSlot.push_back(column.computed ? computedCount++ : -1);
+
   TArchivio archive(config_.archive.fileName, config_.archive.recordSize);
-  readFailed_ = !archive.ApriArchivio();
-  const int records = readFailed_ ? 0 : archive.NumeroSchede();
-  std::vector<QStringList> rows;
+  bool read = archive.ApriArchivio();
+  const int records = read ? archive.NumeroSchede() : 0;
   int unreadable = 0;
-  if (records > 0) {
+  if (read && records > 0) {
     const std::shared_ptr<RecordBuffer> record = config_.archive.newRecord();
-    readFailed_ = !archive.Scorri(*record, [&](int) {
+    read = archive.Scorri(*record, [&](int position) {
       const RowDecision decision = config_.listed ? config_.listed(*record) : RowDecision(RowChoice::List);
       unreadable += decision.notANumber;
-      if (decision.choice == RowChoice::List) rows.push_back(cellsOf(*record, int(rows.size()) + 1));
+      if (decision.choice == RowChoice::List) {
+        kept->add(*record, position);
+        for (const ExportColumn &column : config_.columns)
+          if (column.computed) computed->push_back(column.computed(*record));
+      }
       return true;
     });
   }
   archive.ChiudiArchivio();
-  const bool view = bool(config_.listed);
-  if (view && readFailed_) {
-    rows.clear();
-    prepareRows(kDesignedRows);
-    msg::plain(ArchiveFailureMessage);
+  readFailed_ = !read;
+  RecordTable *table = grdRecords->table();
+  if (readFailed_ || records == 0) {
+    table->setEmptyRows(kDesignedRows);
+    if (readFailed_) msg::plain(ArchiveFailureMessage);
     return;
   }
-  sortRows(rows);
-  prepareRows(records == 0 ? kDesignedRows : view ? int(rows.size()) : records);
-  for (std::size_t row = 0; row < rows.size(); ++row)
-    for (int c = 0; c < rows[row].size(); ++c) grdRecords->item(int(row), c)->setText(rows[row][c]);
-  archiveRows_ = int(rows.size());
+  std::vector<int> positions(std::size_t(kept->count()));
+  for (int i = 0; i < kept->count(); ++i) positions[std::size_t(i)] = kept->position(i);
+  table->setRecords(std::move(positions), [this, kept, computed, computedSlot, computedCount](int record, int column) {
+    if (column == 0) return QString::number(record + 1);
+    const std::size_t c = std::size_t(column - 1);
+    if (computedSlot[c] >= 0) return (*computed)[std::size_t(record * computedCount + computedSlot[c])];
+    return CostruisciRigo(config_.columns[c].content, kept->reader(record));
+  });
+  if (config_.sortColumn) table->sortByColumn(column(QString::fromLatin1(config_.sortColumn)));
   if (unreadable > 0 && config_.notANumberNotice) msg::warning(config_.notANumberNotice(unreadable));
 }
 
+// The rows that show records, each cell as shown (edits included). After a failed read
+// there is nothing to export: the archive message again, no question, no file.
 void ExportDialog::cmdEsportaClick() {
   grdRecords->commitOpenEditor();
+  if (readFailed_) {
+    msg::plain(ArchiveFailureMessage);
+    return;
+  }
   if (!msg::confirm(kDomandaEsporta))
     return;
   std::vector<XlsColumn> columns;
   for (const ExportColumn &column : config_.columns)
     columns.push_back({column.header, column.sheetWidth, column.align});
+  const RecordTable *table = grdRecords->table();
   std::vector<QStringList> rows;
-  for (int row = 0; row < archiveRows_; ++row) {
+  rows.reserve(std::size_t(table->records()));
+  for (int row = 0; row < table->records(); ++row) {
     QStringList cells;
-    for (int c = 1; c <= int(config_.columns.size()); ++c) {
-      cells << grdRecords->item(row, c)->text();
-    }
-    rows.push_back(cells);
+    for (int c = 1; c < table->columnCount(); ++c) cells << table->text(row, c);
+    rows.push_back(std::move(cells));
   }
-  if (readFailed_ || !EsportaXls(config_.fileName, config_.sheetName, columns, rows)) {
+  if (!EsportaXls(config_.fileName, config_.sheetName, columns, rows)) {
     msg::plain(kErroreEsporta);
     return;
   }

@@ -4,12 +4,13 @@
 // user may have edited it) into a file of the program folder. A concrete export is an
 // ExportConfig: a table of columns plus a few constants.
 #include <QFrame>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 #include <vector>
 
 #include "lists/ArchiveType.h"
 #include "lists/ListSearch.h"
+#include "lists/RecordTable.h"
 #include "lists/RowFormat.h"
 #include "lists/XlsExport.h"
 #include "ui/Controls.h"
@@ -49,11 +50,19 @@ struct ExportConfig {
   bool fillOnShow = true;
 };
 
-// The grid, able to commit the cell being edited before the export reads it.
-class ExportGrid : public QTableWidget {
+// The grid: a view over the dialog's RecordTable ("N." and the data columns), able to
+// commit the cell being edited before the export reads it. The accessors give what a
+// person sees in a cell.
+class ExportGrid : public QTableView {
   Q_OBJECT
 public:
-  using QTableWidget::QTableWidget;
+  explicit ExportGrid(QWidget *parent);
+  RecordTable *table() const { return static_cast<RecordTable *>(model()); }
+  int rowCount() const { return table()->rowCount(); }
+  int columnCount() const { return table()->columnCount(); }
+  QString text(int row, int column) const { return table()->text(row, column); }
+  QString headerText(int column) const;
+  Qt::ItemFlags flags(int row, int column) const { return table()->flags(table()->index(row, column)); }
   void commitOpenEditor();
 };
 
@@ -80,11 +89,8 @@ protected:
   void fillGrid();
 
 private:
-  void prepareRows(int count);
-  QStringList cellsOf(const RecordBuffer &record, int number) const;
-  void sortRows(std::vector<QStringList> &rows) const;
+  std::vector<int> fieldsShown() const;
 
   ExportConfig config_;
-  int archiveRows_ = 0;     // grid rows that show records; the others are empty
   bool readFailed_ = false;  // the grid does not hold the whole archive
 };

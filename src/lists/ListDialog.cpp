@@ -25,7 +25,6 @@ const QString kRigo05 = QStringLiteral("Lasciare in bianco tutti gli altri campi
 const QString kRigo06 = QString::fromUtf8(
     "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.");
 
-constexpr int kPositionRole = Qt::UserRole;
 const QRect kPage(14, 15, 833, 529);
 const QColor kDarkCyan(0xFF008B8B);
 
@@ -61,39 +60,45 @@ RecordLoader LoaderByTag(std::vector<std::pair<QString, RecordLoader>> handlers)
 
 // --- RowList ---------------------------------------------------------------------------
 
-RowList::RowList(QWidget *parent) : QListWidget(parent) {
+RowList::RowList(QWidget *parent) : QListView(parent), table_(new RecordTable(std::vector<RecordTable::Column>(1), this)) {
+  setModel(table_);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setSortingEnabled(false);  // rows come sorted by OrdinaRighe
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformItemSizes(true);  // the rows' size is asked of one row, not of every row
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void RowList::setRows(const std::vector<ListRow> &rows, int fontSize, int itemWidth) {
-  clear();
   const QFont font = designFont("Courier New", fontSize);
-  const int height = QFontMetrics(font).height() + 4;
+  table_->setRowLook(font, QSize(itemWidth, QFontMetrics(font).height() + 4));
+  auto texts = std::make_shared<std::vector<QString>>();
+  std::vector<int> positions;
+  texts->reserve(rows.size());
+  positions.reserve(rows.size());
   for (const ListRow &row : rows) {
-    auto *item = new QListWidgetItem(row.text, this);
-    item->setFont(font);
-    item->setForeground(Qt::black);
-    item->setData(kPositionRole, row.position);
-    item->setSizeHint(QSize(itemWidth, height));
+    texts->push_back(row.text);
+    positions.push_back(row.position);
   }
+  table_->setRecords(std::move(positions), [texts](int record, int) { return (*texts)[std::size_t(record)]; });
 }
 
 QStringList RowList::rowTexts() const {
   QStringList texts;
+  texts.reserve(count());
   for (int i = 0; i < count(); ++i)
-    texts << item(i)->text();
+    texts << text(i);
   return texts;
 }
 
 int RowList::selectedRow() const {
-  const QList<QListWidgetItem *> selected = selectedItems();
-  return selected.isEmpty() ? -1 : row(selected.first());
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-int RowList::position(int row) const { return item(row)->data(kPositionRole).toInt(); }
+void RowList::setCurrentRow(int row) {
+  selectionModel()->setCurrentIndex(table_->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
 
 void RowList::trova(const QString &text, QString &lastText) {
   const QStringList rows = rowTexts();
@@ -103,11 +108,11 @@ void RowList::trova(const QString &text, QString &lastText) {
   }
   const int row = TrovaInLista(rows, selectedRow(), text, lastText);
   setCurrentRow(row);
-  scrollToItem(item(row));
+  scrollToRow(row);
 }
 
 void RowList::mouseDoubleClickEvent(QMouseEvent *event) {
-  QListWidget::mouseDoubleClickEvent(event);
+  QListView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton)
     emit doubleClickedAnywhere();
 }

@@ -5,10 +5,11 @@
 // is a ListDialogConfig: archive, filters, row format, texts and the loader that writes
 // the chosen record into the caller.
 #include <QFrame>
-#include <QListWidget>
+#include <QListView>
 #include <vector>
 
 #include "lists/ListSearch.h"
+#include "lists/RecordTable.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -55,19 +56,28 @@ struct ListDialogConfig {
   FilterLayout filterLayout = FilterLayout::RestAcross;
 };
 
-// The list of rows: Courier New rows, each carrying its record position, in the order
-// they are given. A double-click anywhere in it (on a row or not) emits doubleClicked().
-class RowList : public QListWidget {
+// The list of rows: a view over a one-column RecordTable of Courier New rows, each carrying
+// its record position, in the order they are given. A double-click anywhere in it (on a
+// row or not) emits doubleClickedAnywhere().
+class RowList : public QListView {
   Q_OBJECT
 public:
   explicit RowList(QWidget *parent);
   // Rows wider than the list (itemWidth) scroll sideways.
   void setRows(const std::vector<ListRow> &rows, int fontSize = 12, int itemWidth = 1600);
+  void clear() { setRows({}); }
+  int count() const { return table_->rowCount(); }
+  QString text(int row) const { return table_->text(row, 0); }
   QStringList rowTexts() const;
   // The selected row, -1 when none.
   int selectedRow() const;
+  // Makes a row the current and only selected one; -1: none current.
+  void setCurrentRow(int row);
+  void scrollToRow(int row) { scrollTo(table_->index(row, 0)); }
+  // Where a row stands in the viewport.
+  QRect rowRect(int row) const { return visualRect(table_->index(row, 0)); }
   // The record position of a row.
-  int position(int row) const;
+  int position(int row) const { return table_->position(row); }
   // The quick find of TrovaInLista from the selected row, with the find text remembered
   // by the caller; the row found is selected and scrolled to. An empty list gets the
   // message "Ricerca non applicabile..." instead.
@@ -78,6 +88,9 @@ signals:
 
 protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+  RecordTable *table_;
 };
 
 class ListDialog : public Form {

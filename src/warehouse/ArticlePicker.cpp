@@ -70,7 +70,7 @@ ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
       quantitaVuotaZero_(config.quantitaVuotaZero) {
   // A click chooses; a double-click does nothing more.
   disconnect(lstRecords, &RowList::doubleClickedAnywhere, this, nullptr);
-  connect(lstRecords, &QListWidget::itemClicked, this, &ArticlePicker::lstRecordsClick);
+  connect(lstRecords, &QAbstractItemView::clicked, this, &ArticlePicker::lstRecordsClick);
 
   lblRigo03->setText("Richiamare i dati di una scheda selezionandola con un clic.");
   lblRigo03->setGeometry(16, 168, 801, 20);

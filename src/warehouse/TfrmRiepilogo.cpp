@@ -141,7 +141,7 @@ void TfrmRiepilogo::btnTrovaClick() {
   }
   const int row = TrovaInLista(rows, lstRecords->selectedRow(), txtTrova->text(), ultimaRicerca_);
   lstRecords->setCurrentRow(row);
-  lstRecords->scrollToItem(lstRecords->item(row));
+  lstRecords->scrollToRow(row);
 }
 
 void TfrmRiepilogo::btnStampaClick() {

@@ -12,6 +12,7 @@
 #include "registries/CallerTags.h"
 #include "registries/TrovaListeFixtures.h"
 #include "support/ReportDoubles.h"
+#include "support/RigaMostrata.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
       tag = d.lblMemory->text();
       if (mossa) return mossa(d);
       const int row = int(righe.indexOf(riga));
-      if (row >= 0) d.lstRecords->scrollToItem(d.lstRecords->item(row));
+      if (row >= 0) d.lstRecords->scrollToRow(row);
       DoubleClick(d.lstRecords, row);
       aperto = d.isVisible();
     });
@@ -197,9 +198,9 @@ TEST_F(CodiciPickerTest, RowsAreSortedAndShownAsEachPickerSays) {
     bool alternate = false;
     QString rigo01, rigo03;
     mossa = [&](CodeTablePicker &d) {
-      const QListWidgetItem *prima = d.lstRecords->item(0);
-      carattere = prima->font().pixelSize();
-      larghezza = prima->sizeHint().width();
+      const RigaMostrata prima{d.lstRecords, 0};
+      carattere = prima.font().pixelSize();
+      larghezza = prima.sizeHint().width();
       alternate = d.lstRecords->alternatingRowColors();
       selezionata = d.lstRecords->selectedRow();
       rigo01 = d.lblRigo01->text();
@@ -241,7 +242,7 @@ TEST_F(CodiciPickerTest, TrovaGoesRoundAndItsTextOutlivesThePicker) {
     d.txtTrova->setText(testo);
     for (int i = 0; i < volte; ++i) {
       drive::click(d.btnTrova);
-      trovate << TabelleCodici::Codice(d.lstRecords->item(d.lstRecords->selectedRow())->text());
+      trovate << TabelleCodici::Codice(d.lstRecords->text(d.lstRecords->selectedRow()));
     }
   };
   mossa = [&](CodeTablePicker &d) {

@@ -61,7 +61,7 @@ protected:
   QStringList colonna(const char *name) const {
     QStringList cells;
     const int c = dialog->column(QString::fromLatin1(name));
-    for (int row = 0; row < dialog->grdRecords->rowCount(); ++row) cells << dialog->grdRecords->item(row, c)->text();
+    for (int row = 0; row < dialog->grdRecords->rowCount(); ++row) cells << dialog->grdRecords->text(row, c);
     return cells;
   }
   QString file() const { return programFile("Riepilogo_Fatture.xls"); }
@@ -75,12 +75,12 @@ TEST_F(EsportaFattureTest, TheInvoicesOfThePeriodAreListedAndExportedByteForByte
   EXPECT_EQ(dialog->txtDataFine->text(), "05/03/2024");
   EXPECT_EQ(QApplication::focusWidget(), dialog->txtDataInizio);
   EXPECT_EQ(dialog->grdRecords->rowCount(), 10);  // nothing listed before "Visualizza riepilogo"
-  EXPECT_EQ(dialog->grdRecords->item(0, 1)->text(), "");
+  EXPECT_EQ(dialog->grdRecords->text(0, 1), "");
 
   elenca("01/01/2024", "31/01/2024");  // both bounds included, archive order
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(colonna("colNumero"), QStringList({"00003", "00001", "00002"}));
-  EXPECT_EQ(dialog->grdRecords->item(2, 0)->text(), "3");
+  EXPECT_EQ(dialog->grdRecords->text(2, 0), "3");
   EXPECT_EQ(colonna("colDDT"), QStringList({"DDT n. 12 del 30/01/2024", "DDT n.  del ", "DDT n.  del "}));
 
   drive::click(dialog->cmdEsporta);
@@ -168,7 +168,7 @@ TEST_F(EsportaFattureTest, FailuresAreToldAndNothingPassesForSuccess) {
   }
   TArchivio::setLockTimeoutForTests(-1);
   EXPECT_EQ(shownTexts(), std::vector<QString>{ArchiveFailureMessage});
-  EXPECT_EQ(dialog->grdRecords->item(0, 1)->text(), "");
+  EXPECT_EQ(dialog->grdRecords->text(0, 1), "");
 
   messages.shown.clear();
   elenca("01/01/2024", "31/12/2024");

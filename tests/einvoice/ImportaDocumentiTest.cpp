@@ -181,7 +181,7 @@ TEST_F(ImportaDocumentiTest, TheClickedRowsOwnRecordIsImported) {
   for (const auto &[position, expected] : {std::pair{1, "primo voce 1"}, std::pair{2, "secondo voce 1"}}) {
     SCOPED_TRACE(position);
     importa<TfrmImportaPreventivi>(f.cmdImportaPrev, [&](TfrmImportaPreventivi &d) {
-      ASSERT_EQ(d.lstRecords->item(0)->text(), d.lstRecords->item(1)->text());
+      ASSERT_EQ(d.lstRecords->text(0), d.lstRecords->text(1));
       DoubleClick(d.lstRecords, RowOf(d.lstRecords, position));
     });
     EXPECT_EQ(f.linea(1).txtDescBene->text(), expected);

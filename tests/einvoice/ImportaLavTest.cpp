@@ -113,7 +113,7 @@ TEST_F(ImportaLavTest, TheClickedRowsOwnSheetIsImported) {
   for (const auto &[position, expected] : {std::pair{1, "prima voce 4"}, std::pair{3, ""}}) {
     SCOPED_TRACE(position);
     importa([&](TfrmImportaLav &d) {
-      ASSERT_EQ(d.lstRecords->item(RowOf(d.lstRecords, 1))->text(), d.lstRecords->item(RowOf(d.lstRecords, 3))->text());
+      ASSERT_EQ(d.lstRecords->text(RowOf(d.lstRecords, 1)), d.lstRecords->text(RowOf(d.lstRecords, 3)));
       DoubleClick(d.lstRecords, RowOf(d.lstRecords, position));
     });
     EXPECT_EQ(f.linea(4).txtDescBene->text(), expected);

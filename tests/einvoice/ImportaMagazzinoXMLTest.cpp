@@ -27,7 +27,7 @@ TArticolo Articolo(const char *codice, const char *giacenza) {
 }
 
 void Click(RowList *list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(row).center());
 }
 
 class ImportaMagazzinoXMLTest : public FattureXMLFixture {

@@ -42,7 +42,7 @@ protected:
   }
   QString xls() const { return programFile("Prove.xls"); }
   QString cell(ExportDialog &dialog, int row, const char *column) {
-    return dialog.grdRecords->item(row, dialog.column(column))->text();
+    return dialog.grdRecords->text(row, dialog.column(column));
   }
 };
 
@@ -53,20 +53,20 @@ TEST_F(ExportTest, GridShowsEveryRecordInArchiveOrder) {
   EXPECT_EQ(dialog.windowTitle(), " Esporta archivio prove in Microsoft Excel");
   EXPECT_EQ(dialog.size(), QSize(862, 560));
   EXPECT_EQ(dialog.panInfo->text(), "Esportazione archivio in Microsoft Excel.");
-  QTableWidget *grid = dialog.grdRecords;
+  ExportGrid *grid = dialog.grdRecords;
   ASSERT_EQ(grid->rowCount(), 2);
   ASSERT_EQ(grid->columnCount(), 5);
-  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "N.");
+  EXPECT_EQ(grid->headerText(0), "N.");
   EXPECT_EQ(grid->columnWidth(0), 60);
-  EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), QString::fromUtf8("Città di residenza"));
+  EXPECT_EQ(grid->headerText(2), QString::fromUtf8("Città di residenza"));
   EXPECT_EQ(grid->columnWidth(dialog.column("colNote")), 300);
-  EXPECT_EQ(grid->item(1, 0)->text(), "2");
+  EXPECT_EQ(grid->text(1, 0), "2");
   EXPECT_EQ(cell(dialog, 0, "colNome"), "Rossi & Figli ") << "the grid keeps the joining blank";
   EXPECT_EQ(cell(dialog, 1, "colNome"), "Bianchi Anna");
   EXPECT_EQ(cell(dialog, 1, "colTelefono"), "Tel. ");
   EXPECT_EQ(cell(dialog, 0, "colNote"), QString::fromUtf8("sconto <10%> €5"));
 
-  const auto editable = [&](int column) { return bool(grid->item(0, column)->flags() & Qt::ItemIsEditable); };
+  const auto editable = [&](int column) { return bool(grid->flags(0, column) & Qt::ItemIsEditable); };
   EXPECT_FALSE(editable(0));
   EXPECT_FALSE(editable(dialog.column("colNome")));
   EXPECT_TRUE(editable(dialog.column("colCitta")));
@@ -98,9 +98,9 @@ TEST_F(ExportTest, EmptyOrMissingArchiveExportsTheHeaderRowOnly) {
   ExportDialog dialog(EsportaProve());
   drive::activate(&dialog);
   EXPECT_EQ(dialog.grdRecords->rowCount(), 10) << "the designed rows, empty";
-  EXPECT_EQ(dialog.grdRecords->item(9, 0)->text(), "");
-  EXPECT_FALSE(dialog.grdRecords->item(9, 0)->flags() & Qt::ItemIsEditable);
-  EXPECT_TRUE(dialog.grdRecords->item(9, dialog.column("colNote"))->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(dialog.grdRecords->text(9, 0), "");
+  EXPECT_FALSE(dialog.grdRecords->flags(9, 0) & Qt::ItemIsEditable);
+  EXPECT_TRUE(dialog.grdRecords->flags(9, dialog.column("colNote")) & Qt::ItemIsEditable);
   EXPECT_TRUE(QFile::exists(programFile(kArchivioProve)));
   drive::click(dialog.cmdEsporta);
   EXPECT_EQ(FileBytes(xls()), Golden("ArchivioVuoto.xls"));
@@ -143,9 +143,10 @@ TEST_F(ExportTest, AnArchiveThatCouldNotBeReadIsNeverExportedAsASuccess) {
   ExportDialog dialog(EsportaProve());
   drive::activate(&dialog);
   EXPECT_EQ(dialog.grdRecords->rowCount(), 10);
-  EXPECT_TRUE(messages.shown.empty()) << "the filling fails silently";
+  EXPECT_EQ(shownTexts(), std::vector<QString>{ArchiveFailureMessage});
   drive::click(dialog.cmdEsporta);
-  EXPECT_EQ(shownTexts(), (std::vector<QString>{kDomandaEsporta, kErroreEsporta}));
+  EXPECT_EQ(shownTexts(), (std::vector<QString>{ArchiveFailureMessage, ArchiveFailureMessage}))
+      << "no question, and the spreadsheet is not blamed";
   EXPECT_FALSE(QFile::exists(xls()));
 }
 
@@ -154,10 +155,10 @@ TEST_F(ExportTest, AnEditedCellIsExportedAsEditedAndTheArchiveKeepsItsValue) {
   const QByteArray archive = FileBytes(programFile(kArchivioProve));
   ExportDialog dialog(EsportaProve());
   drive::activate(&dialog);
-  QTableWidget *grid = dialog.grdRecords;
-  QTableWidgetItem *citta = grid->item(1, dialog.column("colCitta"));
-  grid->setCurrentItem(citta);
-  grid->editItem(citta);
+  ExportGrid *grid = dialog.grdRecords;
+  const QModelIndex citta = grid->model()->index(1, dialog.column("colCitta"));
+  grid->setCurrentIndex(citta);
+  grid->edit(citta);
   QWidget *editor = grid->indexWidget(grid->currentIndex());
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);

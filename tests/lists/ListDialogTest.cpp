@@ -10,6 +10,7 @@
 #include "support/Contrasto.h"
 #include "support/Harness.h"
 #include "support/ReportDoubles.h"
+#include "support/RigaMostrata.h"
 #include "ListFixtures.h"
 
 namespace {
@@ -31,7 +32,7 @@ void PrintTo(const Caricata &c, std::ostream *os) {
 
 void DoubleClick(RowList *list, int row) {
   const QPoint at = row < 0 ? QPoint(list->viewport()->width() / 2, list->viewport()->height() - 4)
-                            : list->visualItemRect(list->item(row)).center();
+                            : list->rowRect(row).center();
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
@@ -147,11 +148,11 @@ TEST_F(ListDialogTest, SearchShowsTheSortedRowsAndTheirCount) {
   EXPECT_TRUE(dialog.txtTrova->hasFocus());
   EXPECT_TRUE(messages.shown.empty());
 
-  QListWidgetItem *row = dialog.lstRecords->item(0);
-  EXPECT_EQ(row->font().family(), "Courier New");
-  EXPECT_EQ(row->font().pixelSize(), 12);
-  EXPECT_EQ(row->foreground().color(), QColor(Qt::black));
-  EXPECT_EQ(row->sizeHint().width(), 1600);
+  const RigaMostrata row{dialog.lstRecords, 0};
+  EXPECT_EQ(row.font().family(), "Courier New");
+  EXPECT_EQ(row.font().pixelSize(), 12);
+  EXPECT_EQ(row.foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(row.sizeHint().width(), 1600);
   EXPECT_EQ(dialog.lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(dialog.lstRecords->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
@@ -195,7 +196,7 @@ TEST_F(ListDialogTest, DoubleClickLoadsExactlyTheClickedRecordAmongEqualRows) {
     dialog.lblMemory->setText(" prove ");
     search(dialog, "rossi");
     ASSERT_EQ(dialog.lstRecords->count(), 2);
-    ASSERT_EQ(dialog.lstRecords->item(0)->text(), dialog.lstRecords->item(1)->text());
+    ASSERT_EQ(dialog.lstRecords->text(0), dialog.lstRecords->text(1));
     loaded.clear();
     DoubleClick(dialog.lstRecords, row - 1);
     const Caricata expected = row == 1 ? Caricata{"prove", 1, "Rossi", "Roma"} : Caricata{"prove", 3, "Rossi", "Torino"};

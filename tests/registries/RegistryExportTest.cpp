@@ -30,9 +30,9 @@ protected:
     QStringList seen;
     modal.script<Dialog>([&](Dialog &dialog) {
       EXPECT_EQ(dialog.parentWidget(), &editor);
-      const QTableWidget *grid = dialog.grdRecords;
+      const ExportGrid *grid = dialog.grdRecords;
       for (int column = 0; column < grid->columnCount(); ++column)
-        seen << grid->horizontalHeaderItem(column)->text() + "=" + grid->item(0, column)->text();
+        seen << grid->headerText(column) + "=" + grid->text(0, column);
       drive::click(dialog.cmdEsporta);
       dialog.close();
     });

@@ -35,7 +35,7 @@ void Accoda(const char *archive, const std::vector<R> &records) {
 // A double-click on a row; on row -1, below the rows.
 inline void DoubleClick(RowList *list, int row) {
   const QPoint at = row < 0 ? QPoint(list->viewport()->width() / 2, list->viewport()->height() - 4)
-                            : list->visualItemRect(list->item(row)).center();
+                            : list->rowRect(row).center();
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 

@@ -215,8 +215,8 @@ TEST_F(TrovaTest, TagClientiLoadsTheClickedCardWithItsPosition) {
     TfrmTrovaClienti dialog;
     dialog.lblMemory->setText("clienti");
     search(dialog);
-    ASSERT_EQ(dialog.lstRecords->item(RowOf(dialog.lstRecords, 1))->text(),
-              dialog.lstRecords->item(RowOf(dialog.lstRecords, 3))->text());
+    ASSERT_EQ(dialog.lstRecords->text(RowOf(dialog.lstRecords, 1)),
+              dialog.lstRecords->text(RowOf(dialog.lstRecords, 3)));
     DoubleClick(dialog.lstRecords, RowOf(dialog.lstRecords, position));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(editor.lblPosizione->text(), QString::number(position));

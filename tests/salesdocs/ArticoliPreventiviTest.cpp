@@ -25,7 +25,7 @@ TArticolo Articolo(const char *codice, const char *giacenza, const char *note = 
 }
 
 void Click(RowList *list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(row).center());
 }
 
 class ArticoliPreventiviTest : public PreventiviFixture {

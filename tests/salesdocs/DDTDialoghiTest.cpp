@@ -121,10 +121,10 @@ TEST_F(DDTDialoghiTest, TheExportWritesDdtXls) {
     EXPECT_EQ(d.windowTitle(), " Esporta archivio DDT in Microsoft Excel");
     ASSERT_EQ(d.grdRecords->rowCount(), 2);
     ASSERT_EQ(d.grdRecords->columnCount(), 26);
-    EXPECT_EQ(d.grdRecords->item(0, 9)->text(), "Scatole <chiuse>");
-    EXPECT_EQ(d.grdRecords->item(1, 18)->text(), "a < b & c");
+    EXPECT_EQ(d.grdRecords->text(0, 9), "Scatole <chiuse>");
+    EXPECT_EQ(d.grdRecords->text(1, 18), "a < b & c");
     for (int column = 1; column <= 25; ++column) {
-      const bool editable = d.grdRecords->item(0, column)->flags() & Qt::ItemIsEditable;
+      const bool editable = d.grdRecords->flags(0, column) & Qt::ItemIsEditable;
       const bool atteso = QList<int>{7, 10, 15, 17, 18, 19, 21, 23, 25}.contains(column);
       EXPECT_EQ(editable, atteso) << column;
     }

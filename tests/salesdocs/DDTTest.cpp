@@ -310,7 +310,7 @@ TEST_F(DDTChiamateTest, TheLinePickersTouchOnlyTheTaggedLineOfTheTransportDocume
     EXPECT_EQ(d.lblMemory->text(), "linea07");
     drive::click(d.btnCerca);
     QTest::mouseClick(d.lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      d.lstRecords->visualItemRect(d.lstRecords->item(0)).center());
+                      d.lstRecords->rowRect(0).center());
     d.txtQuant->setText("");
     drive::click(d.btnAggiorna);
   });

@@ -43,14 +43,14 @@ TEST_F(EsportaDDTBreviTest, TheArchiveIsExportedByteForByte) {
     titolo = dialog.windowTitle();
     ASSERT_EQ(dialog.grdRecords->rowCount(), 2);
     ASSERT_EQ(dialog.grdRecords->columnCount(), 26);
-    EXPECT_EQ(dialog.grdRecords->item(1, 0)->text(), "2");
-    EXPECT_EQ(dialog.grdRecords->item(1, 1)->text(), "13");
-    EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(7)->text(), "Cognome e nome o ragione sociale Cliente");
-    EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(23)->text(), "TOTALE NDC");
-    EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(25)->text(), "Consegnato");
+    EXPECT_EQ(dialog.grdRecords->text(1, 0), "2");
+    EXPECT_EQ(dialog.grdRecords->text(1, 1), "13");
+    EXPECT_EQ(dialog.grdRecords->headerText(7), "Cognome e nome o ragione sociale Cliente");
+    EXPECT_EQ(dialog.grdRecords->headerText(23), "TOTALE NDC");
+    EXPECT_EQ(dialog.grdRecords->headerText(25), "Consegnato");
     EXPECT_EQ(dialog.grdRecords->columnWidth(9), 100);
     for (int column = 1; column <= 25; ++column) {
-      const bool editable = dialog.grdRecords->item(0, column)->flags() & Qt::ItemIsEditable;
+      const bool editable = dialog.grdRecords->flags(0, column) & Qt::ItemIsEditable;
       EXPECT_EQ(editable, column >= 20) << column;
     }
     drive::click(dialog.cmdEsporta);

@@ -40,12 +40,12 @@ TEST_F(EsportaPreventiviBreviTest, TheArchiveIsExportedByteForByte) {
     titolo = dialog.windowTitle();
     ASSERT_EQ(dialog.grdRecords->rowCount(), 2);
     ASSERT_EQ(dialog.grdRecords->columnCount(), 26);
-    EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(1)->text(), "Preventivo n.");
-    EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(7)->text(), "Cognome e nome o ragione sociale Cliente");
-    EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(23)->text(), "TOTALE PREVENTIVO");
-    EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(25)->text(), "In sospeso");
+    EXPECT_EQ(dialog.grdRecords->headerText(1), "Preventivo n.");
+    EXPECT_EQ(dialog.grdRecords->headerText(7), "Cognome e nome o ragione sociale Cliente");
+    EXPECT_EQ(dialog.grdRecords->headerText(23), "TOTALE PREVENTIVO");
+    EXPECT_EQ(dialog.grdRecords->headerText(25), "In sospeso");
     for (int column = 1; column <= 25; ++column) {
-      const bool editable = dialog.grdRecords->item(0, column)->flags() & Qt::ItemIsEditable;
+      const bool editable = dialog.grdRecords->flags(0, column) & Qt::ItemIsEditable;
       EXPECT_EQ(editable, column >= 20) << column;
     }
     drive::click(dialog.cmdEsporta);

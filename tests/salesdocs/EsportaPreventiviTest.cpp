@@ -58,12 +58,12 @@ TEST_F(EsportaPreventiviTest, TheArchiveIsExportedByteForByte) {
     EXPECT_EQ(d.windowTitle(), " Esporta archivio preventivi di vendita in Microsoft Excel");
     ASSERT_EQ(d.grdRecords->rowCount(), 2);
     ASSERT_EQ(d.grdRecords->columnCount(), 26);
-    EXPECT_EQ(d.grdRecords->item(1, 0)->text(), "2");
-    EXPECT_EQ(d.grdRecords->item(0, d.column("colCliente"))->text(), "Rossi & Figli Mario");
-    EXPECT_EQ(d.grdRecords->item(0, d.column("colComuneRes"))->text(), "Roma RM");
-    EXPECT_EQ(d.grdRecords->horizontalHeaderItem(d.column("colOrari"))->text(), "Orari di apertura");
+    EXPECT_EQ(d.grdRecords->text(1, 0), "2");
+    EXPECT_EQ(d.grdRecords->text(0, d.column("colCliente")), "Rossi & Figli Mario");
+    EXPECT_EQ(d.grdRecords->text(0, d.column("colComuneRes")), "Roma RM");
+    EXPECT_EQ(d.grdRecords->headerText(d.column("colOrari")), "Orari di apertura");
     for (int column = 1; column <= 25; ++column) {
-      const bool editable = d.grdRecords->item(0, column)->flags() & Qt::ItemIsEditable;
+      const bool editable = d.grdRecords->flags(0, column) & Qt::ItemIsEditable;
       const bool atteso = QList<int>{7, 10, 15, 17, 18, 19, 21, 23, 25}.contains(column);
       EXPECT_EQ(editable, atteso) << column;
     }
@@ -71,7 +71,7 @@ TEST_F(EsportaPreventiviTest, TheArchiveIsExportedByteForByte) {
     EXPECT_EQ(FileBytes(file()), Golden("Preventivi.xls"));
 
     // A note typed over is exported; the archive keeps its own.
-    d.grdRecords->item(1, d.column("colNote"))->setText("richiamare");
+    d.grdRecords->model()->setData(d.grdRecords->model()->index(1, d.column("colNote")), "richiamare");
     drive::click(d.cmdEsporta);
     EXPECT_TRUE(FileBytes(file()).contains("<td style=\"text-align: left;\">richiamare</td>"));
   });

@@ -37,7 +37,7 @@ protected:
     d.txtTrova->setText(testo);
     for (int i = 0; i < volte; ++i) {
       drive::click(d.btnTrova);
-      codici << TabelleCodici::Codice(d.lstRecords->item(d.lstRecords->selectedRow())->text());
+      codici << TabelleCodici::Codice(d.lstRecords->text(d.lstRecords->selectedRow()));
     }
     return codici;
   }

@@ -148,7 +148,7 @@ TEST_F(TrovaPreventiviTest, TheClickedQuoteLoadsWithItsPosition) {
       drive::type(d.filterField("txtNumero"), "7");
       drive::click(d.btnCerca);
       ASSERT_EQ(d.lstRecords->count(), 2);
-      ASSERT_EQ(d.lstRecords->item(0)->text(), d.lstRecords->item(1)->text());
+      ASSERT_EQ(d.lstRecords->text(0), d.lstRecords->text(1));
       DoubleClick(d.lstRecords, RowOf(d.lstRecords, posizione));
     });
     EXPECT_FALSE(aperto);

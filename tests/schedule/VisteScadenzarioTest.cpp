@@ -16,7 +16,7 @@ protected:
   // Column c of every row of the grid, top to bottom.
   static QStringList column(const ExportDialog &dialog, int c) {
     QStringList cells;
-    for (int row = 0; row < dialog.grdRecords->rowCount(); ++row) cells << dialog.grdRecords->item(row, c)->text();
+    for (int row = 0; row < dialog.grdRecords->rowCount(); ++row) cells << dialog.grdRecords->text(row, c);
     return cells;
   }
   static QStringList dates(const ExportDialog &dialog) { return column(dialog, dialog.column("colData")); }
@@ -77,7 +77,7 @@ TEST_F(VisteScadenzarioTest, AnUnreadableArchiveGivesTheArchiveMessageAndNoRow) 
   EXPECT_EQ(dates(view), QStringList(10, QString()));
   messages.shown.clear();
   drive::click(view.cmdEsporta);
-  EXPECT_EQ(messages.shown.back().text, kErroreEsporta);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{ArchiveFailureMessage});
   EXPECT_FALSE(QFile::exists(programFile("Scadenze_Imminenti.xls")));
 }
 

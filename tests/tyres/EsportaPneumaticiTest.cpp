@@ -38,14 +38,14 @@ TEST_F(EsportaPneumaticiTest, TheArchiveIsExportedByteForByte) {
   EXPECT_EQ(dialog.windowTitle(), " Esporta pneumatici in deposito in Microsoft Excel");
   ASSERT_EQ(dialog.grdRecords->rowCount(), 2);
   ASSERT_EQ(dialog.grdRecords->columnCount(), 26);
-  EXPECT_EQ(dialog.grdRecords->item(0, 0)->text(), "1");
-  EXPECT_EQ(dialog.grdRecords->item(0, 1)->text(), " Cinturato P7");  // the blank before the model stays here
-  EXPECT_EQ(dialog.grdRecords->item(1, 1)->text(), "Michelin Alpin 6");
-  EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(25)->text(), "Stato attuale");
+  EXPECT_EQ(dialog.grdRecords->text(0, 0), "1");
+  EXPECT_EQ(dialog.grdRecords->text(0, 1), " Cinturato P7");  // the blank before the model stays here
+  EXPECT_EQ(dialog.grdRecords->text(1, 1), "Michelin Alpin 6");
+  EXPECT_EQ(dialog.grdRecords->headerText(25), "Stato attuale");
   EXPECT_EQ(dialog.grdRecords->columnWidth(1), 250);
   // Only the columns 4, 6, 16 and 18 to 25 can be edited.
   for (int column = 1; column <= 25; ++column) {
-    const bool editable = dialog.grdRecords->item(0, column)->flags() & Qt::ItemIsEditable;
+    const bool editable = dialog.grdRecords->flags(0, column) & Qt::ItemIsEditable;
     EXPECT_EQ(editable, column == 4 || column == 6 || column == 16 || column >= 18) << column;
   }
 
@@ -54,7 +54,7 @@ TEST_F(EsportaPneumaticiTest, TheArchiveIsExportedByteForByte) {
   EXPECT_EQ(shell.opened, std::vector<QUrl>{QUrl::fromLocalFile(file())});
 
   // A cell typed over is exported; the archive keeps its value.
-  dialog.grdRecords->item(1, 21)->setText("NUOVA");
+  dialog.grdRecords->model()->setData(dialog.grdRecords->model()->index(1, 21), "NUOVA");
   drive::click(dialog.cmdEsporta);
   EXPECT_TRUE(FileBytes(file()).contains("<td style=\"text-align: left;\">NUOVA</td>"));
   EXPECT_EQ(scheda(2).LeggiCampo(P::Targa), "XY987ZW");

@@ -43,13 +43,13 @@ TEST_F(EsportaRicevutePneTest, TheArchiveIsExportedByteForByte) {
   EXPECT_EQ(dialog.windowTitle(), " Esporta archivio preventivi per pneumatici in Microsoft Excel");
   ASSERT_EQ(dialog.grdRecords->rowCount(), 2);
   ASSERT_EQ(dialog.grdRecords->columnCount(), 26);
-  EXPECT_EQ(dialog.grdRecords->item(1, 0)->text(), "2");
-  EXPECT_EQ(dialog.grdRecords->item(1, 1)->text(), "13");
-  EXPECT_EQ(dialog.grdRecords->horizontalHeaderItem(23)->text(), "TOTALE PREVENTIVO");
+  EXPECT_EQ(dialog.grdRecords->text(1, 0), "2");
+  EXPECT_EQ(dialog.grdRecords->text(1, 1), "13");
+  EXPECT_EQ(dialog.grdRecords->headerText(23), "TOTALE PREVENTIVO");
   EXPECT_EQ(dialog.grdRecords->columnWidth(9), 100);
   // Only the columns from "Totale imposta" to "In sospeso" can be edited.
   for (int column = 1; column <= 25; ++column) {
-    const bool editable = dialog.grdRecords->item(0, column)->flags() & Qt::ItemIsEditable;
+    const bool editable = dialog.grdRecords->flags(0, column) & Qt::ItemIsEditable;
     EXPECT_EQ(editable, column >= 20) << column;
   }
 

@@ -129,7 +129,7 @@ TEST_F(ListePneumaticiTest, EqualRowsLoadTheClickedCard) {
   for (int row : {0, 1}) {
     modal.script<TfrmScadutiPne>([row](TfrmScadutiPne &dialog) {
       ASSERT_EQ(dialog.lstRecords->count(), 2);
-      EXPECT_EQ(dialog.lstRecords->item(0)->text(), dialog.lstRecords->item(1)->text());
+      EXPECT_EQ(dialog.lstRecords->text(0), dialog.lstRecords->text(1));
       dialog.lstRecords->setCurrentRow(row);
       dialog.lstRecordsDblClick();
       EXPECT_FALSE(dialog.isVisible());

@@ -28,10 +28,10 @@ TEST_F(EsportaMagazzinoTest, ExportsTwentyThreeColumnsWithoutThresholdAndAttachm
   QStringList headers, cells;
   modal.script<TfrmExpMagazzino>([&](TfrmExpMagazzino &dialog) {
     EXPECT_EQ(dialog.parentWidget(), &editor);
-    const QTableWidget *grid = dialog.grdRecords;
+    const ExportGrid *grid = dialog.grdRecords;
     for (int column = 1; column < grid->columnCount(); ++column) {
-      headers << grid->horizontalHeaderItem(column)->text();
-      cells << grid->item(0, column)->text();
+      headers << grid->headerText(column);
+      cells << grid->text(0, column);
     }
     drive::click(dialog.cmdEsporta);
     dialog.close();

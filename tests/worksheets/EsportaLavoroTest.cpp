@@ -42,7 +42,7 @@ protected:
     EXPECT_EQ(modal.shownClasses[0], "TfrmExpLavoro");
   }
   static QString cell(const TfrmExpLavoro &dialog, int row, const char *column) {
-    return dialog.grdRecords->item(row, dialog.column(column))->text();
+    return dialog.grdRecords->text(row, dialog.column(column));
   }
 };
 
@@ -50,19 +50,19 @@ TEST_F(EsportaLavoroTest, TwoSheetsFillTheGridAndTheFile) {
   dueSchede();
   esporta([&](TfrmExpLavoro &dialog) {
     EXPECT_EQ(dialog.windowTitle(), " Esporta archivio Schede di Lavoro in Microsoft Excel");
-    const QTableWidget *grid = dialog.grdRecords;
+    const ExportGrid *grid = dialog.grdRecords;
     ASSERT_EQ(grid->columnCount(), 26);
     EXPECT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Scheda di Lavoro n.");
-    EXPECT_EQ(grid->horizontalHeaderItem(24)->text(), "Estremi ricevuta o fattura");
+    EXPECT_EQ(grid->headerText(1), "Scheda di Lavoro n.");
+    EXPECT_EQ(grid->headerText(24), "Estremi ricevuta o fattura");
     EXPECT_EQ(grid->columnWidth(11), 200);
-    EXPECT_EQ(grid->item(1, 0)->text(), "2");
+    EXPECT_EQ(grid->text(1, 0), "2");
     EXPECT_EQ(cell(dialog, 0, "colFattura"), QString::fromUtf8("Fattura 12 del 06/03/2020 € 150,00"));
     EXPECT_EQ(cell(dialog, 1, "colFattura"), QString::fromUtf8(" € "));
     EXPECT_EQ(cell(dialog, 1, "colMarca"), "Opel");
     // Columns 20 to 25 take typing, the others do not.
     for (int column = 0; column < 26; ++column)
-      EXPECT_EQ(bool(grid->item(0, column)->flags() & Qt::ItemIsEditable), column >= 20) << column;
+      EXPECT_EQ(bool(grid->flags(0, column) & Qt::ItemIsEditable), column >= 20) << column;
     drive::click(dialog.cmdEsporta);
   });
   EXPECT_EQ(FileBytes(xls()), Golden("Schede_di_Lavoro.xls"));
@@ -74,10 +74,10 @@ TEST_F(EsportaLavoroTest, AnEditedCellIsExportedAndTheArchiveKeepsItsValue) {
   dueSchede();
   const QByteArray archive = FileBytes(archivio());
   esporta([&](TfrmExpLavoro &dialog) {
-    QTableWidget *grid = dialog.grdRecords;
-    QTableWidgetItem *stato = grid->item(1, dialog.column("colStato"));
-    grid->setCurrentItem(stato);
-    grid->editItem(stato);
+    ExportGrid *grid = dialog.grdRecords;
+    const QModelIndex stato = grid->model()->index(1, dialog.column("colStato"));
+    grid->setCurrentIndex(stato);
+    grid->edit(stato);
     QWidget *editor = grid->indexWidget(grid->currentIndex());
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);

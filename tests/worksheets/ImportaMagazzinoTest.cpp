@@ -21,7 +21,7 @@ TArticolo Articolo(const char *codice, const char *giacenza, const char *costo =
 }
 
 void Click(RowList *list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->rowRect(row).center());
 }
 
 class ImportaMagazzinoTest : public LavoroTest {
@@ -195,7 +195,7 @@ TEST_F(ImportaMagazzinoTest, ImportWithoutDischargeTakesTheSelectedRowAndWritesN
   ASSERT_TRUE(QFile::remove(programFile(ArchivioMagazzino)));
   bool open = false;
   apri([&](TfrmImportaMagazzinoDoc &d) {
-    d.lstRecords->addItem("fantasma");
+    d.lstRecords->setRows({{"fantasma", 0}});
     d.lstRecords->setCurrentRow(0);
     drive::click(d.btnNonAggiornare);
     open = d.isVisible();
