@@ -115,7 +115,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : Form(owner) {
 
 void TfrmGuida::FormShow() { setFixedSize(676, 598); }
 
-void TfrmGuida::lnkWebClick() { TMisc::Open('"' + ProgramFolder::file(GuidaUtente::kFile) + '"'); }
+void TfrmGuida::lnkWebClick() { TMisc::OpenOrWarn('"' + ProgramFolder::file(GuidaUtente::kFile) + '"'); }
 
 TfrmInfo::TfrmInfo(QWidget *owner) : Form(owner) {
   setCaption(" Informazioni su Velmora");
@@ -138,7 +138,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : Form(owner) {
 
 // Subject and body reach the shell as they are written.
 void TfrmInfo::lnkWebClick() {
-  TMisc::Open("\"mailto:" + Maker::kEmail + "?subject=" + kMailSubject + "&body=" + kMailBody + '"');
+  TMisc::OpenOrWarn("\"mailto:" + Maker::kEmail + "?subject=" + kMailSubject + "&body=" + kMailBody + '"');
 }
 
 TfrmSplash::TfrmSplash(QWidget *owner) : Form(owner) {
@@ -160,7 +160,7 @@ TfrmSplash::TfrmSplash(QWidget *owner) : Form(owner) {
   connect(lnkWeb, &LinkText::clicked, this, &TfrmSplash::lnkWebClick);
 }
 
-void TfrmSplash::lnkWebClick() { TMisc::Open(Maker::kSitoWeb); }
+void TfrmSplash::lnkWebClick() { TMisc::OpenOrWarn(Maker::kSitoWeb); }
 
 TfrmIstruzioni::TfrmIstruzioni(QWidget *owner) : Form(owner) {
   setCaption(" Informazioni sul Codice Destinatario");

@@ -146,7 +146,7 @@ void TfrmAvvio::imgGuidaClick() {
   showModal(dialog);
 }
 
-void TfrmAvvio::imgSitoClick() { TMisc::Open(Maker::kSitoWeb); }
+void TfrmAvvio::imgSitoClick() { TMisc::OpenOrWarn(Maker::kSitoWeb); }
 
 void TfrmAvvio::imgEsciClick() { Application::Terminate(); }
 

@@ -24,6 +24,10 @@ constexpr DestinazioneData kDestinazioni[] = {
     {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne->txtDataSca; }},
     {"dataddt_pb", "frmDDTBrevi", "txtData", [] { return forms().frmDDTBrevi->txtData; }},
 };
+
+// The only dates the picker holds and writes: the calendar's own keyboard entry can
+// reach no date outside them.
+const QDate kPrimaData(1900, 1, 1), kUltimaData(2099, 12, 31);
 }  // namespace
 
 std::span<const DestinazioneData> DestinazioniData() { return kDestinazioni; }
@@ -42,6 +46,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : Form(owner) {
   calAppuntamenti = place(new QCalendarWidget(bkgCalendario), "calAppuntamenti", {15, 13, 182, 164});
   calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  calAppuntamenti->setDateRange(kPrimaData, kUltimaData);
   calAppuntamenti->setSelectedDate(Clock::today());
   btnAnnulla = place(new Button("Annulla", this), "btnAnnulla", {20, 244, 100, 34});
   btnImportaData = place(new Button("Importa", this), "btnImportaData", {133, 244, 100, 34});
@@ -53,12 +58,15 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : Form(owner) {
   connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }
 
-// An unknown tag writes nothing and keeps the dialog open.
+// An unknown tag, or a selected date that is not a valid date of the range, writes
+// nothing and keeps the dialog open.
 void TfrmCalendario::btnImportaDataClick() {
   const QString tag = lblMemory->text();
+  const QDate data = calAppuntamenti->selectedDate();
+  if (!data.isValid() || data < kPrimaData || data > kUltimaData) return;
   for (const DestinazioneData &destinazione : kDestinazioni) {
     if (tag != QLatin1String(destinazione.tag)) continue;
-    if (destinazione.campo) destinazione.campo()->setText(FormatDate(calAppuntamenti->selectedDate()));
+    if (destinazione.campo) destinazione.campo()->setText(FormatDate(data));
     close();
     return;
   }

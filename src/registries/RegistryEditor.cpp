@@ -257,7 +257,7 @@ void RegistryEditor::cmdGuidaClick() {
 }
 
 void RegistryEditor::scriviEmail(QWidget *field) {
-  TMisc::Open(QStringLiteral("\"mailto:") + Trim(testoDi(field)) + QLatin1Char('"'));
+  TMisc::OpenOrWarn(QStringLiteral("\"mailto:") + Trim(testoDi(field)) + QLatin1Char('"'));
 }
 
 void RegistryEditor::resizeEvent(QResizeEvent *event) {

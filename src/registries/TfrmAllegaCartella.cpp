@@ -152,7 +152,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
 void TfrmAllegaCartella::btnApriClick(int slot) {
   const QString name = NomeFile(allegati[slot].txtFile->text());
   if (name.isEmpty()) return;
-  TMisc::Open(QStringLiteral("\"") + Cartella() + name + QStringLiteral("\""));
+  TMisc::OpenOrWarn(QStringLiteral("\"") + Cartella() + name + QStringLiteral("\""));
 }
 
 // The copy stays in the folder: other slots or cards may name it.

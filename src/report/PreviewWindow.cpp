@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,13 +18,17 @@ namespace report {
 namespace {
 constexpr double kThumbnailDotsPerMm = 0.6;
 constexpr double kZoomStep = 1.25;
+// The window's own size, made smaller on a screen whose free area (less the task bar)
+// cannot hold it with its frame.
+constexpr QSize kWindowSize(1000, 760), kFrameAllowance(16, 40);
 }  // namespace
 
 PreviewWindow::PreviewWindow(QWidget *owner, const PreparedReport &prepared)
     : QDialog(owner), prepared_(prepared), printer_(QPrinter::HighResolution) {
   setWindowTitle(QStringLiteral("Anteprima di stampa - ") + prepared.name);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-  resize(1000, 760);
+  const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  resize(screen ? kWindowSize.boundedTo(screen->availableSize() - kFrameAllowance) : kWindowSize);
   printer_.setPageLayout(prepared.page.pageLayout());
 
   view = new QPrintPreviewWidget(&printer_, this);

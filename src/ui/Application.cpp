@@ -1,6 +1,8 @@
 #include "ui/Application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <exception>
 
 #include "ui/Services.h"
@@ -8,6 +10,9 @@
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);  // only the login form and the main menu end the program
   registerFontSubstitutes();
+  if (qtItaliano_.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&qtItaliano_);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {

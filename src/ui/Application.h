@@ -2,6 +2,7 @@
 // The application object. An error that no handler catches ends only the event being
 // handled: its message is shown in a plain box and the program goes on.
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 
 class Application : public QApplication {
@@ -17,4 +18,9 @@ public:
   static void Terminate();
   // Test seam: what Terminate does instead; a null function restores the default.
   static void setTerminateForTests(std::function<void()> terminate);
+
+private:
+  // Qt's own Italian translation, so the dialogs Qt draws (print, preview, file
+  // choosers) speak Italian; the program's own boxes keep their texts.
+  QTranslator qtItaliano_;
 };

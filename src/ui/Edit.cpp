@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "ui/FocusRect.h"
 
@@ -114,6 +115,7 @@ void Edit::applyCaseRule() {
 }
 
 void Edit::applySelectionRule(KeyEvent &event) {
+  if (event.editShortcut) return;
   const bool clears = event.key == vk::Backspace || event.key == vk::Delete;
   const bool sideArrow = event.key == vk::Left || event.key == vk::Right;
   if (clears) {
@@ -132,6 +134,7 @@ void Edit::applySelectionRule(KeyEvent &event) {
 }
 
 bool Edit::keyDown(KeyEvent &event) {
+  if (onAnyKey) onAnyKey();
   // The Enter chain comes first; nothing else of the field's handling runs.
   if (event.key == vk::Enter && successor_) {
     successor_->setFocus(Qt::OtherFocusReason);
@@ -184,11 +187,26 @@ void Edit::focusInEvent(QFocusEvent *event) {
   if (entered_) return;
   if (onCanFocus) onCanFocus();
   entered_ = true;
+  selectOnClick_ = event->reason() == Qt::MouseFocusReason && holdsOnlyDefault();
   if (focusRect_) focusRect_->showAroundField();
   if (onEnter) onEnter();
 }
 
+bool Edit::holdsOnlyDefault() const {
+  if (!fixUp_ || QLineEdit::text().isEmpty()) return false;
+  return QLineEdit::text() == fixUp_(QString()) || QLineEdit::text() == fixUp_(QStringLiteral("?"));
+}
+
+// The click that enters a field holding only its default selects it, as Tab does, so
+// typing replaces it; a drag that chose some text keeps its choice.
+void Edit::mouseReleaseEvent(QMouseEvent *event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (selectOnClick_ && !hasSelectedText()) selectAll();
+  selectOnClick_ = false;
+}
+
 void Edit::focusOutEvent(QFocusEvent *event) {
+  selectOnClick_ = false;
   QLineEdit::focusOutEvent(event);
   if (isTransientFocusChange(event->reason())) return;
   leave();

@@ -50,6 +50,9 @@ public:
   bool isEntered() const { return entered_; }
 
   // --- the form's own handlers -------------------------------------------------------
+  // Every key down, before the Enter chain and the filter: a value that turns stale at
+  // any key, even one the filter then refuses.
+  std::function<void()> onAnyKey;
   std::function<void(KeyEvent &)> onKeyDown;
   std::function<void(KeyEvent &)> onKeyUp;
   std::function<void()> onTyped;     // after each user edit
@@ -67,6 +70,7 @@ protected:
   void keyReleaseEvent(QKeyEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
   friend class ComboEdit;
@@ -79,6 +83,9 @@ private:
   void trackText();
   void applySelectionRule(KeyEvent &event);
   void applyCaseRule();
+  // True when the text is only what the exit fix-up writes for an empty field or for a
+  // text that is not a number ("0,00", "0").
+  bool holdsOnlyDefault() const;
 
   int capacity_ = 0;
   KeyFilter filter_ = KeyFilter::Free;
@@ -92,6 +99,7 @@ private:
   bool arrowsOpenPicker_ = false;
 
   bool entered_ = false;
+  bool selectOnClick_ = false;  // entered by a click while holding only its default
   int quiet_ = 0;           // > 0 while the field changes its own text
   QString committed_;       // the text as of the last committed change
   QString shownBefore_, shown_;  // the last two texts shown, to undo a refused edit

@@ -77,7 +77,7 @@ void ApplicaFiltro(KeyFilter filter, KeyEvent &event) {
       if (event.ch != 0 && !FiltroAccetta(filter, event.ch)) event.discard();  // keys without a character pass
       return;
     default:
-      if (isEditingKey(event.key)) return;
+      if (isEditingKey(event.key) || event.editShortcut) return;
       if (event.ch != 0 && FiltroAccetta(filter, event.ch)) return;
       event.discard();  // every other character and every other key without one
       return;

@@ -29,7 +29,8 @@ enum class CaseTiming { AfterTypedChange, AfterKeyRelease };
 bool CaratteriVietati(char16_t ch, KeyFilter variant = KeyFilter::Vietati);
 
 // Applies a character filter (Cifre ... Vietati and variants) to the event; the Enter
-// chain is not part of this and runs before it. Free and the selection filters pass.
+// chain is not part of this and runs before it. Free and the selection filters pass, and
+// so do the editing shortcuts (KeyEvent::editShortcut) under every filter.
 void ApplicaFiltro(KeyFilter filter, KeyEvent &event);
 
 // True when the filter lets the character be typed into its field. The selection

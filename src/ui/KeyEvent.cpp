@@ -1,6 +1,7 @@
 #include "ui/KeyEvent.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace {
 struct KeyCode {
@@ -18,11 +19,29 @@ constexpr KeyCode kKeyCodes[] = {
     {Qt::Key_Right, vk::Right},         {Qt::Key_Down, vk::Down},      {Qt::Key_Insert, vk::Insert},
     {Qt::Key_Delete, vk::Delete},
 };
+
+constexpr QKeySequence::StandardKey kEditShortcuts[] = {
+    QKeySequence::SelectAll,         QKeySequence::Copy,            QKeySequence::Cut,
+    QKeySequence::Paste,             QKeySequence::Undo,            QKeySequence::Redo,
+    QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,   QKeySequence::SelectPreviousChar, QKeySequence::SelectNextChar,
+};
+
+bool isEditShortcut(const QKeyEvent &event) {
+  const int key = event.key();
+  const bool homeOrEnd = (key == Qt::Key_Home || key == Qt::Key_End) &&
+                         (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+  if (homeOrEnd) return true;
+  for (QKeySequence::StandardKey shortcut : kEditShortcuts)
+    if (event.matches(shortcut)) return true;
+  return false;
+}
 }  // namespace
 
 KeyEvent KeyEvent::fromQt(const QKeyEvent &event) {
   KeyEvent result;
   result.shift = event.modifiers();
+  result.editShortcut = isEditShortcut(event);
   const int key = event.key();
   for (const KeyCode &entry : kKeyCodes) {
     if (entry.qtKey == key) {

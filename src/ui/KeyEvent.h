@@ -2,6 +2,9 @@
 // The key event every field handler sees: a Windows virtual-key code (0 when the
 // key only carries a character, as printable keys do) and the UTF-16 character
 // (0 when the key produces none). A handler discards the key by zeroing both.
+// The standard editing shortcuts (select all, copy, cut, paste, undo, redo, Home and End
+// with or without Shift, Shift with a side arrow) are marked: every key filter lets them
+// through, since a filter only decides which characters enter the text.
 #include <QtGlobal>
 #include <Qt>
 
@@ -17,6 +20,7 @@ struct KeyEvent {
   quint16 key = 0;
   char16_t ch = 0;
   Qt::KeyboardModifiers shift;
+  bool editShortcut = false;
 
   void discard() { key = 0; ch = 0; }
   bool discarded() const { return key == 0 && ch == 0; }

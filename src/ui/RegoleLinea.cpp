@@ -26,19 +26,12 @@ void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale) {
 }
 
 void ImpostaImportoDigitato(Edit *field, std::function<void()> nonCalcolato, QWidget *successivo) {
-  // No key filter on the field itself: pasted text is not filtered, and the value must
-  // turn stale before the filter looks at the key.
-  field->setKeyFilter(KeyFilter::Free);
-  field->onKeyDown = [nonCalcolato, successivo](KeyEvent &key) {
-    nonCalcolato();
-    if (key.key == vk::Enter && successivo) {
-      successivo->setFocus(Qt::OtherFocusReason);
-      key.discard();
-      return;
-    }
-    ApplicaFiltro(KeyFilter::Importi, key);
-  };
-  field->onTyped = nonCalcolato;  // a paste or cut through the field's menu
+  // The value turns stale before the filter looks at the key; a paste holding anything
+  // but digits and commas is refused whole by the filter.
+  field->setKeyFilter(KeyFilter::Importi);
+  if (successivo) field->setSuccessor(successivo);
+  field->onAnyKey = nonCalcolato;
+  field->onTyped = nonCalcolato;  // a paste or cut
 }
 
 void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::function<void()> apriNatura) {

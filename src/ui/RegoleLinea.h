@@ -45,8 +45,9 @@ void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale);
 // A value typed as an amount (a line's quantity, price or discount, a document's VAT
 // rate): every key that reaches the field first runs `nonCalcolato` (what the value fed
 // is no longer computed), then Enter moves to `successivo` when one is given, then only
-// digits, the comma, Backspace, Delete, Left and Right pass. A paste or cut runs
-// `nonCalcolato` too and is not filtered.
+// digits, the comma, Backspace, Delete, Left, Right and the editing shortcuts pass. A
+// paste or cut runs `nonCalcolato` too; a paste holding any other character is refused
+// whole and changes nothing.
 void ImpostaImportoDigitato(Edit *field, std::function<void()> nonCalcolato, QWidget *successivo = nullptr);
 
 // The rule of a list whose value is only picked (Backspace and Delete empty it, Left and

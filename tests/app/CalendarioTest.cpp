@@ -1,8 +1,11 @@
 // The date picker and its table of callers.
 #include <QCalendarWidget>
+#include <QTableView>
 
 #include "app/TfrmCalendario.h"
 #include "common/Clock.h"
+#include "common/Dates.h"
+#include "tyres/TfrmDepositoPne.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -13,6 +16,20 @@ protected:
   void openWithTag(TfrmCalendario &dialog, const QString &tag) {
     dialog.lblMemory->setText(tag);
     drive::activate(&dialog);
+  }
+  // Keys a person goes on typing once the picker is open reach the calendar's own
+  // keyboard date entry, which Enter completes.
+  static void digitaNelCalendario(TfrmCalendario &dialog, const QString &keys) {
+    QWidget *giorni = dialog.calAppuntamenti->findChild<QTableView *>();
+    giorni->setFocus();
+    drive::type(giorni, keys);
+    drive::press(giorni, Qt::Key_Return);
+  }
+  // Empty, or a real date of 1900 to 2099 as "dd/mm/yyyy".
+  static bool dataAmmessa(const QString &text) {
+    if (text.isEmpty()) return true;
+    const std::optional<QDate> date = ParseDate(text);
+    return text.size() == 10 && date && date->year() >= 1900 && date->year() <= 2099;
   }
 };
 
@@ -73,6 +90,64 @@ TEST_F(CalendarioTest, ImportaWithAnUnknownTagDoesNothingUntilAnnulla) {
     EXPECT_FALSE(dialog.isVisible());
   }
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Whatever is typed into the calendar, it holds only dates of 1900 to 2099, and
+// "Importa" writes nothing but such a date into any of the seven callers' fields.
+TEST_F(CalendarioTest, KeysTypedIntoTheCalendarNeverImportADateOutOfRange) {
+  const char *const typed[] = {"5/04/2027", "15042027", "31/12/9999", "00/00/0000", "1/1/1", "99999999"};
+  for (const DestinazioneData &entry : DestinazioniData()) {
+    for (const char *keys : typed) {
+      SCOPED_TRACE(std::string(entry.tag) + " " + keys);
+      Edit *campo = entry.campo();
+      campo->setText(QString());
+      QDate held;
+      modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
+        digitaNelCalendario(dialog, QString::fromLatin1(keys));
+        held = dialog.calAppuntamenti->selectedDate();
+        drive::click(dialog.btnImportaData);
+      });
+      ScegliData(campo->window(), QString::fromLatin1(entry.tag));
+      EXPECT_TRUE(held.isValid());
+      EXPECT_GE(held, QDate(1900, 1, 1));
+      EXPECT_LE(held, QDate(2099, 12, 31));
+      EXPECT_TRUE(dataAmmessa(campo->text())) << campo->text().toStdString();
+    }
+  }
+}
+
+// The tyre deposit's next-work date typed as a date: the first key opens the picker, the
+// rest reach the calendar; the field gets a date of the range or stays empty.
+TEST_F(CalendarioTest, ADateTypedIntoThePickerFieldImportsNoAbsurdDate) {
+  TfrmDepositoPne &deposito = *forms().frmDepositoPne;
+  drive::activate(&deposito);
+  deposito.txtDataSca->setText(QString());
+  modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
+    digitaNelCalendario(dialog, "5/04/2027");
+    drive::click(dialog.btnImportaData);
+  });
+  drive::focus(deposito.txtDataSca);
+  drive::type(deposito.txtDataSca, "1");
+  EXPECT_EQ(modal.shownClasses, std::vector<QString>{"TfrmCalendario"});
+  EXPECT_TRUE(dataAmmessa(deposito.txtDataSca->text())) << deposito.txtDataSca->text().toStdString();
+}
+
+// A selected date outside the range that reaches "Importa" anyway is not written.
+TEST_F(CalendarioTest, ImportaWritesNoDateOutsideTheRange) {
+  Edit *campo = forms().frmDepositoPne->txtDataSca;
+  campo->setText("01/02/2025");
+  TfrmCalendario dialog;
+  openWithTag(dialog, "depositopne_datasca");
+  dialog.calAppuntamenti->setDateRange(QDate(-4714, 11, 25), QDate(9999, 12, 31));
+  for (const QDate &date : {QDate(-4714, 11, 25), QDate(1899, 12, 31), QDate(2100, 1, 1)}) {
+    dialog.calAppuntamenti->setSelectedDate(date);
+    drive::click(dialog.btnImportaData);
+    EXPECT_EQ(campo->text(), "01/02/2025");
+    EXPECT_TRUE(dialog.isVisible());
+  }
+  dialog.calAppuntamenti->setSelectedDate(QDate(2099, 12, 31));
+  drive::click(dialog.btnImportaData);
+  EXPECT_EQ(campo->text(), "31/12/2099");
 }
 
 TEST_F(CalendarioTest, CallersOpenItWithTheirTag) {

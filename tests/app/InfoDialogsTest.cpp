@@ -69,6 +69,43 @@ TEST_F(InfoDialogsTest, UserGuideLinkAndPictureOpenTheGuideAsAFile) {
   EXPECT_TRUE(messages.shown.empty()) << "a missing guide is left to the shell";
 }
 
+// A link the desktop cannot open (no PDF viewer, no mail program, no browser) says so
+// in a warning; the address still went to the desktop.
+TEST_F(InfoDialogsTest, ALinkTheDesktopCannotOpenSaysSo) {
+  shell.fails = true;
+  const struct {
+    const char *link;
+    std::function<void()> click;
+  } links[] = {
+      {"user guide",
+       [this] {
+         TfrmGuida dialog(&menu());
+         open<TfrmGuida>(dialog, [](TfrmGuida &d) { QTest::mouseClick(d.lnkWeb, Qt::LeftButton); });
+       }},
+      {"about mail",
+       [this] {
+         TfrmInfo dialog(&menu());
+         open<TfrmInfo>(dialog, [](TfrmInfo &d) { QTest::mouseClick(d.lnkWeb, Qt::LeftButton); });
+       }},
+      {"credits web site",
+       [this] {
+         TfrmSplash dialog(&menu());
+         open<TfrmSplash>(dialog, [](TfrmSplash &d) { QTest::mouseClick(d.lnkWeb, Qt::LeftButton); });
+       }},
+      {"main menu web site", [this] { drive::click(menu().imgSito); }},
+  };
+  for (const auto &l : links) {
+    SCOPED_TRACE(l.link);
+    messages.shown.clear();
+    shell.opened.clear();
+    l.click();
+    EXPECT_EQ(shell.opened.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text, kShellNonAperto);
+  }
+}
+
 // The link turns orange while the mouse button is held on it or on its picture.
 TEST_F(InfoDialogsTest, LinkColourFollowsTheMouseButton) {
   TfrmGuida dialog(&menu());

@@ -283,9 +283,9 @@ TEST_F(FattureXMLDialogsTest, HeaderFieldsTakeOnlyTheirKeys) {
       {1, "txtTelefonoDitta", "tel 12", "tel 12"},
       {1, "txtCapDitta", "1,2 a3", "123"},
       {1, "txtCapDitta", "12{Left}3", "132"},
-      {1, "txtCapDitta", "12{Home}3", "123"},
+      {1, "txtCapDitta", "12{Home}3", "312"},
       {1, "txtCapDitta", "12{Back}{End}3", "13"},
-      {1, "txtCapDitta", "12{Enter}{CtrlV}", "12"},
+      {1, "txtCapDitta", "12{Enter}{CtrlV}", "1299"},  // Ctrl+V pastes the digits
       {6, "txtCausale", "12{Home}3{CtrlV}", "39912"},
       {2, "txtCodFiscCliente", "rss", "RSS"},
       {2, "txtProvCliente", "1rm", "RM"},

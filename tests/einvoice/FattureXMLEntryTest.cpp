@@ -202,23 +202,24 @@ TEST_F(FattureXMLEntryTest, LineAmountsAreRoundedWhenLeft) {
         {"0,999", false, "1,00"}, {"0,005", false, "0,01"},    {"2,675", false, "2,68"},  {"1,005", false, "1,01"},
         {"99999999", false, "99999999,00"}, {"1,2,3", false, "0,00"}, {",,", false, "0,00"},
         {"a-.7 ", false, "7,00"},  // refused keys leave the digit alone
-        {"   ", true, ""},      {" 12 ", true, "12,00"},       {"+5", true, "5,00"},      {"1.5", true, "0,00"},
-        {"-", true, "0,00"},    {"abc", true, "0,00"},         {"1E3", true, "1000,00"},  {"1E999", true, "0,00"},
-        {"-2", true, "-2,00"},  {"-1,5", true, "-1,50"},       {"-0,004", true, "0,00"}}},
+        // a paste holding a character that cannot be typed here is refused whole
+        {"   ", true, ""},      {" 12 ", true, ""},            {"+5", true, ""},          {"1.5", true, ""},
+        {"-", true, ""},        {"abc", true, ""},             {"1E3", true, ""},         {"1E999", true, ""},
+        {"-2", true, ""},       {"-1,5", true, ""},            {"-0,004", true, ""},      {"2,5", true, "2,50"}}},
       {"unit price",
        [](TfrmFattureXML &x) { return x.linea(7).txtPrezzoUni; },
        {{"12", false, "12,00"},      {"1,0", false, "1,00"},        {"1,234", false, "1,234"},
         {"1,2345", false, "1,2345"}, {"1,23456", false, "1,2346"},  {"12,34567", false, "12,3457"},
         {"99,99999", false, "100,00"}, {"0,00004", false, "0,00"},  {"0,00006", false, "0,0001"},
         {"2,00005", false, "2,0001"}, {"1,00005", false, "1,0001"}, {"123456789012345", false, "123456789012345,00"},
-        {"1,2,3", false, "0,00"},    {"-2", true, "-2,00"},         {"-1,5", true, "-1,50"},
-        {"1E309", true, "0,00"},     {"1E3", true, "1000,00"}}},
+        {"1,2,3", false, "0,00"},    {"-2", true, ""},              {"-1,5", true, ""},
+        {"1E309", true, ""},         {"1E3", true, ""},             {"1,23456", true, "1,2346"}}},
       {"discount",
        [](TfrmFattureXML &x) { return x.linea(7).txtPercSconto; },
        {{"5", false, "5,00"},        {"12,500", false, "12,50"}, {"33,333", false, "33,33"}, {"0,004", false, "0,00"},
         {"0,015", false, "0,02"},    {"2,675", false, "2,68"},   {"1,005", false, "1,01"},   {"99,999", false, "100,00"},
-        {"150", false, "150,00"},    {"1,,5", false, "0,00"},    {"12,5%", true, "0,00"},    {"-5", true, "-5,00"},
-        {"-0,004", true, "0,00"}}},
+        {"150", false, "150,00"},    {"1,,5", false, "0,00"},    {"12,5%", true, ""},        {"-5", true, ""},
+        {"-0,004", true, ""},        {"7,5", true, "7,50"}}},
       {"share capital",
        [](TfrmFattureXML &x) { return x.txtCapitaleSociale; },
        {{"", false, ""},            {"1500", false, "1500,00"}, {"3,14159", false, "3,14"},  {"2,999", false, "3,00"},
@@ -311,7 +312,7 @@ TEST_F(FattureXMLEntryTest, AnyKeyInALineAmountMakesOnlyThatLineStale) {
       EXPECT_EQ(f.linea(8).txtPrezzoTot->text(), "12,20");
       EXPECT_EQ(f.linea(8).txtImponibile->text(), "10,00");
       if (QLatin1String(c.what) == QLatin1String("Ctrl+V")) {
-        EXPECT_EQ(edit->text(), "1") << "nothing pasted";
+        EXPECT_EQ(edit->text(), "51") << "Ctrl+V pastes at the caret, left at the start by Left";
       }
     }
   // A typed digit after a passed data check turns "Crea file XML" off.

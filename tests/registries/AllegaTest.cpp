@@ -60,6 +60,11 @@ TEST_F(AllegaTest, BrowseCopiesTheChosenFileIntoTheFolder) {
   drive::click(dialog.allegati[1].btnApri);
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(attached("Fattura del 3 marzo.pdf")));
+  EXPECT_TRUE(messages.shown.empty());
+
+  shell.fails = true;  // no program opens the file
+  drive::click(dialog.allegati[1].btnApri);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kShellNonAperto});
 }
 
 TEST_F(AllegaTest, CancellingTheFileDialogChangesNothing) {

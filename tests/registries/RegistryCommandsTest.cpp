@@ -56,6 +56,12 @@ TEST_F(CommandsTest, EmailButtonsOpenTheQuotedMailtoOfTheTrimmedAddress) {
     EXPECT_EQ(shell.opened.at(0), QUrl("mailto:Mario.Rossi@Example.it"));
     EXPECT_EQ(shell.opened.at(1).scheme(), "mailto");
     EXPECT_TRUE(shell.opened.at(1).path().isEmpty());
+    EXPECT_TRUE(messages.shown.empty());
+    shell.fails = true;  // no mail program
+    drive::click(e.button);
+    EXPECT_EQ(shownTexts(), std::vector<QString>{kShellNonAperto});
+    shell.fails = false;
+    messages.shown.clear();
     e.editor->close();
   }
 }

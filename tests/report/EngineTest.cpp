@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 
 #include "common/Clock.h"
 #include "report/Output.h"
@@ -413,6 +414,18 @@ TEST_F(EngineTest, PreviewWindowShowsThePagesAtFullSizeWithThumbnailsAndNavigati
   window.actPrint->trigger();
   ASSERT_EQ(printing.printDialogs.size(), 1u);
   EXPECT_EQ(PdfFields(printing.printedPdf).value(QStringLiteral("Pages")), QStringLiteral("3"));
+}
+
+// The preview opens no larger than the screen's free area (the offscreen screen is
+// smaller than the window's own 1000 x 760), its pages and thumbnails still laid out.
+TEST_F(EngineTest, PreviewWindowFitsTheAvailableScreenArea) {
+  PreviewWindow window(nullptr, prepare(memoReport(30)));
+  window.show();
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE(window.frameGeometry().width(), free.width());
+  EXPECT_LE(window.frameGeometry().height(), free.height());
+  EXPECT_TRUE(window.thumbnails->isVisible());
+  EXPECT_GT(window.view->width(), window.thumbnails->width());
 }
 
 TEST_F(EngineTest, PreviewGoesToThePreviewWindow) {

@@ -342,6 +342,17 @@ TEST_F(PreventiviComandiTest, ALineGoesStaleWhenItsAmountsChangeButNotWhenTheyAr
        },
        true},
       {"price written again as it is", [](const LineaDocumento &l) { l.txtPrezzoUni->setText("10"); }, false},
+      {"quantity, price and discount pasted with characters they refuse",
+       [](const LineaDocumento &l) {
+         for (Edit *field : {l.txtQuant, l.txtPrezzoUni, l.txtPercSconto}) {
+           const QString before = field->text();
+           for (const char *pasted : {"-5", "abc", "1 2", "1E3"}) {
+             drive::paste(field, pasted);
+             EXPECT_EQ(field->text(), before) << pasted;
+           }
+         }
+       },
+       false},
       {"quantity rounded on leaving",
        [](const LineaDocumento &l) {
          drive::focus(l.txtQuant);

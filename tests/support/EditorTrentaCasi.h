@@ -200,6 +200,29 @@ TYPED_TEST_P(EditorTrentaCasi, APriceLongerThanItsFieldStopsTheSaveByName) {
   EXPECT_FALSE(QFile::exists(this->archivio()));
 }
 
+// A paste into a line's quantity, price or discount holding a character that cannot be
+// typed there (a sign, a letter, a blank, an exponent) is refused whole: the field and
+// the line's amount stay. Digits and commas are taken and make the line stale.
+TYPED_TEST_P(EditorTrentaCasi, APasteTheLineAmountsRefuseChangesNothing) {
+  auto &f = this->f;
+  this->apri();
+  const auto &l = f.linea(2);
+  for (Edit *field : {l.txtQuant, l.txtPrezzo, l.txtPercSconto}) {
+    for (const char *pasted : {"-5", "abc", "1 2", "1E3", "+1", "12,5%"}) {
+      SCOPED_TRACE(field->objectName().toStdString() + " " + pasted);
+      field->setText("3");
+      l.txtImporto->setText("6,00");
+      drive::paste(field, QString::fromLatin1(pasted));
+      EXPECT_EQ(field->text(), "3");
+      EXPECT_EQ(l.txtImporto->text(), "6,00");
+    }
+    field->selectAll();
+    drive::paste(field, "4,5");
+    EXPECT_EQ(field->text(), "4,5");
+    EXPECT_EQ(l.txtImporto->text(), "");
+  }
+}
+
 // An archive that cannot be opened: a warning from first and from the save, an error
 // from the other arrows and from New; nothing on screen changes.
 TYPED_TEST_P(EditorTrentaCasi, ArchiveFailuresUseTheBoxOfTheirCommand) {
@@ -415,6 +438,7 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWa
                             NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms,
                             NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything,
                             SaveComputesFirstThenChecksInOrder, APriceLongerThanItsFieldStopsTheSaveByName,
+                            APasteTheLineAmountsRefuseChangesNothing,
                             ArchiveFailuresUseTheBoxOfTheirCommand, TheDateComesFromThePickerOrToday,
                             ClearingTheIssuerKeepsTheTermsAndTheRate,
                             TheCheckButtonsOpenTheirCheckWithTheTrimmedValue,

@@ -74,6 +74,11 @@ public:
   bool fails = false;        // true: the desktop cannot open anything
 };
 
+// The warning of a link or file that the desktop could not open.
+inline const QString kShellNonAperto = QString::fromUtf8(
+    "Attenzione: il sistema non è riuscito ad aprire il file o il collegamento.\n\r\n\r"
+    "Accertarsi che sul computer sia presente un programma in grado di aprirlo.");
+
 // Records the sounds played and stopped; plays nothing.
 class RecordingSound : public SoundService {
 public:

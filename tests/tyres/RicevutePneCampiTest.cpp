@@ -107,7 +107,8 @@ TEST_F(RicevutePneCampiTest, LineTextFieldsKeepWhatIsTypedUpToTheirCapacity) {
   }
 }
 
-// Leaving a quantity or discount gives at most four decimals; a price two to four.
+// Leaving a quantity or discount gives at most four decimals; a price two to four. A
+// paste holding a letter, a sign or a blank is refused, so the empty field stays empty.
 TEST_F(RicevutePneCampiTest, AmountsAreFixedWhenLeft) {
   const struct {
     bool prezzo;
@@ -116,10 +117,10 @@ TEST_F(RicevutePneCampiTest, AmountsAreFixedWhenLeft) {
       {false, "2,50", "2,5"},    {false, "007", "7"},         {false, ",5", "0,5"},
       {false, "5,", "5"},        {false, ",", "0"},           {false, ",12345", "0,1235"},
       {false, ",00015", "0,0002"}, {false, ",00035", "0,0004"}, {false, ",99995", "1"},
-      {false, "1,,2", ""},       {false, "abc", ""},          {false, "   ", "   "},
+      {false, "1,,2", ""},       {false, "abc", ""},          {false, "   ", ""},
       {true, "12", "12,00"},     {true, "12,34567", "12,3457"}, {true, ",5", "0,50"},
       {true, ",", "0,00"},       {true, ",00015", "0,0002"},  {true, ",00035", "0,0004"},
-      {true, "-5", "-5,00"},     {true, "1,2,3", "0,00"},     {true, "   ", ""},
+      {true, "-5", ""},          {true, "1,2,3", "0,00"},     {true, "   ", ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
@@ -226,7 +227,10 @@ TEST_F(RicevutePneCampiTest, HeaderFieldsFilterAndUpperCaseAsTyped) {
   f.txtIvaCliente->setCursorPosition(3);
   drive::press(f.txtIvaCliente, Qt::Key_Home);
   drive::press(f.txtIvaCliente, Qt::Key_Backspace);
-  EXPECT_EQ(f.txtIvaCliente->text(), "12") << "Home is refused, Backspace works";
+  EXPECT_EQ(f.txtIvaCliente->text(), "123") << "Home moves to the start, before which Backspace has nothing";
+  drive::press(f.txtIvaCliente, Qt::Key_End);
+  drive::press(f.txtIvaCliente, Qt::Key_Backspace);
+  EXPECT_EQ(f.txtIvaCliente->text(), "12");
 }
 
 TEST_F(RicevutePneCampiTest, TheRateIsFixedToFourDecimalsWhenLeft) {

@@ -1,4 +1,7 @@
-// Errors that no handler catches end only the event being handled.
+// Errors that no handler catches end only the event being handled; Qt's own dialogs in Italian.
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <stdexcept>
 
 #include "TestForm.h"
@@ -43,6 +46,16 @@ TEST_F(ApplicationTest, ErrorInAFieldHandlerLeavesTheFieldUsable) {
 TEST_F(ApplicationTest, TerminateGoesThroughTheTestSeam) {
   Application::Terminate();
   EXPECT_EQ(terminations, 1);
+}
+
+// Qt's own dialogs speak Italian: the print dialog's buttons read "Stampa" and "Annulla".
+TEST_F(ApplicationTest, QtsOwnDialogsSpeakItalian) {
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  QStringList buttons;
+  for (const QPushButton *button : dialog.findChildren<QPushButton *>()) buttons << button->text().remove('&');
+  EXPECT_TRUE(buttons.contains("Stampa")) << buttons.join(", ").toStdString();
+  EXPECT_TRUE(buttons.contains("Annulla")) << buttons.join(", ").toStdString();
 }
 
 }  // namespace

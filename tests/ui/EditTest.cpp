@@ -1,6 +1,7 @@
 // The edit field driven as a person would: case rules, capacity, the change notions,
 // focus rectangles, exit fix-ups, the commit before reading, and picker fields.
 #include <QKeyEvent>
+#include <QTest>
 
 #include "TestForm.h"
 
@@ -326,6 +327,31 @@ TEST_F(EditTest, NumericFieldsAreFixedUpWhenTheyLoseTheFocus) {
     play(form.txtImporto, c.typed);
     drive::press(form.txtImporto, Qt::Key_Tab);
     EXPECT_EQ(form.txtImporto->text(), c.shown) << c.name << " '" << c.typed << "'";
+  }
+}
+
+// A click into a field that holds only its default selects it, so typing replaces it
+// (Tab does the same through Qt); any other text keeps the caret where the click put it.
+TEST_F(EditTest, AClickIntoAFieldHoldingOnlyItsDefaultSelectsIt) {
+  const struct {
+    const char *name;
+    ExitFixUp fixUp;
+    const char *start, *shown;
+  } cases[] = {
+      {"amount", FixUpImporto(4, "0,00", "0,00"), "0,00", "12"},
+      {"line amount", FixUpImporto(4, "", "0,00"), "0,00", "12"},
+      {"whole number", FixUpIntero("0"), "0", "12"},
+      {"amount with a value", FixUpImporto(4, "0,00", "0,00"), "5,00", "125,00"},
+      {"no fix-up", nullptr, "0", "120"},
+  };
+  for (const auto &c : cases) {
+    drive::focus(form.txtNote);
+    form.txtImporto->setExitFixUp(c.fixUp);
+    form.txtImporto->setText(c.start);
+    QTest::mouseClick(form.txtImporto, Qt::LeftButton, Qt::NoModifier, QPoint(2, form.txtImporto->height() / 2));
+    ASSERT_TRUE(form.txtImporto->hasFocus()) << c.name;
+    drive::type(form.txtImporto, "12");
+    EXPECT_EQ(form.txtImporto->text(), c.shown) << c.name;
   }
 }
 

@@ -1,5 +1,6 @@
 // Key filters, the Enter chain and Tab, typed into a field of a shown form; the key
 // events fields hand to their handlers.
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include "TestForm.h"
@@ -21,8 +22,8 @@ TEST_F(KeyFilterTest, EachFilterLetsOnlyItsCharactersAndTheEditingKeysThrough) {
       {KeyFilter::Cifre, "", "12{Left}{BS}3", "32"},
       {KeyFilter::Cifre, "", "123{Left}{Left}{Del}4", "143"},
       {KeyFilter::Cifre, "", "12{Left}{Right}3", "123"},
-      {KeyFilter::Cifre, "", "12{Home}3", "123"},
-      {KeyFilter::Cifre, "", "12{Left}{Left}{End}3", "312"},
+      {KeyFilter::Cifre, "", "12{Home}3", "312"},
+      {KeyFilter::Cifre, "", "12{Left}{Left}{End}3", "123"},
       {KeyFilter::Cifre, "", "1{Up}2{Down}3{PgUp}{Esc}{F2}", "123"},
       {KeyFilter::Cifre, "", "1 ,.-+2", "12"},
       {KeyFilter::Importi, "", "1,2,3", "1,2,3"},
@@ -47,6 +48,54 @@ TEST_F(KeyFilterTest, EachFilterLetsOnlyItsCharactersAndTheEditingKeysThrough) {
   }
 }
 
+// A key filter decides which characters enter the text, never whether an editing
+// shortcut works: select all, copy, cut, paste, undo, Home, End and Shift with them.
+TEST_F(KeyFilterTest, EditingShortcutsWorkWhateverTheFilter) {
+  const struct {
+    KeyFilter filter;
+    const char *start, *clipboard, *script, *shown;
+  } cases[] = {
+      {KeyFilter::Importi, "6,50", "", "{^A}7,25", "7,25"},
+      {KeyFilter::Cifre, "12", "", "{^A}3", "3"},
+      {KeyFilter::Codici, "AB1", "", "{^A}{^C}{End}{^V}", "AB1AB1"},
+      {KeyFilter::Lettere, "ab", "", "{^A}{^X}", ""},
+      {KeyFilter::Lettere, "ab", "", "{^A}{^X}{^Z}", "ab"},
+      {KeyFilter::Date, "01/02/2025", "", "{Home}3", "301/02/2025"},
+      {KeyFilter::Cifre, "123", "", "{S-Home}4", "4"},
+      {KeyFilter::Cifre, "123", "", "{S-Left}4", "124"},
+      {KeyFilter::Importi, "12", "", "{Home}{S-End}9", "9"},
+      {KeyFilter::Importi, "12", "3,5", "{End}{^V}", "123,5"},
+      {KeyFilter::Vietati, "ab", "", "{^A}x", "x"},
+      // A paste holding a character the filter refuses is still refused whole.
+      {KeyFilter::Importi, "12", "-5", "{^A}{^V}", "12"},
+      {KeyFilter::Cifre, "12", "3,5", "{End}{^V}", "12"},
+  };
+  for (const auto &c : cases) {
+    form.txtNote->setKeyFilter(c.filter);
+    form.txtNote->setText(QString::fromUtf8(c.start));
+    QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    drive::focus(form.txtNote);
+    form.txtNote->end(false);
+    play(form.txtNote, QString::fromUtf8(c.script));
+    EXPECT_EQ(form.txtNote->text(), QString::fromUtf8(c.shown)) << c.script << " filter " << int(c.filter);
+  }
+}
+
+// A value chosen in a picker can be selected and copied without opening the picker.
+TEST_F(KeyFilterTest, PickerFieldsLetTheirTextBeSelectedAndCopied) {
+  int opened = 0;
+  form.txtNote->setKeyFilter(KeyFilter::SelezionePicker);
+  form.txtNote->setPicker([&opened] { ++opened; }, true);
+  form.txtNote->setText("01/02/2025");
+  drive::focus(form.txtNote);
+  play(form.txtNote, "{^A}{^C}{Home}{S-End}{End}");
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(QApplication::clipboard()->text(), "01/02/2025");
+  EXPECT_EQ(form.txtNote->text(), "01/02/2025");
+  play(form.txtNote, "x");
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(KeyFilterTest, RefusedKeysNeverReachTheFormsHandler) {
   struct Seen {
     KeyFilter filter;
@@ -54,9 +103,9 @@ TEST_F(KeyFilterTest, RefusedKeysNeverReachTheFormsHandler) {
     std::vector<quint16> keys;
   };
   const Seen cases[] = {
-      {KeyFilter::Cifre, "{Home}{End}{Up}{Down}{Esc}{F2}{Enter}{Shift}", {}},
+      {KeyFilter::Cifre, "{Up}{Down}{Esc}{F2}{Enter}{Shift}", {}},
       {KeyFilter::Cifre, "{Left}{Right}{BS}{Del}", {vk::Left, vk::Right, vk::Backspace, vk::Delete}},
-      {KeyFilter::Lettere, "{Home}{Enter}{Left}", {vk::Left}},
+      {KeyFilter::Lettere, "{Home}{Enter}{Left}{End}", {vk::Home, vk::Left, vk::End}},
       // Keys without a character pass the forbidden-character filter and the free field.
       {KeyFilter::Vietati, "{Home}{Enter}{F2}", {vk::Home, vk::Enter, quint16(vk::F1 + 1)}},
       {KeyFilter::Free, "{Up}{Esc}{Shift}", {vk::Up, vk::Escape, vk::Shift}},

@@ -73,17 +73,27 @@ protected:
 };
 
 inline void FormTest::play(QWidget *control, const QString &script) {
-  static const std::map<QString, Qt::Key> keys = {
-      {"BS", Qt::Key_Backspace}, {"Del", Qt::Key_Delete}, {"Left", Qt::Key_Left},
-      {"Right", Qt::Key_Right},  {"Home", Qt::Key_Home},  {"End", Qt::Key_End},
-      {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},  {"Enter", Qt::Key_Return},
-      {"Esc", Qt::Key_Escape},   {"F2", Qt::Key_F2},      {"PgUp", Qt::Key_PageUp},
-      {"Shift", Qt::Key_Shift},
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  };
+  static const std::map<QString, Press> keys = {
+      {"BS", {Qt::Key_Backspace}}, {"Del", {Qt::Key_Delete}}, {"Left", {Qt::Key_Left}},
+      {"Right", {Qt::Key_Right}},  {"Home", {Qt::Key_Home}},  {"End", {Qt::Key_End}},
+      {"Up", {Qt::Key_Up}},        {"Down", {Qt::Key_Down}},  {"Enter", {Qt::Key_Return}},
+      {"Esc", {Qt::Key_Escape}},   {"F2", {Qt::Key_F2}},      {"PgUp", {Qt::Key_PageUp}},
+      {"Shift", {Qt::Key_Shift}},
+      // The editing shortcuts: ^ is Ctrl, S- is Shift.
+      {"^A", {Qt::Key_A, Qt::ControlModifier}}, {"^C", {Qt::Key_C, Qt::ControlModifier}},
+      {"^X", {Qt::Key_X, Qt::ControlModifier}}, {"^V", {Qt::Key_V, Qt::ControlModifier}},
+      {"^Z", {Qt::Key_Z, Qt::ControlModifier}}, {"S-Home", {Qt::Key_Home, Qt::ShiftModifier}},
+      {"S-End", {Qt::Key_End, Qt::ShiftModifier}}, {"S-Left", {Qt::Key_Left, Qt::ShiftModifier}},
   };
   for (qsizetype i = 0; i < script.size();) {
     if (script[i] == '{') {
       const qsizetype close = script.indexOf('}', i);
-      drive::press(control, keys.at(script.mid(i + 1, close - i - 1)));
+      const Press &press = keys.at(script.mid(i + 1, close - i - 1));
+      drive::press(control, press.key, press.modifiers);
       i = close + 1;
     } else {
       drive::type(control, script.mid(i, 1));
