@@ -86,13 +86,17 @@ TEST_F(PreventiviTest, NewNumbersFromTheStartPlusTheStoredQuotes) {
 
 TEST_F(PreventiviTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
   apri();
-  imposta("Zizezevo_Vivirerizid.ini", "Numerazione Preventivi", "Inizio", "1,5");
-  c("txtCognome")->setText("Bianchi");
-  drive::click(f.cmdNuovo);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_TRUE(messages.shown[0].text.contains("\"1,5\""));
-  EXPECT_EQ(c("txtCognome")->text(), "Bianchi");
+  for (const char *inizio : {"1,5", "-5", "0"}) {
+    SCOPED_TRACE(inizio);
+    messages.shown.clear();
+    imposta("Zizezevo_Vivirerizid.ini", "Numerazione Preventivi", "Inizio", inizio);
+    c("txtCognome")->setText("Bianchi");
+    drive::click(f.cmdNuovo);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("\"%1\"").arg(inizio)));
+    EXPECT_EQ(c("txtCognome")->text(), "Bianchi");
+  }
 }
 
 TEST_F(PreventiviTest, SaveChecksTheNineFieldsInOrderAndShowsWhereTheFirstIsMissing) {

@@ -85,15 +85,15 @@ TEST(ValoreArticolo, CalcolaValoreIsCostTimesStockInCents) {
 class AliquoteTest : public ProgramFolderTest {};
 
 TEST_F(AliquoteTest, MissingBlankOrZeroRatesTakeTheirDefaults) {
-  EXPECT_EQ(AliquoteIva(), (QStringList{"22,00", "10,00", "5,00"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"22,00", "10,00", "5,00"}));
   IniFile ini(path(kFileAliquote));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 1", "4,00"));
-  EXPECT_EQ(AliquoteIva(), (QStringList{"4,00", "10,00", "5,00"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"4,00", "10,00", "5,00"}));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 2", " 0,00 "));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 3", "   "));
-  EXPECT_EQ(AliquoteIva(), (QStringList{"4,00", "10,00", "5,00"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"4,00", "10,00", "5,00"}));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 3", "21,50"));
-  EXPECT_EQ(AliquoteIva(), (QStringList{"4,00", "10,00", "21,50"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"4,00", "10,00", "21,50"}));
 }
 
 TEST(Scarico, StockLeftIsRoundedToFourDecimalsInPlainDigits) {
