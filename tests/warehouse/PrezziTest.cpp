@@ -5,6 +5,7 @@
 #include "common/ArticoloRecord.h"
 #include "common/CommonFixtures.h"
 #include "common/IniFile.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -173,6 +174,14 @@ TEST_F(ScaricoTest, WritesNothingWhenNumbersCannotBeReadOrThePositionIsMissing) 
   EXPECT_EQ(ScaricaGiacenza(2, 1), EsitoScarico::NumeriNonValidi);
   EXPECT_EQ(ScaricaGiacenza(3, 1), EsitoScarico::ErroreArchivio);
   EXPECT_EQ(ReadBytes(path(ArchivioMagazzino)), prima);
+}
+
+// A read-only warehouse archive is an archive failure for root too: nothing is discharged.
+TEST_F(ScaricoTest, WritesNothingIntoAReadOnlyArchive) {
+  scrivi({articolo("A", "1", "5")});
+  const ReadOnlyFile locked(path(ArchivioMagazzino));
+  EXPECT_EQ(ScaricaGiacenza(1, 1), EsitoScarico::ErroreArchivio);
+  EXPECT_TRUE(locked.unchanged());
 }
 
 // A stock or value that would not fit its field whole is a failed discharge: cutting it
