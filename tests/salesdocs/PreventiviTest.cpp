@@ -60,7 +60,8 @@ TEST_F(PreventiviTest, NewNumbersFromTheStartPlusTheStoredQuotes) {
     int count;
     const char *number;
   };
-  const Case cases[] = {{nullptr, 0, "1"}, {"100", 7, "107"}, {"0", 0, "0"}, {"  ", 2, "3"}};
+  // A start of "0" is no start: the refusal test below has it.
+  const Case cases[] = {{nullptr, 0, "1"}, {"100", 7, "107"}, {"  ", 2, "3"}};
   apri();
   for (const Case &k : cases) {
     SCOPED_TRACE(k.number);
