@@ -135,11 +135,15 @@ bool TArchivio::ApriArchivio() {
   if (!TakeLock(*lock_))
     return Fail();
   file_.setFileName(path);
+  const QFileInfo info(path);
+  // A read-only archive (its owner may not write it) is refused before any write: root
+  // could open it for writing, every other user cannot.
+  if (info.isFile() && !info.permission(QFileDevice::WriteOwner))
+    return Fail();
   if (file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
     return true;
   // Only a missing file may be created; one that exists but would not open (read-only,
   // a folder, held by another program) is never emptied or replaced.
-  const QFileInfo info(path);
   if (info.exists() || info.isSymLink())
     return Fail();
   return file_.open(QIODevice::ReadWrite | QIODevice::NewOnly) || Fail();

@@ -5,13 +5,19 @@
 // section or key when missing. The file is Windows-1252 text and is rewritten
 // whole through a temporary file and a rename.
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+// An IniFile reads its file once, at the first read, and answers every later read from
+// what it found (a huge file costs one parse per action, not one per key); a write through
+// it is seen by its next read. Make one per action: a file changed meanwhile by another
+// program is read again only by a new IniFile.
 class IniFile {
 public:
   explicit IniFile(QString filePath);
+  ~IniFile();
 
   // The value, or defaultValue when the file, section or key is missing or unreadable.
   QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
@@ -30,6 +36,13 @@ public:
 
   const QString &filePath() const { return path_; }
 
+  // How many times any settings file has been read from disk (for the tests' counts).
+  static long long parseCount();
+
 private:
+  struct Contents;
+  const Contents &contents() const;
+
   QString path_;
+  mutable std::shared_ptr<const Contents> contents_;
 };

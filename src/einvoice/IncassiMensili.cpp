@@ -1,5 +1,6 @@
 #include "einvoice/IncassiMensili.h"
 
+#include "common/Dates.h"
 #include "common/FatturaRecord.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -11,12 +12,14 @@ IncassiMensili CaricaIncassiMensili(const ArchiveType &archivio, const QString &
   IncassiMensili incassi;
   const ScanResult letto = ScorriRighe(archivio, {}, [&](const RecordBuffer &record) -> RowDecision {
     const FieldText campo = archivio.reader(record);
-    const QString data = Trim(campo(F::Data)) + QString(10, QLatin1Char(' '));
-    const QString mese = Trim(Sottostringa(data, 4, 2));
-    const int m = mese.size() == 2 && SoloCifre(mese) ? mese.toInt() : 0;
-    if (m < 1 || m > 12 || Trim(Sottostringa(data, 7, 4)) != annoCercato) return RowChoice::Skip;
+    const std::optional<QDate> data = ParseDate(Trim(campo(F::Data)));
+    if (!data) {
+      ++incassi.dateIlleggibili;
+      return RowChoice::Skip;
+    }
+    if (FormatDate(*data).right(4) != annoCercato) return RowChoice::Skip;
     const std::optional<long double> totale = ParseNumber(campo(F::TotFattura));
-    incassi.somme[std::size_t(m - 1)] += double(totale.value_or(0));
+    incassi.somme[std::size_t(data->month() - 1)] += double(totale.value_or(0));
     incassi.importiIlleggibili += totale ? 0 : 1;
     return RowChoice::Skip;  // nothing is listed: only the sums count
   });

@@ -14,6 +14,10 @@ const QString TfrmAliquoteIva::kNonSalvato = QString::fromUtf8(
     "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di possedere i privilegi "
     "di scrittura nella cartella di installazione del programma.");
 
+const QString TfrmAliquoteIva::kNonValida = QString::fromUtf8(
+    "Attenzione: l'aliquota IVA n. %1 (\"%2\") non è un numero da 0 a 100 con al massimo due decimali.\n\r\n\r"
+    "Correggerla prima di salvare le impostazioni (es. 22,00).");
+
 namespace {
 const QString kSezione = QString::fromLatin1(kSezioneAliquote);
 
@@ -76,10 +80,16 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : Form(owner) {
   connect(btnAnnulla, &QAbstractButton::clicked, this, &TfrmAliquoteIva::btnAnnullaClick);
 }
 
-// The rates as every reader takes them: a blank or "0,00" key shows its default.
+// The rates as stored, in one read: a blank or "0,00" key shows its default, anything else
+// is shown exactly as read, a text that is not a rate too (the editors leave those out;
+// here the user sees them to correct them).
 void TfrmAliquoteIva::FormShow() {
-  const QStringList aliquote = AliquoteIva();
-  for (int n = 0; n < 3; ++n) campi()[std::size_t(n)]->setText(aliquote[n]);
+  const IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
+  for (int n = 0; n < 3; ++n) {
+    const QString letta = ini.ReadString(kSezione, ChiaveAliquota(n), {});
+    const QString inUso = AliquotaInUso(n, letta);
+    campi()[std::size_t(n)]->setText(inUso == Trim(letta) ? letta : inUso);
+  }
   txtIva01->setFocus();
 }
 
@@ -92,6 +102,15 @@ void TfrmAliquoteIva::btnApplicaClick() {
   if (inUso.removeDuplicates() > 0)
     for (int n = 0; n < 3; ++n) campi()[std::size_t(n)]->setText(QString::fromLatin1(kAliquoteDefault[n]));
 
+  // Only rates are stored: a text that is not one (left as stored, however long) is
+  // named, and nothing is written.
+  for (int n = 0; n < 3; ++n) {
+    const QString aliquota = Trim(campi()[std::size_t(n)]->text());
+    if (!AliquotaValida(AliquotaInUso(n, aliquota))) {
+      const QString mostrata = aliquota.size() > 20 ? PrimiCaratteri(aliquota, 20) + QStringLiteral("...") : aliquota;
+      return msg::warning(kNonValida.arg(n + 1).arg(mostrata));
+    }
+  }
   std::vector<std::pair<QString, QString>> valori;
   for (int n = 0; n < 3; ++n) valori.emplace_back(ChiaveAliquota(n), Trim(campi()[std::size_t(n)]->text()));
   IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));

@@ -1,7 +1,8 @@
 #pragma once
 // The three VAT rates that every editor offers (warehouse articles, the lines of the
 // quotes, transport documents and invoices), kept in [Aliquote IVA] of the invoice
-// settings file. This dialog is their only writer; readers use AliquoteIva().
+// settings file. This dialog is their only writer and shows them as stored; the editors
+// read them with LeggiAliquote(), which leaves out what is not a rate.
 #include <array>
 
 #include "ui/Controls.h"
@@ -19,13 +20,14 @@ public:
   QLabel *lblIstruzioni01, *lblIstruzioni02, *lblIstruzioni03, *lblIstruzioni04;
   Button *btnApplica, *btnAnnulla;
 
-  // Equal rates (as readers would take them) give way to the three defaults; then the
-  // three keys are stored in one write and the dialog closes. A failed write is reported
-  // and the dialog stays open with the file unchanged.
+  // Equal rates (as readers would take them) give way to the three defaults; a text that
+  // is not a rate is named and nothing is stored; then the three keys are stored in one
+  // write and the dialog closes. A failed write is reported and the dialog stays open
+  // with the file unchanged.
   void btnApplicaClick();
   void btnAnnullaClick() { close(); }
 
-  static const QString kNonSalvato;
+  static const QString kNonSalvato, kNonValida;
 
 protected:
   void FormShow() override;

@@ -992,7 +992,7 @@ void TfrmFattureXML::btnFocusClick() { txtNumero->setText(Trim(txtNumero->text()
 
 void TfrmFattureXML::RiempiAliquote() {
   for (const Linea &l : linee_)
-    l.txtPercIva->setItems({Trim(memIva01->text()), Trim(memIva02->text()), Trim(memIva03->text())});
+    l.txtPercIva->setItems(AliquoteOfferte({memIva01->text(), memIva02->text(), memIva03->text()}));
 }
 
 void TfrmFattureXML::AzzeraScheda() {
@@ -1032,23 +1032,24 @@ void TfrmFattureXML::FormShow() {
       Trim(ini.ReadString(kSezioneDitta, QStringLiteral("Inserimento Xml"), QString())) == QLatin1String("Affermativo");
   Imposta(optDenominazioneDitta, perDenominazione);
   Imposta(optCognomeDitta, !perDenominazione);
-  const QStringList aliquote = AliquoteIva();
-  memIva01->setText(aliquote[0]);
-  memIva02->setText(aliquote[1]);
-  memIva03->setText(aliquote[2]);
+  const AliquoteLette lette = LeggiAliquote(ini);
+  memIva01->setText(lette.aliquote[0]);
+  memIva02->setText(lette.aliquote[1]);
+  memIva03->setText(lette.aliquote[2]);
   RiempiAliquote();
   AzzeraScheda();
+  if (lette.scartate > 0) msg::warning(kAliquoteScartate);
 }
 
 void TfrmFattureXML::FormClose() {
   IniFile ini(ProgramFolder::file(kFileImpostazioni));
-  bool written = true;
+  std::vector<std::pair<QString, QString>> valori;
   for (const Chiave &chiave : chiaviDitta_)
-    written = written && ini.WriteString(kSezioneDitta, QString::fromLatin1(chiave.key), Trim(chiave.control->text()));
-  written = written && ini.WriteString(kSezioneDitta, QStringLiteral("Inserimento Xml"),
-                                       optDenominazioneDitta->isChecked() ? QStringLiteral("Affermativo")
-                                                                          : QStringLiteral("Negativo"));
-  if (!written) msg::warning(kImpostazioniNonSalvate.arg(kFileImpostazioni));
+    valori.emplace_back(QString::fromLatin1(chiave.key), Trim(chiave.control->text()));
+  valori.emplace_back(QStringLiteral("Inserimento Xml"), optDenominazioneDitta->isChecked()
+                                                             ? QStringLiteral("Affermativo")
+                                                             : QStringLiteral("Negativo"));
+  if (!ini.WriteStrings(kSezioneDitta, valori)) msg::warning(kImpostazioniNonSalvate.arg(kFileImpostazioni));
   forms().frmAvvio->show();
 }
 
@@ -1188,21 +1189,13 @@ void TfrmFattureXML::cmdSalvaClick() {
 }
 
 void TfrmFattureXML::cmdNuovoClick() {
-  IniFile ini(ProgramFolder::file(kFileImpostazioni));
-  lblInizio->setText(ini.ReadString(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio"), QString()));
-  if (Trim(lblInizio->text()).isEmpty()) lblInizio->setText(QStringLiteral("1"));
   // The start is checked before anything is blanked.
-  const QString inizio = Trim(lblInizio->text());
-  if (!SoloCifre(inizio) || inizio.size() > 9) return msg::warning(kInizioNonValido.arg(inizio));
-
   TArchivio archivio(QString::fromLatin1(ArchivioFatture), TFattura::Size);
-  if (!archivio.ApriArchivio()) return msg::error(ArchiveFailureMessage);
-  const int count = archivio.NumeroSchede();
-  archivio.ChiudiArchivio();
-  if (count < 0) return msg::error(ArchiveFailureMessage);
+  const Numerazione::Proposta proposta = Numerazione::ProssimoNumero(Numerazione::Fatture(), "fatture", archivio);
+  if (!Numerazione::Pronta(proposta, lblInizio, kInizioNonValido)) return;
 
   AzzeraScheda();
-  txtNumero->setText(UltimiCaratteri(QStringLiteral("00000") + QString::number(inizio.toLongLong() + count), 5));
+  txtNumero->setText(UltimiCaratteri(QStringLiteral("00000") + QString::number(proposta.numero), 5));
   txtData->setText(FormatDate(Clock::today()));
   txtDenominazioneDitta->setFocus();
 }

@@ -3,16 +3,16 @@
 #include "einvoice/TfrmAliquoteIva.h"
 #include "warehouse/Prezzi.h"
 
-namespace {
+namespace Numerazione {
 // The invoice settings file, which keeps the VAT rates too.
-const Numerazione::FileSerie &Fatture() {
-  static const Numerazione::FileSerie fatture{
+const FileSerie &Fatture() {
+  static const FileSerie fatture{
       QString::fromLatin1(kFileAliquote),
       {{"fatture", "Numerazione Fatture", " Impostazione inizio numerazione fatture"}},
       TfrmAliquoteIva::kNonSalvato};
   return fatture;
 }
-}  // namespace
+}  // namespace Numerazione
 
 TfrmNumerazioneXML::TfrmNumerazioneXML(QWidget *owner)
-    : TfrmNumerazioneDoc(owner, Fatture(), QStringLiteral(" Impostazione inizio numerazione fatture")) {}
+    : TfrmNumerazioneDoc(owner, Numerazione::Fatture(), QStringLiteral(" Impostazione inizio numerazione fatture")) {}

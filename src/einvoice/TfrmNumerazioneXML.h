@@ -4,6 +4,11 @@
 // editor's New reads it. The numbering dialog of the documents, on the invoices' file.
 #include "worksheets/TfrmNumerazioneDoc.h"
 
+namespace Numerazione {
+// The invoices' one series, "fatture", of the invoice settings file.
+const FileSerie &Fatture();
+}  // namespace Numerazione
+
 class TfrmNumerazioneXML : public TfrmNumerazioneDoc {
   Q_OBJECT
 public:

@@ -273,7 +273,8 @@ void TfrmStatistiche::btnApriClick() {
   disegna();
   panAvvio->hide();
   panContainer->show();
-  if (incassi.importiIlleggibili > 0) msg::warning(TfrmExpFattureXML::kDateNonValide.arg(incassi.importiIlleggibili));
+  const int illeggibili = incassi.importiIlleggibili + incassi.dateIlleggibili;
+  if (illeggibili > 0) msg::warning(TfrmExpFattureXML::kDateNonValide.arg(illeggibili));
 }
 
 void TfrmStatistiche::btnBarreClick() {

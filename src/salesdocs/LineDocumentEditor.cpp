@@ -348,7 +348,7 @@ void LineDocumentEditor::vaiAlCampo(QWidget *control) {
 // --- blank document, rates, settings ----------------------------------------------------------
 
 void LineDocumentEditor::RiempiAliquote() {
-  const QStringList aliquote = {Trim(memIva01->text()), Trim(memIva02->text()), Trim(memIva03->text())};
+  const QStringList aliquote = AliquoteOfferte({memIva01->text(), memIva02->text(), memIva03->text()});
   for (const Linea &l : linee_) l.txtPercIva->setItems(aliquote);
 }
 
@@ -376,22 +376,22 @@ void LineDocumentEditor::FormShow() {
   for (const auto &chiave : famiglia_.venditore)
     campo(QString::fromLatin1(chiave.nome))
         ->setText(ini.ReadString(kSezioneVenditore, QString::fromLatin1(chiave.chiave), QString()));
-  const QStringList aliquote = AliquoteIva();
-  memIva01->setText(aliquote.value(0));
-  memIva02->setText(aliquote.value(1));
-  memIva03->setText(aliquote.value(2));
+  const AliquoteLette lette = LeggiAliquote(ini);
+  memIva01->setText(lette.aliquote.value(0));
+  memIva02->setText(lette.aliquote.value(1));
+  memIva03->setText(lette.aliquote.value(2));
   RiempiAliquote();
   AzzeraScheda();
+  if (lette.scartate > 0) msg::warning(kAliquoteScartate);
 }
 
 void LineDocumentEditor::FormClose() {
   IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
-  bool written = true;
+  std::vector<std::pair<QString, QString>> valori;
   for (const auto &chiave : famiglia_.venditore)
-    written = ini.WriteString(kSezioneVenditore, QString::fromLatin1(chiave.chiave),
-                              Trim(campo(QString::fromLatin1(chiave.nome))->text())) &&
-              written;
-  if (!written) msg::warning(kImpostazioniNonSalvate.arg(QString::fromLatin1(kFileAliquote)));
+    valori.emplace_back(QString::fromLatin1(chiave.chiave), Trim(campo(QString::fromLatin1(chiave.nome))->text()));
+  if (!ini.WriteStrings(kSezioneVenditore, valori))
+    msg::warning(kImpostazioniNonSalvate.arg(QString::fromLatin1(kFileAliquote)));
   forms().frmAvvio->show();
 }
 
@@ -402,10 +402,7 @@ void LineDocumentEditor::cmdNumerazioneClick() { TfrmNumerazioneDoc::Apri(this, 
 void LineDocumentEditor::cmdNuovoClick() {
   TArchivio file = archivio();
   const Numerazione::Proposta proposta = Numerazione::ProssimoNumero(famiglia_.numerazione, file);
-  if (!proposta.inizio.isEmpty()) lblInizio->setText(proposta.inizio);
-  if (proposta.esito == Numerazione::Proposta::InizioNonValido)
-    return msg::warning(kInizioNonValido.arg(Trim(proposta.inizio)));
-  if (proposta.esito == Numerazione::Proposta::ErroreArchivio) return msg::error(ArchiveFailureMessage);
+  if (!Numerazione::Pronta(proposta, lblInizio, kInizioNonValido)) return;
 
   AzzeraScheda();
   campo(QStringLiteral("txtNumero"))->setText(QString::number(proposta.numero));

@@ -571,10 +571,7 @@ void LineDocumentEditorTrenta::cmdNuovoClick() {
   TArchivio file = archivio();
   const Numerazione::Proposta proposta =
       Numerazione::ProssimoNumero(famiglia_.impostazioni(), famiglia_.numerazione, file);
-  if (!proposta.inizio.isEmpty()) lblInizio->setText(proposta.inizio);
-  if (proposta.esito == Numerazione::Proposta::InizioNonValido)
-    return msg::warning(famiglia_.inizioNonValido.arg(Trim(proposta.inizio)));
-  if (proposta.esito == Numerazione::Proposta::ErroreArchivio) return msg::error(ArchiveFailureMessage);
+  if (!Numerazione::Pronta(proposta, lblInizio, famiglia_.inizioNonValido)) return;
 
   AzzeraScheda();
   txtNumFatt->setText(QString::number(proposta.numero));

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <limits>
 
 #include "ui/FocusRect.h"
 
@@ -36,6 +37,9 @@ bool filterAccepts(KeyFilter filter, const QString &text) {
 }  // namespace
 
 Edit::Edit(QWidget *parent) : QLineEdit(parent) {
+  // Text set by code is never cut (a line edit would keep 32,767 characters): a long
+  // stored value shown and written back stays whole. Typing has its own capacity.
+  setMaxLength(std::numeric_limits<int>::max());
   setContextMenuPolicy(Qt::DefaultContextMenu);
   connect(this, &QLineEdit::textChanged, this, &Edit::trackText);
   connect(this, &QLineEdit::textEdited, this, &Edit::textEditedByUser);

@@ -1,6 +1,7 @@
 #include "warehouse/Prezzi.h"
 
 #include <algorithm>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "common/ArticoloRecord.h"
@@ -81,12 +82,38 @@ QString AliquotaInUso(int n, const QString &testo) {
   return value.isEmpty() || value == QStringLiteral("0,00") ? QString::fromLatin1(kAliquoteDefault[n]) : value;
 }
 
-QStringList AliquoteIva() {
-  const IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
-  QStringList rates;
-  for (int n = 0; n < 3; ++n)
-    rates << AliquotaInUso(n, ini.ReadString(QString::fromLatin1(kSezioneAliquote), ChiaveAliquota(n), {}));
-  return rates;
+const QString kAliquoteScartate = QString::fromUtf8(
+    "Attenzione: nel file delle impostazioni \"Zazaredadari_Vudazaruduz_U2V.ini\" una o più aliquote IVA non sono "
+    "un numero da 0 a 100 con al massimo due decimali e non vengono proposte.\n\r\n\rCorreggerle con "
+    "\"Impostazione aliquote IVA\" del menu delle fatture elettroniche.");
+
+bool AliquotaValida(const QString &testo) {
+  static const QRegularExpression forma(QStringLiteral("^[0-9]{1,3}(,[0-9]{0,2})?$"));
+  const QString aliquota = Trim(testo);
+  return forma.match(aliquota).hasMatch() && ParseNumber(aliquota).value_or(101) <= 100;
+}
+
+AliquoteLette LeggiAliquote(const IniFile &ini) {
+  AliquoteLette lette;
+  for (int n = 0; n < 3; ++n) {
+    const QString aliquota =
+        AliquotaInUso(n, ini.ReadString(QString::fromLatin1(kSezioneAliquote), ChiaveAliquota(n), {}));
+    const bool valida = AliquotaValida(aliquota);
+    lette.aliquote << (valida ? aliquota : QString());
+    lette.scartate += valida ? 0 : 1;
+  }
+  return lette;
+}
+
+AliquoteLette LeggiAliquote() {
+  return LeggiAliquote(IniFile(ProgramFolder::file(QString::fromLatin1(kFileAliquote))));
+}
+
+QStringList AliquoteOfferte(const QStringList &slot) {
+  QStringList offerte;
+  for (const QString &aliquota : slot)
+    if (!Trim(aliquota).isEmpty()) offerte << Trim(aliquota);
+  return offerte;
 }
 
 // The exact decimal difference, unrounded, as number text ("7,5" - "2,25" -> "5,25"; "10,00" - 0

@@ -34,9 +34,26 @@ inline const PrezziArticolo kPrezziAzzerati{QStringLiteral("0,00"), QStringLiter
 inline const ValoreArticolo kValoreAzzerato{QStringLiteral("0,00"), QStringLiteral("0"),
                                             QStringLiteral("0,00")};
 
-// "Aliquota 1".."Aliquota 3" of [Aliquote IVA] in the program's settings file, trimmed;
-// a missing, blank or "0,00" value gives its default 22,00 / 10,00 / 5,00.
-QStringList AliquoteIva();
+class IniFile;
+
+// "Aliquota 1".."Aliquota 3" of [Aliquote IVA] in the program's settings file, trimmed,
+// as every editor offers them: a missing, blank or "0,00" value gives its default 22,00 /
+// 10,00 / 5,00, and a stored text that is not a rate (AliquotaValida) is never offered:
+// its slot is blank and it is counted (the editors tell the user once, kAliquoteScartate).
+struct AliquoteLette {
+  QStringList aliquote;  // three slots, in key order
+  int scartate = 0;
+};
+// From a settings file already open for the action, or from the file itself.
+AliquoteLette LeggiAliquote(const IniFile &ini);
+AliquoteLette LeggiAliquote();
+// The rates a rate list offers: the slots that are not blank, in order.
+QStringList AliquoteOfferte(const QStringList &slot);
+// A rate as the settings may hold it: up to three digits, optionally a comma and up to
+// two decimals, from 0 to 100 ("22,00", "4", "5,5", "100,00"); nothing else ("abc",
+// "1E999", "-22", ",", "22,005", "100,01").
+bool AliquotaValida(const QString &testo);
+extern const QString kAliquoteScartate;
 inline constexpr char kFileAliquote[] = "Zazaredadari_Vudazaruduz_U2V.ini";
 inline constexpr char kSezioneAliquote[] = "Aliquote IVA";
 inline constexpr const char *kAliquoteDefault[] = {"22,00", "10,00", "5,00"};

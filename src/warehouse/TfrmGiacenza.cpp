@@ -5,10 +5,14 @@
 #include "common/Text.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/Services.h"
 #include "warehouse/TfrmMagazzino.h"
 
 const QString TfrmGiacenza::kAggiungere = QString::fromUtf8("Quantità da aggiungere:");
 const QString TfrmGiacenza::kSottrarre = QString::fromUtf8("Quantità da sottrarre:");
+const QString TfrmGiacenza::kNonNumero = QString::fromUtf8(
+    "Attenzione: il valore del campo \"%1\" non è un numero valido.\r\n\r\n"
+    "Correggerlo prima di calcolare la nuova giacenza.");
 
 namespace {
 // A field already longer than 15 characters is emptied by the next key that writes.
@@ -18,6 +22,14 @@ void LimitaLunghezza(Edit *field) {
     for (quint16 passes : {vk::Enter, vk::Backspace, vk::Delete, vk::Left, vk::Right})
       if (event.key == passes) return;
     if (field->text().size() > 15) field->setText(QString());
+  };
+}
+
+// Whole numbers on leaving; a stored value that is not a number stays as it is, so that
+// the computation names it instead of counting a stock nobody typed as 0.
+ExitFixUp InteroSeNumero() {
+  return [](const QString &text) {
+    return Trim(text).isEmpty() || ParseNumber(text) ? FixInteroOnExit(text, QStringLiteral("0")) : text;
   };
 }
 }  // namespace
@@ -48,8 +60,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : Form(owner) {
   txtTotale->setPalette(crimson);
 
   configureFields({
-      {.field = txtGiacenza, .filter = KeyFilter::Cifre, .successor = txtAggiunta, .fixUp = FixUpIntero("0")},
-      {.field = txtAggiunta, .filter = KeyFilter::Cifre, .successor = btnTotale, .fixUp = FixUpIntero("0")},
+      {.field = txtGiacenza, .filter = KeyFilter::Cifre, .successor = txtAggiunta, .fixUp = InteroSeNumero()},
+      {.field = txtAggiunta, .filter = KeyFilter::Cifre, .successor = btnTotale, .fixUp = InteroSeNumero()},
   });
   LimitaLunghezza(txtGiacenza);
   LimitaLunghezza(txtAggiunta);
@@ -59,25 +71,29 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : Form(owner) {
   connect(btnChiudi, &QAbstractButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
 }
 
-// The new stock is not rounded: 2,5 minus 1 gives 1,5; below zero is allowed.
-void TfrmGiacenza::btnTotaleClick() {
+// The new stock is not rounded: 2,5 minus 1 gives 1,5; below zero is allowed. A stock or
+// quantity that is not a number stops it with a warning naming its field: nothing changes.
+bool TfrmGiacenza::calcolaTotale() {
   commitFocusedField();
   for (Edit *field : {txtGiacenza, txtAggiunta, txtTotale})
     if (Trim(field->text()).isEmpty()) field->setText("0");
-  const std::optional<long double> giacenza = ParseNumber(txtGiacenza->text());
-  const std::optional<long double> quantita = ParseNumber(txtAggiunta->text());
-  if (!giacenza || !quantita) {
-    for (Edit *field : {txtGiacenza, txtAggiunta, txtTotale}) field->setText("0");
-    return;
-  }
+  const std::pair<Edit *, QLabel *> valori[] = {{txtGiacenza, lblGiacenza}, {txtAggiunta, lblAggiunta}};
+  for (const auto &[field, etichetta] : valori)
+    if (!ParseNumber(field->text())) {
+      QString campo = Trim(etichetta->text());
+      if (campo.endsWith(QLatin1Char(':'))) campo.chop(1);
+      msg::warning(kNonNumero.arg(campo));
+      return false;
+    }
   const QString modo = Trim(lblAggiunta->text());
-  const double s = double(*giacenza), q = double(*quantita);
+  const double s = double(*ParseNumber(txtGiacenza->text())), q = double(*ParseNumber(txtAggiunta->text()));
   if (modo == kAggiungere) txtTotale->setText(FormatNumber(s + q));
   if (modo == kSottrarre) txtTotale->setText(FormatNumber(s - q));
+  return true;
 }
 
 void TfrmGiacenza::btnAggiornaClick() {
-  btnTotaleClick();
+  if (!calcolaTotale()) return;
   forms().frmMagazzino->txtGiacenza->setText(Trim(txtTotale->text()));
   close();
 }

@@ -17,9 +17,12 @@ public:
   Edit *txtGiacenza, *txtAggiunta, *txtTotale;
   Button *btnTotale, *btnAggiorna, *btnChiudi;
 
-  void btnTotaleClick();
+  void btnTotaleClick() { calcolaTotale(); }
   void btnAggiornaClick();
   void btnChiudiClick() { close(); }
 
-  static const QString kAggiungere, kSottrarre;
+  static const QString kAggiungere, kSottrarre, kNonNumero;
+
+private:
+  bool calcolaTotale();  // false: a value was not a number and was named
 };

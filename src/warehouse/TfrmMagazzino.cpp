@@ -212,12 +212,13 @@ TfrmMagazzino::TfrmMagazzino(QWidget *owner)
 
 // Every opening starts from the current VAT rates and a new, blank article.
 void TfrmMagazzino::FormShow() {
-  const QStringList aliquote = AliquoteIva();
-  memIva01->setText(aliquote[0]);
-  memIva02->setText(aliquote[1]);
-  memIva03->setText(aliquote[2]);
-  txtPercIva->setItems(aliquote);
+  const AliquoteLette lette = LeggiAliquote();
+  memIva01->setText(lette.aliquote[0]);
+  memIva02->setText(lette.aliquote[1]);
+  memIva03->setText(lette.aliquote[2]);
+  txtPercIva->setItems(AliquoteOfferte(lette.aliquote));
   RegistryEditor::FormShow();
+  if (lette.scartate > 0) msg::warning(kAliquoteScartate);
 }
 
 void TfrmMagazzino::svuotaScheda() {

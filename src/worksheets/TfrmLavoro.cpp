@@ -304,9 +304,7 @@ bool TfrmLavoro::preparaSalvataggio() {
 void TfrmLavoro::cmdNuovoClick() {
   TArchivio file = archivio();
   const Numerazione::Proposta proposta = Numerazione::ProssimoNumero("lavoro", file);
-  if (!proposta.inizio.isEmpty()) lblInizio->setText(proposta.inizio);
-  if (proposta.esito == Numerazione::Proposta::InizioNonValido) return msg::warning(kInizioNonValido);
-  if (proposta.esito == Numerazione::Proposta::ErroreArchivio) return msg::error(ArchiveFailureMessage);
+  if (!Numerazione::Pronta(proposta, lblInizio, kInizioNonValido)) return;
 
   AzzeraScheda();
   txtNumScheda->setText(QString::number(proposta.numero));

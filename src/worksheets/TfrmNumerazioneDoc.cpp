@@ -1,8 +1,10 @@
 #include "worksheets/TfrmNumerazioneDoc.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 #include "common/IniFile.h"
+#include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "ui/FieldTable.h"
@@ -35,6 +37,14 @@ const FileSerie &Documenti() {
   return documenti;
 }
 
+std::optional<qlonglong> InizioValido(const QString &text) {
+  const QString cifre = Trim(text);
+  if (cifre.isEmpty() || cifre.size() > 18 || !SoloCifre(cifre)) return std::nullopt;
+  const qlonglong inizio = cifre.toLongLong();
+  if (inizio < 1) return std::nullopt;
+  return inizio;
+}
+
 Proposta ProssimoNumero(const QString &tag, TArchivio &archivio) { return ProssimoNumero(Documenti(), tag, archivio); }
 
 Proposta ProssimoNumero(const FileSerie &file, const QString &tag, TArchivio &archivio) {
@@ -44,14 +54,27 @@ Proposta ProssimoNumero(const FileSerie &file, const QString &tag, TArchivio &ar
   const std::optional<QString> letto = ini.TryReadString(QString::fromUtf8(serie->sezione), kChiave, {});
   if (!letto) return {};
   Proposta proposta{Proposta::InizioNonValido, Trim(*letto).isEmpty() ? QStringLiteral("1") : *letto};
-  bool intero = false;
-  const qlonglong inizio = Trim(proposta.inizio).toLongLong(&intero);
-  if (!intero) return proposta;
+  const std::optional<qlonglong> inizio = InizioValido(proposta.inizio);
+  if (!inizio) return proposta;
   if (!archivio.ApriArchivio()) return {Proposta::ErroreArchivio, proposta.inizio};
   const int count = archivio.NumeroSchede();
   archivio.ChiudiArchivio();
   if (count < 0) return {Proposta::ErroreArchivio, proposta.inizio};
-  return {Proposta::Pronta, proposta.inizio, inizio + count};
+  return {Proposta::Pronta, proposta.inizio, *inizio + count};
+}
+
+bool Pronta(const Proposta &proposta, QLabel *lblInizio, const QString &inizioNonValido) {
+  if (!proposta.inizio.isEmpty()) lblInizio->setText(proposta.inizio);
+  if (proposta.esito == Proposta::InizioNonValido) {
+    msg::warning(inizioNonValido.contains(QStringLiteral("%1")) ? inizioNonValido.arg(Trim(proposta.inizio))
+                                                                 : inizioNonValido);
+    return false;
+  }
+  if (proposta.esito == Proposta::ErroreArchivio) {
+    msg::error(ArchiveFailureMessage);
+    return false;
+  }
+  return true;
 }
 }  // namespace Numerazione
 
@@ -81,7 +104,11 @@ TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *owner, const Numerazione::FileSe
                     .capacity = 5,
                     .filter = KeyFilter::Cifre,
                     .successor = btnApplica,
-                    .fixUp = FixUpIntero("1")}});
+                    .fixUp = [](const QString &text) {
+                      // A start no series would take is never left in the field as if it were one.
+                      const QString intero = FixInteroOnExit(text, QStringLiteral("1"));
+                      return Numerazione::InizioValido(intero) ? intero : QStringLiteral("1");
+                    }}});
 
   connect(btnApplica, &QAbstractButton::clicked, this, &TfrmNumerazioneDoc::btnApplicaClick);
   connect(btnAnnulla, &QAbstractButton::clicked, this, &TfrmNumerazioneDoc::btnAnnullaClick);

@@ -5,6 +5,7 @@
 // series; this dialog is the only writer of those keys, and the editors' New reads them.
 // The invoices' numbering dialog is this one on its own settings file.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "common/Archive.h"
@@ -40,9 +41,15 @@ const FileSerie &Documenti();
 // The document series of a caller tag; null for any other tag.
 inline const Serie *PerTag(const QString &tag) { return Documenti().PerTag(tag); }
 
+// A numbering start as every series takes it: a whole number of at least 1 in digits
+// only, blanks around it allowed ("7", " 007 "); nothing for anything else ("-5", "0",
+// "+3", "2,5", "abc", more than 18 digits).
+std::optional<qlonglong> InizioValido(const QString &text);
+
 // The number an editor's New proposes for its series: the start kept in the settings
-// file (blank: "1") plus the records stored in the series' archive. Reads only: the
-// editor clears nothing before it has a number.
+// file (blank: "1") plus the records stored in the series' archive. A start that is not
+// valid gives InizioNonValido before the archive is opened. Reads only: the editor clears
+// nothing before it has a number.
 struct Proposta {
   enum Esito { Pronta, InizioNonValido, ErroreArchivio };
   Esito esito = ErroreArchivio;
@@ -52,6 +59,10 @@ struct Proposta {
 Proposta ProssimoNumero(const QString &tag, TArchivio &archivio);
 // The same for a series of another settings file.
 Proposta ProssimoNumero(const FileSerie &file, const QString &tag, TArchivio &archivio);
+// What every New does with its proposal: the start as read into `lblInizio`, then true
+// when the number is ready; otherwise the series' warning (its "%1", if it has one, the
+// start as read) or the archive message, and false: the editor clears nothing.
+bool Pronta(const Proposta &proposta, QLabel *lblInizio, const QString &inizioNonValido);
 }  // namespace Numerazione
 
 class TfrmNumerazioneDoc : public Form {

@@ -2,6 +2,7 @@
 #include "common/ClienteRecord.h"
 
 #include "CommonFixtures.h"
+#include "support/Harness.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -288,6 +289,22 @@ TEST_F(Archive, ReadOnlyArchiveIsAFailureAndKeepsItsBytes) {
   }
   EXPECT_FALSE(opened);
   EXPECT_EQ(ReadBytes(file()), before);
+}
+
+// Root may open any file for writing: a read-only archive (its owner may not write it) is
+// refused all the same, so no save or append ever lands in it, whoever runs the program.
+TEST_F(Archive, ReadOnlyArchiveIsNeverWrittenEvenByRoot) {
+  WriteArchive({"R1", "R2"});
+  const ReadOnlyFile locked(file());
+  const std::function<bool(TArchivio &)> writes[] = {
+      [](TArchivio &archive) { return archive.RiscriviScheda(1, Named("X")); },
+      [](TArchivio &archive) { return archive.AccodaScheda(Named("X")) > 0; },
+  };
+  for (const auto &write : writes) {
+    TArchivio archive(ArchivioClienti, kSize);
+    EXPECT_FALSE(archive.ApriArchivio() && write(archive));
+  }
+  EXPECT_TRUE(locked.unchanged());
 }
 
 TEST_F(Archive, AnotherCopyWaitsForTheLock) {

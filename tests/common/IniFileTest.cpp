@@ -47,6 +47,27 @@ TEST_F(Settings, ReadsLikeThePrivateProfileRoutines) {
         << c.section << " / " << c.key;
 }
 
+// One IniFile parses its file once however many keys it is asked for, so an action costs
+// one parse of a huge file; a write through it is seen by its next read.
+TEST_F(Settings, ReadingEveryKeyOfASectionParsesTheFileOnce) {
+  const QString file = path(QStringLiteral("Zizezevo_Vivirerizid.ini"));
+  QByteArray text = "[Altro]\r\nChiave 0=altro\r\n[Ditta Emittente]\r\n";
+  for (int i = 0; i < 300; ++i) text += "Chiave " + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+  WriteBytes(file, text + "[Ditta Emittente]\r\nChiave 0=second section\r\n");
+  IniFile ini(file);
+  const long long before = IniFile::parseCount();
+  for (int i = 0; i < 300; ++i)
+    EXPECT_EQ(ini.ReadString("ditta emittente", QStringLiteral("CHIAVE %1").arg(i), "-"), QString::number(i));
+  EXPECT_EQ(ini.ReadString("Ditta Emittente", "Missing", "-"), "-");
+  EXPECT_EQ(IniFile::parseCount() - before, 1);
+
+  ASSERT_TRUE(ini.WriteStrings("Ditta Emittente", {{"Chiave 7", "sette"}, {"Nuova", "n"}}));
+  EXPECT_EQ(ini.ReadString("Ditta Emittente", "Chiave 7", "-"), "sette");
+  EXPECT_EQ(ini.ReadString("Ditta Emittente", "Nuova", "-"), "n");
+  EXPECT_EQ(ini.ReadString("Ditta Emittente", "Chiave 8", "-"), "8");
+  EXPECT_EQ(IniFile::parseCount() - before, 3) << "the write's own read, then one read after it";
+}
+
 TEST_F(Settings, MissingOrUnreadableFileReadsAsTheDefault) {
   const IniFile missing(path(QStringLiteral("Numerazione.ini")));
   EXPECT_EQ(missing.ReadString("A", "B", "7"), QStringLiteral("7"));

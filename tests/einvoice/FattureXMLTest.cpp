@@ -103,6 +103,24 @@ TEST_F(FattureXMLTest, SettingsChooseTheIssuerOptionAndTheRates) {
   EXPECT_EQ(f.txtRegimeFiscaleDitta->text(), "RF02 - Contribuenti minimi");  // a chosen regime stays
 }
 
+// The settings file is parsed once when the editor opens (issuer, option and the three
+// rates) and once more when it closes (one rewrite); a value longer than a line edit would
+// keep goes back whole.
+TEST_F(FattureXMLTest, SettingsAreParsedOnceAndALongValueGoesBackWhole) {
+  const QString lunga(100000, 'x');
+  imposta("Ditta Emittente", "Denominazione Ditta", lunga);
+  imposta("Aliquote IVA", "Aliquota 1", "4,00");
+  const long long primaDiAprire = IniFile::parseCount();
+  apri();
+  EXPECT_EQ(IniFile::parseCount() - primaDiAprire, 1);
+  EXPECT_EQ(f.txtDenominazioneDitta->text(), lunga);
+  EXPECT_EQ(f.memIva01->text(), "4,00");
+  const long long primaDiChiudere = IniFile::parseCount();
+  f.close();
+  EXPECT_EQ(IniFile::parseCount() - primaDiChiudere, 1);
+  EXPECT_EQ(impostazione("Ditta Emittente", "Denominazione Ditta"), lunga);
+}
+
 TEST_F(FattureXMLTest, ClosingStoresTheTrimmedIssuerAndShowsTheMenu) {
   apri();
   f.txtDenominazioneDitta->setText("  Officina Rossi  ");
@@ -606,15 +624,19 @@ TEST_F(FattureXMLTest, NewOnAStoredInvoiceLeavesItAndTheSaveAppends) {
 
 TEST_F(FattureXMLTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeBlankingAnything) {
   apri();
-  imposta("Numerazione Fatture", "Inizio", "12a");
-  f.txtDenominazioneCliente->setText("Bianchi Srl");
-  f.lblPosizione->setText("3");
-  drive::click(f.cmdNuovo);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_TRUE(messages.shown[0].text.contains("\"12a\""));
-  EXPECT_EQ(f.txtDenominazioneCliente->text(), "Bianchi Srl");
-  EXPECT_EQ(f.lblPosizione->text(), "3");
+  for (const char *inizio : {"12a", "-5", "0"}) {
+    SCOPED_TRACE(inizio);
+    messages.shown.clear();
+    imposta("Numerazione Fatture", "Inizio", inizio);
+    f.txtDenominazioneCliente->setText("Bianchi Srl");
+    f.lblPosizione->setText("3");
+    drive::click(f.cmdNuovo);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("\"%1\"").arg(inizio)));
+    EXPECT_EQ(f.txtDenominazioneCliente->text(), "Bianchi Srl");
+    EXPECT_EQ(f.lblPosizione->text(), "3");
+  }
 }
 
 TEST_F(FattureXMLTest, NewBlanksTheInvoiceButKeepsIssuerSummaryAmountsAndLinePage) {

@@ -8,6 +8,9 @@
 #include "einvoice/TfrmAliquoteIva.h"
 #include "einvoice/TfrmNumerazioneXML.h"
 #include "registries/CallerTags.h"
+#include "salesdocs/TfrmDDT.h"
+#include "salesdocs/TfrmPreventivi.h"
+#include "warehouse/TfrmMagazzino.h"
 
 namespace {
 
@@ -60,6 +63,7 @@ TEST_F(ImpostazioniFattureTest, RatesAreShownAsEveryReaderTakesThem) {
       {Aliquote("4,00", "0,00", "21,00"), {"4,00", "10,00", "21,00"}},
       {Aliquote("", " ", "abc"), {"22,00", "10,00", "abc"}},
       {"[Aliquote IVA]\r\nAliquota 3=0,00\r\n", {"22,00", "10,00", "5,00"}},
+      {Aliquote("1E999", "-22", "\" 4,5  \""), {"1E999", "-22", " 4,5  "}},  // as stored, rate or not
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.stored.toStdString());
@@ -134,13 +138,94 @@ TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A stored text that is not a rate goes back unchanged unless the user edits it; the other
-// sections of the file stay as they were.
-TEST_F(ImpostazioniFattureTest, ApplyKeepsAnUntouchedTextAndTheRestOfTheFile) {
+// A stored text that is not a rate is shown as stored and "Applica e chiudi" names it and
+// writes nothing (a long text included, shown whole and never stored cut);
+// once the user corrects it the three rates are stored and the rest of the file stays.
+TEST_F(ImpostazioniFattureTest, ApplyRefusesAStoredTextThatIsNotARate) {
+  const QByteArray lunga(40000, '1');
+  const struct {
+    QByteArray stored;
+    const char *named;
+  } cases[] = {
+      {"abc", "abc"},     {"1E999", "1E999"},   {"-22", "-22"},
+      {",", ","},         {"22,005", "22,005"}, {"100,01", "100,01"},
+      {lunga, "11111111111111111111..."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.named);
+    messages.shown.clear();
+    const QByteArray before = "[Ditta]\r\nDenominazione=Officina\r\n[Aliquote IVA]\r\nAliquota 1=4,00\r\nAliquota 2=" +
+                              c.stored + "\r\n";
+    scriviIni(before);
+    bool open = false;
+    QString shown;
+    aliquote([&](TfrmAliquoteIva &d) {
+      shown = d.txtIva02->text();
+      drive::click(d.btnApplica);
+      open = d.isVisible();
+      drive::click(d.btnAnnulla);
+    });
+    EXPECT_EQ(shown, QString::fromLatin1(c.stored));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shownTexts(), std::vector<QString>{QString::fromUtf8(
+                                "Attenzione: l'aliquota IVA n. 2 (\"%1\") non è un numero da 0 a 100 con al massimo "
+                                "due decimali.\n\r\n\rCorreggerla prima di salvare le impostazioni (es. 22,00).")
+                                                     .arg(QString::fromLatin1(c.named))});
+    EXPECT_EQ(Bytes(ini()), before);
+  }
   scriviIni("[Ditta]\r\nDenominazione=Officina\r\n[Aliquote IVA]\r\nAliquota 1=4,00\r\nAliquota 2=abc\r\n");
-  aliquote([](TfrmAliquoteIva &d) { drive::click(d.btnApplica); });
+  aliquote([](TfrmAliquoteIva &d) {
+    digita(d.txtIva02, "21");
+    drive::click(d.btnApplica);
+  });
   EXPECT_EQ(Bytes(ini()), QByteArray("[Ditta]\r\nDenominazione=Officina\r\n[Aliquote IVA]\r\nAliquota 1=4,00\r\n"
-                                     "Aliquota 2=abc\r\nAliquota 3=5,00\r\n"));
+                                     "Aliquota 2=21,00\r\nAliquota 3=5,00\r\n"));
+}
+
+// Every editor that offers the rates (warehouse, both 50-line documents, invoice) leaves
+// out a stored text that is not a number from 0 to 100 with at most two decimals, and says
+// so once when it opens, naming the settings file.
+TEST_F(ImpostazioniFattureTest, EditorsLeaveOutStoredTextsThatAreNotRates) {
+  const struct {
+    const char *name;
+    Form *editor;
+    std::function<ComboEdit *()> list;
+  } editors[] = {
+      {"warehouse", forms().frmMagazzino, [] { return forms().frmMagazzino->txtPercIva; }},
+      {"quote", forms().frmPreventivi, [] { return forms().frmPreventivi->linea(50).txtPercIva; }},
+      {"transport document", forms().frmDDT, [] { return forms().frmDDT->linea(1).txtPercIva; }},
+      {"invoice", forms().frmFattureXML, [] { return forms().frmFattureXML->linea(7).txtPercIva; }},
+  };
+  const struct {
+    QByteArray stored;
+    QStringList offered;
+  } cases[] = {
+      {Aliquote("abc", "1E999", "-22"), {}},
+      {Aliquote(",", "10,00", "22,005"), {"10,00"}},
+      {Aliquote("4", "101", "100,00"), {"4", "100,00"}},
+      {Aliquote("4,5", "0", "100,01"), {"4,5", "0"}},
+  };
+  const QString notice = QString::fromUtf8(
+      "Attenzione: nel file delle impostazioni \"Zazaredadari_Vudazaruduz_U2V.ini\" una o più aliquote IVA non sono un "
+      "numero da 0 a 100 con al massimo due decimali e non vengono proposte.\n\r\n\rCorreggerle con \"Impostazione "
+      "aliquote IVA\" del menu delle fatture elettroniche.");
+  for (const auto &e : editors)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(e.name) + " " + c.stored.toStdString());
+      scriviIni(c.stored);
+      messages.shown.clear();
+      drive::activate(e.editor);
+      QStringList offered;
+      for (int i = 0; i < e.list()->count(); ++i) offered << e.list()->itemText(i);
+      EXPECT_EQ(offered, c.offered);
+      EXPECT_EQ(shownTexts(), std::vector<QString>{notice});
+      e.editor->hide();
+    }
+  // Rates that are all rates: no notice.
+  scriviIni(Aliquote("4,00", "10", "21,5"));
+  messages.shown.clear();
+  drive::activate(forms().frmFattureXML);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ImpostazioniFattureTest, RatesThatCannotBeStoredAreReportedAndNothingIsWritten) {

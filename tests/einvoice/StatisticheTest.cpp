@@ -99,7 +99,7 @@ TEST_F(StatisticheTest, MonthSumsRoundedToTheEuro) {
       {{{"05/03/2020", "1220,50"}, {"31/03/2020", "100,49"}}, 1321},
       {{{"05/03/2020", "100,50"}}, 101},
       {{{"05/03/2020", "100,49"}}, 100},
-      {{{"1/3/2020", "50"}, {"05/03/2019", "70"}, {"05/03/2021", "80"}, {"  05/03/2020 ", "2"}}, 2},
+      {{{"1/3/2020", "50"}, {"05/03/2019", "70"}, {"05/03/2021", "80"}, {"  05/03/2020 ", "2"}}, 52},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.marzo);
@@ -144,6 +144,22 @@ TEST_F(StatisticheTest, UnreadableTotalsAndArchive) {
   EXPECT_EQ(shownTexts(), std::vector<QString>{ArchiveFailureMessage});
   EXPECT_TRUE(s.panAvvio->isVisible());
   EXPECT_FALSE(s.panContainer->isVisible());
+}
+
+// Dates are read strictly: an impossible date or one written otherwise counts in no month
+// and is told together with the totals that are not numbers.
+TEST_F(StatisticheTest, DatesThatAreNotDatesAreLeftOutAndTold) {
+  fatture({{"31/02/2020", "100"}, {"15-03-2020", "200"}, {"3/2020", "300"}, {"", "400"}, {"29/02/2020", "1"},
+           {"5/3/2020", "10"}, {"06/03/2020", "abc"}, {"31/02/2019", "500"}});
+  apri();
+  std::vector<double> attesi(12, 0);
+  attesi[1] = 1;
+  attesi[2] = 10;
+  EXPECT_EQ(valori(), attesi);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{QString::fromUtf8(
+                              "Attenzione: 6 fatture contengono una data o un importo non validi: gli importi sono "
+                              "stati contati come zero, le date non valide escluse.")});
+  EXPECT_TRUE(s.panContainer->isVisible());
 }
 
 // Bars or pie keep the points and the series' name; the kind chosen lasts for the run.

@@ -269,6 +269,27 @@ TEST_F(ClientiTest, AnArchiveThatCannotBeOpenedGivesTheErrorAndKeepsTheScreen) {
   EXPECT_TRUE(QFileInfo(archivio()).isDir()) << "the archive is never replaced";
 }
 
+// A read-only archive (mode 0444) is not written by a save over the shown card nor by the
+// save of a new one, whoever runs the program (root included): the error box instead.
+TEST_F(ClientiTest, AReadOnlyArchiveIsNeverWritten) {
+  schede(1);
+  drive::click(editor().cmdPrimo);
+  const ReadOnlyFile locked(archivio());
+  editor().txtNome->setText("Cambiato");
+  drive::click(editor().cmdSalva);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kErroreArchivio});
+  EXPECT_EQ(editor().lblPosizione->text(), "1");
+
+  messages.shown.clear();
+  drive::click(editor().cmdNuovo);
+  editor().txtCognome->setText("Nuovo");
+  editor().txtNome->setText("Cliente");
+  drive::click(editor().cmdSalva);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kErroreArchivio});
+  EXPECT_EQ(editor().lblPosizione->text(), "");
+  EXPECT_TRUE(locked.unchanged());
+}
+
 TEST_F(ClientiTest, AFailedWriteShowsTheErrorAndNoSaveNotice) {
   schede(1);
   const QByteArray before = FileBytes(archivio());

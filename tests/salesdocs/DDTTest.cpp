@@ -165,6 +165,24 @@ TEST_F(DDTTest, NewNumbersFromTheTransportStartPlusTheStoredDocuments) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// A start that is not a whole number of at least 1 is named before anything is cleared.
+TEST_F(DDTTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
+  apri();
+  for (const char *inizio : {"-5", "0", "2,5"}) {
+    SCOPED_TRACE(inizio);
+    messages.shown.clear();
+    imposta("Zizezevo_Vivirerizid.ini", "Numerazione Documenti di Trasporto", "Inizio", inizio);
+    c("txtCausale")->setText("Vendita");
+    drive::click(f.cmdNuovo);
+    EXPECT_EQ(shownTexts(), std::vector<QString>{QString::fromUtf8(
+                                "Attenzione: l'inizio della numerazione indicato nelle impostazioni (\"%1\") non è un "
+                                "numero intero.\n\r\n\rCorreggerlo con il pulsante della numerazione prima di creare "
+                                "un nuovo documento.")
+                                                     .arg(inizio)});
+    EXPECT_EQ(c("txtCausale")->text(), "Vendita");
+  }
+}
+
 // One seller for both 50-line editors: what one writes on closing the other reads when
 // next shown; the rates are only read.
 TEST_F(DDTTest, SellerDataTypedHereAppearInTheQuoteEditorAtItsNextShow) {

@@ -62,7 +62,8 @@ TEST_F(PreventiviTest, NewNumbersFromTheStartPlusTheStoredQuotes) {
     int count;
     const char *number;
   };
-  const Case cases[] = {{nullptr, 0, "1"}, {"100", 7, "107"}, {"0", 0, "0"}, {"  ", 2, "3"}};
+  // A start of "0" is no start: the refusal test below has it.
+  const Case cases[] = {{nullptr, 0, "1"}, {"100", 7, "107"}, {"  ", 2, "3"}};
   apri();
   for (const Case &k : cases) {
     SCOPED_TRACE(k.number);
@@ -88,13 +89,17 @@ TEST_F(PreventiviTest, NewNumbersFromTheStartPlusTheStoredQuotes) {
 
 TEST_F(PreventiviTest, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
   apri();
-  imposta("Zizezevo_Vivirerizid.ini", "Numerazione Preventivi", "Inizio", "1,5");
-  c("txtCognome")->setText("Bianchi");
-  drive::click(f.cmdNuovo);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_TRUE(messages.shown[0].text.contains("\"1,5\""));
-  EXPECT_EQ(c("txtCognome")->text(), "Bianchi");
+  for (const char *inizio : {"1,5", "-5", "0"}) {
+    SCOPED_TRACE(inizio);
+    messages.shown.clear();
+    imposta("Zizezevo_Vivirerizid.ini", "Numerazione Preventivi", "Inizio", inizio);
+    c("txtCognome")->setText("Bianchi");
+    drive::click(f.cmdNuovo);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("\"%1\"").arg(inizio)));
+    EXPECT_EQ(c("txtCognome")->text(), "Bianchi");
+  }
 }
 
 TEST_F(PreventiviTest, SaveChecksTheNineFieldsInOrderAndShowsWhereTheFirstIsMissing) {

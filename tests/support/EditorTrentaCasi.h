@@ -119,18 +119,23 @@ TYPED_TEST_P(EditorTrentaCasi, NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTh
   EXPECT_TRUE(this->messages.shown.empty());
 }
 
+// A start must be a whole number of at least 1: "-5" and "0" are refused like any text.
 TYPED_TEST_P(EditorTrentaCasi, NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything) {
   auto &f = this->f;
   this->apri();
-  this->imposta(TypeParam::sezioneNumerazione, "Inizio", TypeParam::inizioErrato);
-  f.txtCliente->setText("Bianchi");
-  f.txtNumFatt->setText("4");
-  drive::click(f.cmdNuovo);
-  ASSERT_EQ(this->messages.shown.size(), 1u);
-  EXPECT_EQ(this->messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_EQ(this->messages.shown[0].text, TypeParam::inizioNonValido().arg(TypeParam::inizioErrato));
-  EXPECT_EQ(f.txtCliente->text(), "Bianchi");
-  EXPECT_EQ(f.txtNumFatt->text(), "4");
+  for (const char *inizio : {TypeParam::inizioErrato, "-5", "0", "+3"}) {
+    SCOPED_TRACE(inizio);
+    this->messages.shown.clear();
+    this->imposta(TypeParam::sezioneNumerazione, "Inizio", inizio);
+    f.txtCliente->setText("Bianchi");
+    f.txtNumFatt->setText("4");
+    drive::click(f.cmdNuovo);
+    ASSERT_EQ(this->messages.shown.size(), 1u);
+    EXPECT_EQ(this->messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(this->messages.shown[0].text, TypeParam::inizioNonValido().arg(inizio));
+    EXPECT_EQ(f.txtCliente->text(), "Bianchi");
+    EXPECT_EQ(f.txtNumFatt->text(), "4");
+  }
 }
 
 // The computation runs on every click, also when a check then refuses the save; the

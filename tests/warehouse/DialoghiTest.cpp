@@ -46,10 +46,11 @@ TEST_F(DialoghiTest, StockDialogFieldsAndCancel) {
   f.txtGiacenza->setText("ab");
   f.txtValore->setText("9,00");
   modal.script<TfrmGiacenza>([&](TfrmGiacenza &d) {
-    drive::click(d.btnTotale);  // a stock that is not a number turns all three to 0
-    EXPECT_EQ(d.txtGiacenza->text(), "0");
+    drive::click(d.btnTotale);  // a stock that is not a number is named and kept
+    EXPECT_EQ(d.txtGiacenza->text(), "ab");
     EXPECT_EQ(d.txtAggiunta->text(), "0");
-    EXPECT_EQ(d.txtTotale->text(), "0");
+    EXPECT_EQ(d.txtTotale->text(), "ab");
+    EXPECT_EQ(messages.shown.size(), 1u);
     drive::focus(d.txtAggiunta);
     drive::paste(d.txtAggiunta, "12,7");
     EXPECT_EQ(d.txtAggiunta->text(), "0") << "digits only: a paste holding a comma is refused";
@@ -68,6 +69,45 @@ TEST_F(DialoghiTest, StockDialogFieldsAndCancel) {
   drive::click(f.btnAggiungi);
   EXPECT_EQ(f.txtGiacenza->text(), "ab");
   EXPECT_EQ(f.txtValore->text(), "9,00");  // the value is not recomputed by the dialog
+}
+
+// A stock or quantity that is not a number stops "Calcola totale" and "Applica e chiudi"
+// with a warning naming its field: the typed quantity stays, and nothing reaches the editor.
+TEST_F(DialoghiTest, StockDialogNamesAValueThatIsNotANumberAndWritesNothing) {
+  const struct {
+    const char *stock, *quantity, *field;
+  } cases[] = {
+      {"abc", "5", "Giacenza attuale"},
+      {"1E999", "5", "Giacenza attuale"},
+      {"10", "1,5E", "Quantità da aggiungere"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stock);
+    messages.shown.clear();
+    f.txtGiacenza->setText(c.stock);
+    QString quantityAfter, totalAfter;
+    bool openAfterApply = false;
+    modal.script<TfrmGiacenza>([&](TfrmGiacenza &d) {
+      drive::focus(d.txtGiacenza);  // where the dialog opens: leaving it must not turn the stock into 0
+      d.txtAggiunta->setText(c.quantity);
+      drive::click(d.btnTotale);
+      drive::click(d.btnAggiorna);
+      quantityAfter = d.txtAggiunta->text();
+      totalAfter = d.txtTotale->text();
+      openAfterApply = d.isVisible();
+      drive::click(d.btnChiudi);
+    });
+    drive::click(f.btnAggiungi);
+    const QString warning = QString::fromUtf8("Attenzione: il valore del campo \"%1\" non è un numero valido.\r\n\r\n"
+                                              "Correggerlo prima di calcolare la nuova giacenza.")
+                                .arg(QString::fromUtf8(c.field));
+    EXPECT_EQ(shownTexts(), (std::vector<QString>{warning, warning}));
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(quantityAfter, c.quantity);
+    EXPECT_EQ(totalAfter, c.stock);
+    EXPECT_TRUE(openAfterApply);
+    EXPECT_EQ(f.txtGiacenza->text(), c.stock);
+  }
 }
 
 TEST_F(DialoghiTest, TyreDialogWritesAllSixValuesBackOnlyWhenApplied) {

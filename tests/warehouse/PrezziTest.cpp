@@ -5,6 +5,7 @@
 #include "common/ArticoloRecord.h"
 #include "common/CommonFixtures.h"
 #include "common/IniFile.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -85,15 +86,15 @@ TEST(ValoreArticolo, CalcolaValoreIsCostTimesStockInCents) {
 class AliquoteTest : public ProgramFolderTest {};
 
 TEST_F(AliquoteTest, MissingBlankOrZeroRatesTakeTheirDefaults) {
-  EXPECT_EQ(AliquoteIva(), (QStringList{"22,00", "10,00", "5,00"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"22,00", "10,00", "5,00"}));
   IniFile ini(path(kFileAliquote));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 1", "4,00"));
-  EXPECT_EQ(AliquoteIva(), (QStringList{"4,00", "10,00", "5,00"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"4,00", "10,00", "5,00"}));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 2", " 0,00 "));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 3", "   "));
-  EXPECT_EQ(AliquoteIva(), (QStringList{"4,00", "10,00", "5,00"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"4,00", "10,00", "5,00"}));
   ASSERT_TRUE(ini.WriteString("Aliquote IVA", "Aliquota 3", "21,50"));
-  EXPECT_EQ(AliquoteIva(), (QStringList{"4,00", "10,00", "21,50"}));
+  EXPECT_EQ(LeggiAliquote().aliquote, (QStringList{"4,00", "10,00", "21,50"}));
 }
 
 // The stock left is the decimal difference a person computes: never rounded (a stock the
@@ -176,6 +177,14 @@ TEST_F(ScaricoTest, WritesNothingWhenNumbersCannotBeReadOrThePositionIsMissing) 
   EXPECT_EQ(ScaricaGiacenza(2, 1), EsitoScarico::NumeriNonValidi);
   EXPECT_EQ(ScaricaGiacenza(3, 1), EsitoScarico::ErroreArchivio);
   EXPECT_EQ(ReadBytes(path(ArchivioMagazzino)), prima);
+}
+
+// A read-only warehouse archive is an archive failure for root too: nothing is discharged.
+TEST_F(ScaricoTest, WritesNothingIntoAReadOnlyArchive) {
+  scrivi({articolo("A", "1", "5")});
+  const ReadOnlyFile locked(path(ArchivioMagazzino));
+  EXPECT_EQ(ScaricaGiacenza(1, 1), EsitoScarico::ErroreArchivio);
+  EXPECT_TRUE(locked.unchanged());
 }
 
 // A stock or value that would not fit its field whole is a failed discharge: cutting it

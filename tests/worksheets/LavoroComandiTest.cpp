@@ -147,18 +147,22 @@ TEST_F(LavoroTest, NewSheetIsNumberedFromTheStartAndTheCount) {
 }
 
 TEST_F(LavoroTest, NewSheetWithAStartThatIsNoWholeNumberChangesNothing) {
-  QFile ini(programFile("Zizezevo_Vivirerizid.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write("[Numerazione Schede Lavoro]\r\nInizio=abc\r\n");
-  ini.close();
-  f.txtNumScheda->setText("5");
-  f.txtMarca->setText("Fiat");
-  f.lblPosizione->setText("2");
-  drive::click(f.cmdNuovo);
-  EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmLavoro::kInizioNonValido});
-  EXPECT_EQ(f.txtNumScheda->text(), "5");
-  EXPECT_EQ(f.txtMarca->text(), "Fiat");
-  EXPECT_EQ(f.lblPosizione->text(), "2");
+  for (const char *inizio : {"abc", "-5", "0"}) {
+    SCOPED_TRACE(inizio);
+    messages.shown.clear();
+    QFile ini(programFile("Zizezevo_Vivirerizid.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Numerazione Schede Lavoro]\r\nInizio=" + QByteArray(inizio) + "\r\n");
+    ini.close();
+    f.txtNumScheda->setText("5");
+    f.txtMarca->setText("Fiat");
+    f.lblPosizione->setText("2");
+    drive::click(f.cmdNuovo);
+    EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmLavoro::kInizioNonValido});
+    EXPECT_EQ(f.txtNumScheda->text(), "5");
+    EXPECT_EQ(f.txtMarca->text(), "Fiat");
+    EXPECT_EQ(f.lblPosizione->text(), "2");
+  }
 }
 
 TEST_F(LavoroTest, ShowingTheEditorGivesABlankSheet) {

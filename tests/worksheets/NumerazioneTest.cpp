@@ -93,6 +93,7 @@ TEST_F(NumerazioneTest, StoredValueIsShownAsReadAndWrittenNormalised) {
       {"00042", "00042", "42"}, {"1234567", "1234567", "1234567"}, {" 15 ", "15", "15"},
       {"2,5", "2,5", "3"},      {"2,4", "2,4", "2"},               {",", ",", "1"},
       {"3,", "3,", "3"},        {"abc", "abc", "1"},               {"", "1", "1"},
+      {"-5", "-5", "1"},        {"0", "0", "1"},                   {"0,4", "0,4", "1"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.stored);
@@ -101,6 +102,19 @@ TEST_F(NumerazioneTest, StoredValueIsShownAsReadAndWrittenNormalised) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(QString(FileBytes(ini())), "[Numerazione Schede Lavoro]\r\nInizio=" + QString(c.written) + "\r\n");
   }
+}
+
+// The one rule of every series' start: a whole number of at least 1, in digits only.
+TEST(InizioNumerazione, AWholeNumberOfAtLeastOne) {
+  const struct {
+    const char *text;
+    std::optional<qlonglong> start;
+  } cases[] = {
+      {"1", 1},           {" 007 ", 7},         {"99999", 99999},  {"123456789012345678", 123456789012345678LL},
+      {"0", {}},          {"-5", {}},           {"+3", {}},        {"2,5", {}},
+      {"1E3", {}},        {"", {}},             {"abc", {}},       {"1234567890123456789", {}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(Numerazione::InizioValido(QString::fromLatin1(c.text)), c.start) << c.text;
 }
 
 TEST_F(NumerazioneTest, OnlyFiveDigitsCanBeTypedAndEnterGoesToApply) {
