@@ -25,13 +25,12 @@ const QColor kMandorla(0xFFFFEBCD);  // blanched almond
 const QColor kPelle(0xFFF1C27D), kTuta(0xFF2F4F6F), kCamicia(0xFF8FB3D9);
 
 // A picture of the menu, drawn on a light ground.
-QPixmap Disegno(QSize size, const std::function<void(QPainter &)> &draw) {
-  QPixmap pixmap(size);
-  pixmap.fill(QColor(0xFFF4F8FC));
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  draw(painter);
-  return pixmap;
+Picture Disegno(const QString &name, QSize size, const std::function<void(QPainter &)> &draw) {
+  return Picture(QStringLiteral("menuPreventivi|") + name, size, [draw](QPainter &painter, QSize size) {
+    painter.fillRect(QRect(QPoint(0, 0), size), QColor(0xFFF4F8FC));
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+  });
 }
 
 // A person seen from the front, standing at `base` (the middle of the feet), `height` tall.
@@ -61,8 +60,8 @@ void Documento(QPainter &p, const QRectF &board) {
 }
 
 // A man in thought: a head leaning on its hand, with a thought bubble.
-QPixmap Pensieroso(QSize size) {
-  return Disegno(size, [](QPainter &p) {
+Picture Pensieroso(QSize size) {
+  return Disegno(QStringLiteral("pensieroso"), size, [](QPainter &p) {
     Persona(p, {30, 68}, 58, kCamicia);
     p.setBrush(kPelle);
     p.drawEllipse(QPointF(38, 26), 4, 4);  // the hand under the chin
@@ -81,8 +80,8 @@ QPixmap Pensieroso(QSize size) {
 }
 
 // A hand signing a document on a clipboard.
-QPixmap Firma(QSize size) {
-  return Disegno(size, [](QPainter &p) {
+Picture Firma(QSize size) {
+  return Disegno(QStringLiteral("firma"), size, [](QPainter &p) {
     Documento(p, QRectF(20, 6, 46, 60));
     p.setPen(QPen(kTuta, 1.5));
     QPainterPath firma(QPointF(34, 54));
@@ -98,8 +97,8 @@ QPixmap Firma(QSize size) {
 }
 
 // In the workshop a mechanic shows a document on a clipboard to a customer.
-QPixmap Officina(QSize size) {
-  return Disegno(size, [size](QPainter &p) {
+Picture Officina(QSize size) {
+  return Disegno(QStringLiteral("officina"), size, [size](QPainter &p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFFD6DEE6));
     p.drawRect(QRectF(0, size.height() - 30, size.width(), 30));  // the floor
@@ -116,31 +115,29 @@ QPixmap Officina(QSize size) {
 }
 
 // A dark pill-shaped face with a blue light and its word.
-QPixmap Pillola(const QString &word, QSize size) {
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF face = QRectF(pixmap.rect()).adjusted(2, 8, -2, -8);
-  QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-  gradient.setColorAt(0, QColor(0xFF4A4F57));
-  gradient.setColorAt(1, QColor(0xFF15181C));
-  p.setPen(QPen(QColor(0xFF0B0C0E), 1));
-  p.setBrush(gradient);
-  p.drawRoundedRect(face, face.height() / 2, face.height() / 2);
-  QRadialGradient light(QPointF(face.left() + face.height() / 2, face.center().y()), face.height() / 4);
-  light.setColorAt(0, QColor(0xFFBFE6FF));
-  light.setColorAt(1, QColor(0xFF1E90FF));
-  p.setPen(Qt::NoPen);
-  p.setBrush(light);
-  p.drawEllipse(QPointF(face.left() + face.height() / 2, face.center().y()), face.height() / 4, face.height() / 4);
-  QFont font(QStringLiteral("Verdana"));
-  font.setPixelSize(18);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(face.adjusted(face.height() * 0.8, 0, 0, 0), Qt::AlignCenter, word);
-  return pixmap;
+Picture Pillola(const QString &word, QSize size) {
+  return Picture(QStringLiteral("pillola|") + word, size, [word](QPainter &p, QSize size) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(QRect(QPoint(0, 0), size)).adjusted(2, 8, -2, -8);
+    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
+    gradient.setColorAt(0, QColor(0xFF4A4F57));
+    gradient.setColorAt(1, QColor(0xFF15181C));
+    p.setPen(QPen(QColor(0xFF0B0C0E), 1));
+    p.setBrush(gradient);
+    p.drawRoundedRect(face, face.height() / 2, face.height() / 2);
+    QRadialGradient light(QPointF(face.left() + face.height() / 2, face.center().y()), face.height() / 4);
+    light.setColorAt(0, QColor(0xFFBFE6FF));
+    light.setColorAt(1, QColor(0xFF1E90FF));
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawEllipse(QPointF(face.left() + face.height() / 2, face.center().y()), face.height() / 4, face.height() / 4);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(18);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(face.adjusted(face.height() * 0.8, 0, 0, 0), Qt::AlignCenter, word);
+  });
 }
 
 QFrame *Riquadro(QWidget *parent, const char *name, const QRect &box, const QString &style) {
