@@ -312,7 +312,7 @@ TEST_F(MenuPreventiviTest, ThePanelHoldsTheTitleTheSelectionAreaAndTheBottomBand
   // The pictures are drawn: each fills its place and is no blank.
   for (const char *name : {"icoIcona01", "icoTitolo", "icoIcona02", "icoCasa"}) {
     SCOPED_TRACE(name);
-    const QImage image = menu.panContainer->findChild<QLabel *>(name)->pixmap().toImage();
+    const QImage image = menu.panContainer->findChild<QLabel *>(name)->grab().toImage();
     EXPECT_EQ(image.size(), menu.panContainer->findChild<QWidget *>(name)->size());
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 2)

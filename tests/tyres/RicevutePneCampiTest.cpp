@@ -36,10 +36,10 @@ TEST_F(RicevutePneCampiTest, TheLabelColumnsAreHeadedByTheirPictograms) {
       SCOPED_TRACE(nomi[k]);
       const QList<QLabel *> trovati = pagina->findChildren<QLabel *>(nomi[k]);
       ASSERT_EQ(trovati.size(), 1);
-      const QLabel *picture = trovati.front();
+      QLabel *picture = trovati.front();
       EXPECT_EQ(picture->geometry(), QRect(campi[k]->x(), 42, 40, 19));
       EXPECT_TRUE(picture->text().isEmpty());
-      const QImage image = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage image = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
       ASSERT_EQ(image.size(), QSize(40, 19));
       EXPECT_EQ(image.pixelColor(0, 0), QColor(0xFF00008B));
       int bianchi = 0;

@@ -84,7 +84,7 @@ std::vector<int> LetteredSideColumns(const QImage &image) {
   return columns;
 }
 
-TEST(PicturesTest, WordsStandWholeInsideTheirPicture) {
+TEST_F(PicturesTest, WordsStandWholeInsideTheirPicture) {
   const struct {
     const char *what;
     std::function<Picture()> draw;
