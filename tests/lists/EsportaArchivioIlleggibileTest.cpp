@@ -4,7 +4,6 @@
 #include <QDir>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 #include "app/Forms.h"
 #include "common/Archive.h"
@@ -66,9 +65,7 @@ protected:
 };
 
 TEST_F(EsportaArchivioIlleggibileTest, EveryExportShowsTheArchiveMessageNoRowsAndExportsNothing) {
-  const bool root = geteuid() == 0;
   for (const Guasto guasto : {Guasto::Cartella, Guasto::SolaLettura, Guasto::InUsoAltrove}) {
-    if (guasto == Guasto::SolaLettura && root) continue;  // root may write a read-only file
     for (const Esportazione &e : kEsportazioni) {
       SCOPED_TRACE(std::string(e.dialog) + " guasto " + std::to_string(int(guasto)));
       messages.shown.clear();
