@@ -1,8 +1,9 @@
 #pragma once
 // The base of every article picker of the documents: a find dialog over Magazzino.pro
-// whose clicked row chooses an article; "Importa articolo senza aggiornare giacenza"
-// copies it into the caller's line, "Importa articolo e aggiorna giacenza" first takes
-// the quantity out of its stock (ScaricaGiacenza, by record position) and then copies it.
+// whose selected row (clicked, found with "Trova" or reached by the keys) chooses an
+// article; "Importa articolo senza aggiornare giacenza" copies it into the caller's line,
+// "Importa articolo e aggiorna giacenza" first takes the quantity out of its stock
+// (ScaricaGiacenza, by record position) and then copies it.
 // A concrete picker is its caption and its targets: for each caller tag, the controls of
 // the line that receive the article's fields.
 #include <optional>
