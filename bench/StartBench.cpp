@@ -1,8 +1,7 @@
-// Program start. In process: every global form created, against a bare Qt window created
+// Program start. In process: every global form built, against a bare Qt window created
 // and shown. As a process (velmora_start_probe): from the start of the process to its
 // window exposed, the program against a bare Qt window in the same run, and the resident
-// memory once every form exists. Runs on the offscreen platform unless another one is
-// asked for.
+// memory then. Runs on the offscreen platform unless another one is asked for.
 #include "BenchApplication.h"
 #include "app/Forms.h"
 #include "app/TfrmPassword.h"
@@ -25,7 +24,8 @@ void StartWithEveryForm(benchmark::State &state) {
   ProgramFolder::setForTests(folder.path());
   for (auto _ : state) {
     Forms globalForms;
-    forms().frmPassword->show();
+    globalForms.buildEvery();
+    globalForms.frmPassword->show();
     QApplication::processEvents();
   }
 }
@@ -39,10 +39,10 @@ void BareWindow(benchmark::State &state) {
   }
 }
 
-// One start of the probe: milliseconds to the window exposed and to every form created,
-// and the resident megabytes then.
+// One start of the probe: milliseconds to the window exposed, and the resident megabytes
+// then.
 struct ProcessStart {
-  double mappedMs = 0, readyMs = 0, residentMb = 0;
+  double mappedMs = 0, residentMb = 0;
 };
 
 QByteArray awaitLine(QProcess &probe, const QByteArray &prefix) {
@@ -67,7 +67,6 @@ ProcessStart StartProbe(const char *mode) {
   awaitLine(probe, "mapped");
   start.mappedMs = double(clock.nsecsElapsed()) / 1e6;
   const QByteArray ready = awaitLine(probe, "ready");
-  start.readyMs = double(clock.nsecsElapsed()) / 1e6;
   start.residentMb = ready.mid(6).toDouble() / 1024;
   probe.waitForFinished(30000);
   return start;
@@ -82,7 +81,7 @@ double Median(std::vector<double> values) {
 // the same load; the time of an iteration is the program's time to its window.
 void AgainstBareWindowProcess(benchmark::State &state, const char *mode) {
   Application();
-  std::vector<double> bare, mapped, ready, resident, bareResident;
+  std::vector<double> bare, mapped, resident, bareResident;
   for (auto _ : state) {
     const ProcessStart window = StartProbe("bare");
     const ProcessStart program = StartProbe(mode);
@@ -90,20 +89,18 @@ void AgainstBareWindowProcess(benchmark::State &state, const char *mode) {
     bare.push_back(window.mappedMs);
     bareResident.push_back(window.residentMb);
     mapped.push_back(program.mappedMs);
-    ready.push_back(program.readyMs);
     resident.push_back(program.residentMb);
   }
   state.counters["median_ms"] = Median(mapped);
   state.counters["bare_ms"] = Median(bare);
   state.counters["x_bare_window"] = Median(mapped) / Median(bare);
-  state.counters["every_form_ms"] = Median(ready);
   state.counters["resident_MB"] = Median(resident);
   state.counters["bare_resident_MB"] = Median(bareResident);
 }
 
-// The program's start: the login window, then the other forms while it waits.
+// The program's start: the login window alone, the other forms built on first use.
 void StartToLoginWindow(benchmark::State &state) { AgainstBareWindowProcess(state, "velmora"); }
-// Every form created before the login window is shown, for comparison.
+// Every form built before the login window is shown, for comparison.
 void StartEveryFormFirst(benchmark::State &state) { AgainstBareWindowProcess(state, "every-first"); }
 
 }  // namespace

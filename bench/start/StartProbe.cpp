@@ -1,18 +1,14 @@
 // The program's start as a child process of the start benchmark. Modes:
-//   velmora      as the executable starts: the login form first, the other forms while it waits
-//   every-first  every form created before the login form is shown (the start as it was)
+//   velmora      as the executable starts: the login form alone (the others are built on first use)
+//   every-first  every form built before the login form is shown, for comparison
 //   bare         a bare Qt window
 // The second argument is the program folder. The probe prints "mapped" when its first
-// window is exposed, then "ready <resident kB>" once every form exists, and ends.
+// window is exposed, then "ready <resident kB>", and ends.
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <optional>
 
 #include "app/Forms.h"
 #include "app/TfrmPassword.h"
@@ -35,34 +31,24 @@ void say(const QByteArray &line) {
   std::fflush(stdout);
 }
 
-// Tells the first exposed window, then waits until `ready` holds to tell the memory.
+// Tells the first exposed window and the resident memory then, and ends the run.
 class Watch : public QObject {
-public:
-  explicit Watch(std::function<bool()> ready) : ready_(std::move(ready)) {
-    poll_.setInterval(5);
-    connect(&poll_, &QTimer::timeout, this, [this] {
-      if (!ready_()) return;
-      poll_.stop();
-      say("ready " + QByteArray::number(residentKb()));
-      QCoreApplication::quit();
-    });
-  }
-
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::Expose && !poll_.isActive()) {
+    if (event->type() == QEvent::Expose && !told_) {
       auto *window = qobject_cast<QWindow *>(watched);
       if (window && window->isExposed()) {
+        told_ = true;
         say("mapped");
-        poll_.start();
+        say("ready " + QByteArray::number(residentKb()));
+        QCoreApplication::quit();
       }
     }
     return false;
   }
 
 private:
-  std::function<bool()> ready_;
-  QTimer poll_;
+  bool told_ = false;
 };
 
 }  // namespace
@@ -72,7 +58,7 @@ int main(int argc, char **argv) {
   if (argc > 2) ProgramFolder::setForTests(QString::fromLocal8Bit(argv[2]));
   if (mode == "bare") {
     QApplication app(argc, argv);
-    Watch watch([] { return true; });
+    Watch watch;
     app.installEventFilter(&watch);
     QWidget window;
     window.show();
@@ -83,14 +69,11 @@ int main(int argc, char **argv) {
     return 2;
   }
   Application app(argc, argv);
-  std::optional<Forms> globalInstances;
-  if (mode == "velmora")
-    globalInstances.emplace(Forms::LoginFirst{});
-  else
-    globalInstances.emplace();
-  Watch watch([&] { return globalInstances->complete(); });
+  Forms globalInstances;
+  if (mode == "every-first") globalInstances.buildEvery();
+  Watch watch;
   app.installEventFilter(&watch);
-  globalInstances->frmPassword->show();
+  globalInstances.frmPassword->show();
   app.exec();
   return 0;
 }

@@ -1,10 +1,6 @@
 #include "app/Forms.h"
 
-#include <QEvent>
 #include <QLocale>
-#include <QTimer>
-#include <iterator>
-#include <memory>
 #include <vector>
 
 #include "app/CheckDialogs.h"
@@ -90,97 +86,60 @@
 
 namespace {
 Forms *current = nullptr;
-std::vector<QWidget *> creationOrder;
+// The forms built, in the order they were built, to free them in reverse.
+std::vector<QWidget *> builtOrder;
 
-// One step per form, in the order of VELMORA_FORMS.
-using Step = void (*)(Forms &);
-const Step kSteps[] = {
-#define VELMORA_CREATE_FORM(Class, name) \
-  [](Forms &f) {                         \
-    f.name = new Class();                \
-    f.name->setObjectName(#name);        \
-    creationOrder.push_back(f.name);     \
-  },
-    VELMORA_FORMS(VELMORA_CREATE_FORM)
-#undef VELMORA_CREATE_FORM
-};
-constexpr std::size_t kFormCount = std::size(kSteps);
-std::size_t created = 0;
-bool creating = false;  // a form's constructor is running: forms() gives what exists
+// Creates a form; a form whose construction reaches itself through forms() is a fault of
+// the program, caught at once rather than recursing.
+template <class Class>
+Class *Build(const char *name) {
+  static bool building = false;
+  if (building) qFatal("The form %s reaches itself while it is built", name);
+  building = true;
+  auto *form = new Class();
+  building = false;
+  form->setObjectName(QLatin1String(name));
+  builtOrder.push_back(form);
+  return form;
+}
+}  // namespace
 
-void createNext() {
-  creating = true;
-  kSteps[created++](*current);
-  creating = false;
+template <class Class>
+Class *FormSlot<Class>::get() {
+  if (!form_) form_ = Build<Class>(name_);
+  return form_;
 }
 
-// Creates the forms after the login form, one per turn of the event loop, from the
-// login window's first paint: the window appears first, and keys typed into it are
-// handled between two forms.
-class CreationInBackground : public QObject {
-public:
-  explicit CreationInBackground(QWidget *login) : login_(login) {
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (!creating && created < kFormCount) createNext();
-      if (created == kFormCount) timer_.stop();
-    });
-    login_->installEventFilter(this);
-  }
+#define VELMORA_INSTANTIATE_SLOT(Class, name) template class FormSlot<Class>;
+VELMORA_FORMS(VELMORA_INSTANTIATE_SLOT)
+#undef VELMORA_INSTANTIATE_SLOT
 
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Paint) {
-      login_->removeEventFilter(this);
-      timer_.start();
-    }
-    return false;
-  }
-
-private:
-  QWidget *login_;
-  QTimer timer_;
-};
-std::unique_ptr<CreationInBackground> background;
-
-void begin(Forms *forms) {
+Forms::Forms() {
   Q_ASSERT(!current);
-  current = forms;
-  created = 0;
+  current = this;
   // Dates and numbers that Qt itself shows follow the program's formats (dd/mm/yyyy,
   // decimal comma) before the first form appears.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
-}  // namespace
-
-Forms::Forms() {
-  begin(this);
-  completeNow();
-}
-
-Forms::Forms(LoginFirst) {
-  begin(this);
-  createNext();
-  background = std::make_unique<CreationInBackground>(creationOrder.front());
-}
 
 Forms::~Forms() {
-  background.reset();
-  while (!creationOrder.empty()) {
-    delete creationOrder.back();
-    creationOrder.pop_back();
+  // Taken from the list before it is freed: a form's destructor that reaches a form not
+  // built yet adds it at the end, and it is freed in turn.
+  while (!builtOrder.empty()) {
+    QWidget *last = builtOrder.back();
+    builtOrder.pop_back();
+    delete last;
   }
   current = nullptr;
 }
 
-bool Forms::complete() const { return created == kFormCount; }
-
-void Forms::completeNow() {
-  while (!complete()) createNext();
+void Forms::buildEvery() {
+#define VELMORA_BUILD_FORM(Class, name) name.get();
+  VELMORA_FORMS(VELMORA_BUILD_FORM)
+#undef VELMORA_BUILD_FORM
 }
 
 Forms &forms() {
   Q_ASSERT(current);
-  if (!creating && !current->complete()) current->completeNow();
   return *current;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The global instances of the forms: one of each, created at start in this order
-// (the login form first: it is the main form; the main menu second) and alive until
-// the program ends. Every form reaches every other through forms().frmName.
+// The global instances of the forms: one of each, built on first use and alive until
+// the program ends. Every form reaches every other through forms().frmName, which builds
+// it the first time it is reached. The list's order is the program's order of forms
+// (the login form first, the main menu second).
 // A new form is one line of this list (and the include of its header in Forms.cpp).
 #define VELMORA_FORMS(X)                    \
   X(TfrmPassword, frmPassword)              \
@@ -140,32 +141,43 @@
 VELMORA_FORMS(VELMORA_DECLARE_FORM)
 #undef VELMORA_DECLARE_FORM
 
+// One global form, built the first time it is reached (through ->, * or as a pointer)
+// and then kept. Its members are defined in Forms.cpp, where every form class is known.
+template <class Class>
+class FormSlot {
+public:
+  explicit FormSlot(const char *name) : name_(name) {}
+  FormSlot(const FormSlot &) = delete;
+  FormSlot &operator=(const FormSlot &) = delete;
+
+  Class *get();
+  Class *operator->() { return get(); }
+  Class &operator*() { return *get(); }
+  operator Class *() { return get(); }
+  // Whether the form has been built; asking builds nothing.
+  bool built() const { return form_ != nullptr; }
+
+private:
+  const char *name_;
+  Class *form_ = nullptr;
+};
+
 class Forms {
 public:
-#define VELMORA_FORM_MEMBER(Class, name) Class *name = nullptr;
+#define VELMORA_FORM_MEMBER(Class, name) FormSlot<Class> name{#name};
   VELMORA_FORMS(VELMORA_FORM_MEMBER)
 #undef VELMORA_FORM_MEMBER
 
-  // Creates every form in order and makes them the global instances; the destructor
-  // frees them in reverse order. One Forms exists at a time (one per test).
+  // Makes these the global instances, none built yet; the destructor frees the forms
+  // built, in reverse order of building. One Forms exists at a time (one per test).
   Forms();
-  // The program's start: creates the login form alone. Once the login window has been
-  // painted, the other forms follow in order, one per turn of the event loop, so the
-  // person can type while they are made; the first forms() call creates at once those
-  // still missing.
-  struct LoginFirst {};
-  explicit Forms(LoginFirst);
   ~Forms();
   Forms(const Forms &) = delete;
   Forms &operator=(const Forms &) = delete;
 
-  // Every form has been created.
-  bool complete() const;
-  // Creates, in order, every form not created yet.
-  void completeNow();
+  // Builds, in the list's order, every form not built yet.
+  void buildEvery();
 };
 
-// The global instances; valid while a Forms exists. Every form exists when it returns:
-// a start that is still creating them finishes first (the login form reaching the main
-// menu never finds a form missing).
+// The global instances; valid while a Forms exists.
 Forms &forms();

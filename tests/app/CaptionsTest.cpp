@@ -60,6 +60,7 @@ std::optional<Cut> Caption(QWidget *control) {
 class CaptionsTest : public AppTest {};
 
 TEST_F(CaptionsTest, NoOneLineCaptionOfAGlobalFormIsWiderThanItsControl) {
+  globalInstances->buildEvery();
   int formsSeen = 0;
   for (QWidget *window : QApplication::topLevelWidgets()) {
     if (!qobject_cast<Form *>(window)) continue;

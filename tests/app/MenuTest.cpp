@@ -23,7 +23,14 @@ protected:
       if (window->isVisible()) windows.push_back(window);
     return windows;
   }
-  // The global instance of that name, or nothing while the program has no such form.
+  // Whether the program has a global form of that name.
+  static bool isGlobalForm(const QString &name) {
+#define VELMORA_FORM_NAME(Class, formName) QStringLiteral(#formName),
+    static const QStringList names{VELMORA_FORMS(VELMORA_FORM_NAME)};
+#undef VELMORA_FORM_NAME
+    return names.contains(name);
+  }
+  // The window of that name, once built.
   static QWidget *globalInstance(const QString &name) {
     for (QWidget *window : QApplication::topLevelWidgets())
       if (window->objectName() == name) return window;
@@ -101,12 +108,14 @@ TEST_P(MenuApplication, PictureAndButtonShowTheApplication) {
   auto *picture = menu().findChild<PictureButton *>(app.picture);
   auto *button = menu().findChild<PictureButton *>(app.button);
   ASSERT_TRUE(picture && button);
-  QWidget *target = globalInstance(app.target);
 
   for (PictureButton *control : {picture, button}) {
     SCOPED_TRACE(control->objectName().toStdString());
     const std::vector<QWidget *> shown = clickAndLook(control);
-    if (target) {
+    if (isGlobalForm(app.target)) {
+      // The click builds the application's form the first time.
+      QWidget *target = globalInstance(app.target);
+      ASSERT_NE(target, nullptr);
       EXPECT_EQ(shown, std::vector<QWidget *>{target});
       target->close();
       EXPECT_TRUE(menu().isVisible()) << "closing the application brings the menu back";

@@ -1,6 +1,6 @@
-// The program's start: the login window comes first and alone, the other global forms
-// are created while it waits, and every one of them exists, whole, as soon as the login
-// form reaches beyond itself, however quickly the person answers.
+// The program's start: the login window comes first and alone, every other global form
+// is built when it is first reached, and every one of them is whole whenever the main
+// menu or any form reaches it through forms(), however quickly the person answers.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <map>
@@ -13,74 +13,108 @@
 
 namespace {
 
-// Every global instance's name, and whether the Forms object holds it (read from the
-// members themselves: forms() would create the missing ones).
+// Every global instance's name and whether it has been built (asking builds nothing).
 std::vector<std::pair<QString, bool>> Instances(const Forms &f) {
   return {
-#define VELMORA_INSTANCE(Class, name) {QStringLiteral(#name), f.name != nullptr},
+#define VELMORA_INSTANCE(Class, name) {QStringLiteral(#name), f.name.built()},
       VELMORA_FORMS(VELMORA_INSTANCE)
 #undef VELMORA_INSTANCE
   };
 }
 
-QWidget *TopLevel(const QString &name) {
+// The top-level windows of that name.
+std::vector<QWidget *> TopLevels(const QString &name) {
+  std::vector<QWidget *> windows;
   for (QWidget *window : QApplication::topLevelWidgets())
-    if (window->objectName() == name) return window;
-  return nullptr;
+    if (window->objectName() == name) windows.push_back(window);
+  return windows;
 }
 
-// The number of widgets of each global form, created at once, never shown.
+// Reaches every global instance through forms(), in the list's order, and gives the
+// windows of each name then.
+std::vector<std::pair<QString, std::vector<QWidget *>>> ReachEveryForm() {
+  std::vector<std::pair<QString, std::vector<QWidget *>>> reached;
+#define VELMORA_REACH(Class, name) \
+  forms().name.get();              \
+  reached.emplace_back(QStringLiteral(#name), TopLevels(QStringLiteral(#name)));
+  VELMORA_FORMS(VELMORA_REACH)
+#undef VELMORA_REACH
+  return reached;
+}
+
+// The number of widgets of each global form, every one built at once, never shown.
 std::map<QString, qsizetype> WidgetsOfEveryForm() {
   std::map<QString, qsizetype> widgets;
   Forms everyForm;
-  for (const auto &[name, held] : Instances(everyForm)) widgets[name] = TopLevel(name)->findChildren<QWidget *>().size();
+  everyForm.buildEvery();
+  for (const auto &[name, windows] : ReachEveryForm()) widgets[name] = windows.front()->findChildren<QWidget *>().size();
   return widgets;
 }
 
 class StartTest : public AppTest {
 protected:
-  StartTest() : AppTest(Forms::LoginFirst{}) {}
+  StartTest() { globalInstances->frmPassword->show(); }
   TfrmPassword &login() { return *globalInstances->frmPassword; }
 
-  // Every global instance exists, holds as many widgets as a form created at once, and
-  // is the one a form reaches through forms().
-  void expectEveryFormWhole(const std::map<QString, qsizetype> &widgets) {
-    ASSERT_TRUE(globalInstances->complete());
-    for (const auto &[name, held] : Instances(*globalInstances)) {
-      SCOPED_TRACE(name.toStdString());
-      EXPECT_TRUE(held);
-      QWidget *form = TopLevel(name);
-      ASSERT_NE(form, nullptr);
-      if (!form->isVisible()) EXPECT_EQ(form->findChildren<QWidget *>().size(), widgets.at(name));
-    }
+  std::vector<QString> built() const {
+    std::vector<QString> names;
+    for (const auto &[name, isBuilt] : Instances(*globalInstances))
+      if (isBuilt) names.push_back(name);
+    return names;
   }
 };
 
-TEST_F(StartTest, OnlyTheLoginFormExistsBeforeTheEventLoopRuns) {
-  EXPECT_FALSE(globalInstances->complete());
-  for (const auto &[name, held] : Instances(*globalInstances)) {
-    SCOPED_TRACE(name.toStdString());
-    EXPECT_EQ(held, name == "frmPassword");
-  }
-}
-
-TEST_F(StartTest, TheOtherFormsAreCreatedWhileTheLoginWaits) {
+TEST_F(StartTest, OnlyTheLoginFormIsBuiltWhileTheLoginWaits) {
   drive::activate(&login());
   drive::type(login().txtPassword, "brumel");
   QElapsedTimer waited;
   waited.start();
-  while (!globalInstances->complete() && waited.elapsed() < 60000) QApplication::processEvents();
+  while (waited.elapsed() < 200) QApplication::processEvents();
   drive::type(login().txtPassword, "foskidra");
-  EXPECT_TRUE(globalInstances->complete());
-  for (const auto &[name, held] : Instances(*globalInstances)) {
-    SCOPED_TRACE(name.toStdString());
-    EXPECT_TRUE(held);
-    EXPECT_EQ(TopLevel(name)->isVisible(), name == "frmPassword") << "no other window appears";
-  }
-  EXPECT_EQ(login().txtPassword->text(), Password::kInitial) << "the keys typed meanwhile all arrive";
+  EXPECT_EQ(built(), std::vector<QString>{"frmPassword"});
+  EXPECT_TRUE(TopLevels("frmAvvio").empty()) << "no other window exists";
+  EXPECT_EQ(login().txtPassword->text(), Password::kInitial) << "the keys typed all arrive";
 }
 
-// However quickly the person answers, the window the answer opens finds every form.
+// Reaching forms builds each once, a form its constructor reaches before it, and they are
+// freed in reverse order of building (the login form, shown at start, last).
+struct Reaching {
+  const char *what;
+  void (*reach)();
+  std::vector<QString> freed;
+};
+
+class StartReaching : public StartTest, public ::testing::WithParamInterface<Reaching> {};
+
+TEST_P(StartReaching, BuildsOnceAndFreesInReverse) {
+  GetParam().reach();
+  GetParam().reach();
+  std::vector<QString> freed;
+  for (QWidget *window : QApplication::topLevelWidgets()) {
+    if (window->objectName().startsWith("frm")) {
+      EXPECT_EQ(TopLevels(window->objectName()).size(), 1u) << window->objectName().toStdString();
+      QObject::connect(window, &QObject::destroyed, [&freed, name = window->objectName()] { freed.push_back(name); });
+    }
+  }
+  globalInstances.reset();
+  EXPECT_EQ(freed, GetParam().freed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, StartReaching,
+    ::testing::Values(Reaching{"OneAfterAnother",
+                               [] {
+                                 forms().frmCambiaPassword->hide();
+                                 forms().frmAvvio->hide();
+                               },
+                               {"frmAvvio", "frmCambiaPassword", "frmPassword"}},
+                      Reaching{"ReachedByAConstructor", [] { forms().frmTrovaPreventivi.get(); },
+                               {"frmTrovaPreventivi", "frmPreventivi", "frmPassword"}}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+// However quickly the person answers, the window the answer opens is up, and every form
+// it or any other form reaches through forms() is whole: as many widgets as when every
+// form is built at once, and one window of each.
 struct QuickAnswer {
   const char *what;
   void (*answer)(TfrmPassword &login);
@@ -89,17 +123,22 @@ struct QuickAnswer {
 
 class StartAnswer : public StartTest, public ::testing::WithParamInterface<QuickAnswer> {};
 
-TEST_P(StartAnswer, FindsEveryFormWhole) {
+TEST_P(StartAnswer, EveryFormIsReachedWhole) {
   globalInstances.reset();
   const std::map<QString, qsizetype> widgets = WidgetsOfEveryForm();
-  globalInstances = std::make_unique<Forms>(Forms::LoginFirst{});
+  globalInstances = std::make_unique<Forms>();
+  login().show();
   drive::activate(&login());
   drive::focus(login().txtPassword);
-  ASSERT_FALSE(globalInstances->complete()) << "the answer comes before the forms are all created";
   GetParam().answer(login());
-  expectEveryFormWhole(widgets);
-  EXPECT_TRUE(TopLevel(GetParam().opened)->isVisible());
+  ASSERT_EQ(TopLevels(GetParam().opened).size(), 1u);
+  EXPECT_TRUE(TopLevels(GetParam().opened).front()->isVisible());
   EXPECT_FALSE(login().isVisible());
+  for (const auto &[name, windows] : ReachEveryForm()) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_EQ(windows.size(), 1u) << "one window of each form";
+    if (!windows.front()->isVisible()) EXPECT_EQ(windows.front()->findChildren<QWidget *>().size(), widgets.at(name));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

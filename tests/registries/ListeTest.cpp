@@ -81,7 +81,7 @@ std::vector<Lista> Liste() {
        },
        Col("Rossi Mario", 30) + "  Tel. " + "333 123456789012" + "  " + Col("Fiat Panda", 20) + "  Targa: " +
            Col("AB123CD", 10) + "  " + "richiamare per il preventivo",
-       [] { return forms().frmClienti; },
+       []() -> RegistryEditor * { return forms().frmClienti; },
        "txtComuneRes",
        "chkRicontatta"},
       {"fornitori",
@@ -99,7 +99,7 @@ std::vector<Lista> Liste() {
        },
        Col("Ricambi Nord srl", 30) + "  " + Col("Gino Neri", 30) + "  Tel. " + Col("011 555666", 20) + "  " +
            "fattura da verificare",
-       [] { return forms().frmFornitori; },
+       []() -> RegistryEditor * { return forms().frmFornitori; },
        "txtComuneRes",
        "chkRicontatta"},
       {"flotta",
@@ -118,7 +118,7 @@ std::vector<Lista> Liste() {
        },
        Col("Fiat Ducato", 30) + "  Targa: " + Col("FG456HI", 12) + "  " + Col("Bianchi", 25) + "  Tel. " +
            Col("347 98765", 15) + "  " + "prezzo trattabile",
-       [] { return forms().frmFlotta; },
+       []() -> RegistryEditor * { return forms().frmFlotta; },
        "txtColore",
        "chkDisponibile"},
   };

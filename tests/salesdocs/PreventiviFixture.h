@@ -33,8 +33,8 @@ inline QString Testo(const report::PreparedReport &stampato, const QString &nome
 template <class Editor>
 class Documento50Fixture : public AppTest {
 protected:
-  // `editor`: the global instance, reached once AppTest has created the forms.
-  Documento50Fixture(Editor *Forms::*editor, const char *archivioFile, const char *proprio)
+  // `editor`: the global instance, built when the fixture takes it.
+  Documento50Fixture(FormSlot<Editor> Forms::*editor, const char *archivioFile, const char *proprio)
       : f(*(forms().*editor)), archivio_(QString::fromLatin1(archivioFile)), proprio_(proprio) {
     Clock::setForTests([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
   }

@@ -8,11 +8,6 @@ AppTest::AppTest() {
   globalInstances = std::make_unique<Forms>();
 }
 
-AppTest::AppTest(Forms::LoginFirst loginFirst) {
-  copyShippedFiles();
-  globalInstances = std::make_unique<Forms>(loginFirst);
-}
-
 // The files of dist/ and those the build makes (the alarm sound).
 void AppTest::copyShippedFiles() {
   for (const QDir &shipped : {QDir(QStringLiteral(VELMORA_SOURCE_DIR "/dist")), QDir(QStringLiteral(VELMORA_GENERATED_DIR))})

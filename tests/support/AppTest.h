@@ -1,6 +1,7 @@
 #pragma once
-// A form test with every global instance created in a fresh program folder that holds
-// the files the program ships with (dist/ and the files the build makes).
+// A form test with the global instances (each built when the test first reaches it) in a
+// fresh program folder that holds the files the program ships with (dist/ and the files
+// the build makes).
 #include <memory>
 
 #include "app/Forms.h"
@@ -9,8 +10,6 @@
 class AppTest : public UiTest {
 protected:
   AppTest();
-  // As the program starts: the login form alone; the others follow while it waits.
-  explicit AppTest(Forms::LoginFirst);
   ~AppTest() override;
   std::unique_ptr<Forms> globalInstances;
 

@@ -55,8 +55,8 @@ protected:
   using Campi = CampiScheda<Record>;
   using Campo = typename Record::Campo;
 
-  // The editor's global instance is taken once the forms exist.
-  EditorTrentaTest(Editor *Forms::*editor, QString archivio, QString ini, QTime ora)
+  // The editor's global instance, built when the fixture takes it.
+  EditorTrentaTest(FormSlot<Editor> Forms::*editor, QString archivio, QString ini, QTime ora)
       : f(*(forms().*editor)), archivio_(std::move(archivio)), ini_(std::move(ini)) {
     Clock::setForTests([ora] { return QDateTime(QDate(2026, 5, 4), ora); });
   }
