@@ -5,9 +5,9 @@
 #include "common/FatturaRecord.h"
 #include "einvoice/IncassiMensili.h"
 #include "einvoice/RigaFattura.h"
-#include "lists/RiepilogoPeriodo.h"
+#include "engines/FollowUpList.h"
 #include "lists/ListSearch.h"
-#include "registries/FollowUpList.h"
+#include "lists/RiepilogoPeriodo.h"
 
 #include <QDir>
 #include <QFile>

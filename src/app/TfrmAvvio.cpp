@@ -4,8 +4,8 @@
 
 #include "app/Forms.h"
 #include "app/HelpTexts.h"
-#include "app/InfoDialogs.h"
-#include "app/Maker.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/Maker.h"
 #include "einvoice/TfrmMenuFattureXML.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
@@ -13,14 +13,14 @@
 #include "salesdocs/TfrmMenuPreventivi.h"
 #include "schedule/TfrmScadenzario.h"
 #include "tyres/TfrmMenuPneumatici.h"
-#include "warehouse/TfrmMagazzino.h"
-#include "warehouse/TfrmRiepilogo.h"
-#include "worksheets/TfrmMenuLavoro.h"
 #include "ui/Application.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
+#include "warehouse/TfrmMagazzino.h"
+#include "warehouse/TfrmRiepilogo.h"
+#include "worksheets/TfrmMenuLavoro.h"
 
 namespace {
 struct Applicazione {

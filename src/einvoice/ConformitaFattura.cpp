@@ -7,9 +7,9 @@
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/TabelleCodici.h"
 #include "common/Text.h"
 #include "einvoice/FatturaXml.h"
-#include "einvoice/TabelleCodici.h"
 
 namespace ConformitaFattura {
 

@@ -1,6 +1,6 @@
 #include "einvoice/GuidaFattureXML.h"
 
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "ui/Services.h"
 
 const QString GuidaFattureXML::kTitolo = QStringLiteral("Applicazione Gestione Fatture XML.");

@@ -3,7 +3,7 @@
 
 #include "einvoice/DatiFattura.h"
 #include "einvoice/TfrmFattureXML.h"
-#include "registries/BrowseEditor.h"
+#include "engines/BrowseEditor.h"
 
 DatiFattura LeggiDatiFattura(const TfrmFattureXML &editor) {
   DatiFattura dati;

@@ -3,7 +3,7 @@
 #include "app/Forms.h"
 #include "einvoice/RigaFattura.h"
 #include "einvoice/TfrmFattureXML.h"
-#include "registries/FollowUpList.h"
+#include "engines/FollowUpList.h"
 
 namespace {
 using F = FatturaFields;

@@ -1,8 +1,8 @@
 #include "einvoice/RiepilogoIva.h"
 
 #include "common/Numbers.h"
+#include "common/TabelleCodici.h"
 #include "common/Text.h"
-#include "einvoice/TabelleCodici.h"
 
 namespace RiepilogoIva {
 

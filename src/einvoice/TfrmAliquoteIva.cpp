@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "common/IniFile.h"
+#include "common/Prezzi.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
-#include "warehouse/Prezzi.h"
 
 const QString TfrmAliquoteIva::kNonSalvato = QString::fromUtf8(
     "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di possedere i privilegi "

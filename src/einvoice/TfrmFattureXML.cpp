@@ -3,19 +3,20 @@
 #include <QApplication>
 #include <map>
 
-#include "app/CheckDialogs.h"
 #include "app/Forms.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
-#include "app/TfrmCalendario.h"
-#include "app/TfrmLogo.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
 #include "common/NumberFit.h"
+#include "common/Prezzi.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/TfrmCalendario.h"
+#include "dialogs/TfrmLogo.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/ListeFatture.h"
 #include "einvoice/TfrmExpFattureXML.h"
@@ -25,8 +26,8 @@
 #include "einvoice/TfrmImportaMagazzino.h"
 #include "einvoice/TfrmNumerazioneXML.h"
 #include "einvoice/TfrmStampaFat.h"
-#include "registries/BrowseEditor.h"
-#include "registries/CallerTags.h"
+#include "engines/BrowseEditor.h"
+#include "engines/CallerTags.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
@@ -38,7 +39,6 @@
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
 #include "ui/SfondoCampo.h"
-#include "warehouse/Prezzi.h"
 
 namespace {
 // An opener row that creates its dialog with the editor as owner and the row's tag.

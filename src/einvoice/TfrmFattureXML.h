@@ -15,7 +15,7 @@
 #include "common/FatturaRecord.h"
 #include "einvoice/ConformitaFattura.h"
 #include "einvoice/RiepilogoIva.h"
-#include "registries/BrowseEditor.h"
+#include "engines/BrowseEditor.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"

@@ -1,7 +1,7 @@
 #include "einvoice/TfrmImpCodici.h"
 
 #include "app/Forms.h"
-#include "einvoice/TabelleCodici.h"
+#include "common/TabelleCodici.h"
 #include "einvoice/TfrmFattureXML.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/Forms.h"
 #include "common/Text.h"
 #include "einvoice/TfrmFattureXML.h"
-#include "registries/BrowseEditor.h"
+#include "engines/BrowseEditor.h"
 #include "salesdocs/TfrmTrovaPreventivi.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "einvoice/TfrmImportaLav.h"
 
 #include "app/Forms.h"
-#include "app/SubMenu.h"
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "dialogs/SubMenu.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"

@@ -2,7 +2,7 @@
 // The e-invoice menu: the way from the main menu to the invoice editor, the income summary
 // and the turnover charts; its link opens the dialog of the three VAT rates over the menu.
 // The forms it shows go back to the main menu when they close, not to this menu.
-#include "app/SubMenu.h"
+#include "dialogs/SubMenu.h"
 #include "ui/Controls.h"
 
 class TfrmMenuFattureXML : public SubMenu {

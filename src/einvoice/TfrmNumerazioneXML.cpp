@@ -1,7 +1,7 @@
 #include "einvoice/TfrmNumerazioneXML.h"
 
+#include "common/Prezzi.h"
 #include "einvoice/TfrmAliquoteIva.h"
-#include "warehouse/Prezzi.h"
 
 namespace Numerazione {
 // The invoice settings file, which keeps the VAT rates too.

@@ -5,7 +5,7 @@
 // interval and the sum of their totals, with quick find, printout and help. An invoice
 // with a blank total is left out; a total that is not a number counts as 0 and a date
 // that cannot be read leaves its invoice out, both told after the listing.
-#include "app/Riepiloghi.h"
+#include "engines/Riepiloghi.h"
 
 class TfrmMenuRiepCosti : public MenuRiepilogo {
   Q_OBJECT

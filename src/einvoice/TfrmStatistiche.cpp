@@ -10,7 +10,6 @@
 #include <QValueAxis>
 
 #include "app/Forms.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "common/Archive.h"
 #include "common/Clock.h"
@@ -18,6 +17,7 @@
 #include "common/Numbers.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "dialogs/InfoDialogs.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/IncassiMensili.h"
 #include "einvoice/TfrmExpFattureXML.h"

@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "app/InfoDialogs.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/InfoDialogs.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
 #include "ui/Pictures.h"

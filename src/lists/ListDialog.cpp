@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "common/Text.h"
-#include "reports/ListPrintout.h"
+#include "lists/ListPrintout.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"

@@ -3,9 +3,9 @@
 #include <QResizeEvent>
 
 #include "app/Forms.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "common/Text.h"
+#include "dialogs/InfoDialogs.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "common/Archive.h"
+#include "engines/BrowseEditor.h"
 #include "lists/ArchiveType.h"
-#include "registries/BrowseEditor.h"
 #include "reports/RecordCard.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"

@@ -1,8 +1,8 @@
 #include "registries/TfrmClienti.h"
 
-#include "app/CheckDialogs.h"
 #include "common/ClienteRecord.h"
-#include "registries/Province.h"
+#include "common/Province.h"
+#include "dialogs/CheckDialogs.h"
 #include "registries/RegistryExports.h"
 #include "registries/RegistryHelpTexts.h"
 #include "registries/TfrmAllegaCartella.h"

@@ -1,8 +1,8 @@
 #include "registries/TfrmFlotta.h"
 
-#include "app/CheckDialogs.h"
 #include "common/AutomezzoRecord.h"
 #include "common/Text.h"
+#include "dialogs/CheckDialogs.h"
 #include "registries/RegistryExports.h"
 #include "registries/RegistryHelpTexts.h"
 #include "registries/TfrmAllegaCartella.h"

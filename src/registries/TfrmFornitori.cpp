@@ -1,8 +1,8 @@
 #include "registries/TfrmFornitori.h"
 
-#include "app/CheckDialogs.h"
 #include "common/FornitoreRecord.h"
-#include "registries/Province.h"
+#include "common/Province.h"
+#include "dialogs/CheckDialogs.h"
 #include "registries/RegistryExports.h"
 #include "registries/RegistryHelpTexts.h"
 #include "registries/TfrmAllegaCartella.h"

@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "common/ClienteRecord.h"
-#include "registries/FollowUpList.h"
+#include "engines/FollowUpList.h"
 #include "registries/TfrmClienti.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // and a double-click that copies the clicked card into the form that opened the dialog:
 // the whole card into the customer editor, a name, an address or a vehicle into the
 // forms of the other applications.
+#include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
-#include "registries/CallerTags.h"
 
 class TfrmTrovaClienti : public ListDialog {
   Q_OBJECT

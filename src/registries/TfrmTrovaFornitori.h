@@ -2,8 +2,8 @@
 // The supplier find dialog: ten filters over Fornitori.pro; a double-click copies the
 // clicked card into the supplier editor, or a supplier's name, contact and ordering
 // method into the article editor.
+#include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
-#include "registries/CallerTags.h"
 
 class TfrmTrovaFornitori : public ListDialog {
   Q_OBJECT

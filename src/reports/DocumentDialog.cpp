@@ -2,8 +2,8 @@
 
 #include <QFrame>
 
-#include "app/Logo.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/Logo.h"
 #include "report/Prepare.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"

@@ -1,6 +1,6 @@
 #include "reports/StampePneumatico.h"
 
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 
 namespace StampePneumatico {
 

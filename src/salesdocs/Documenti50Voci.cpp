@@ -1,10 +1,10 @@
 #include "salesdocs/Documenti50Voci.h"
 
-#include "app/CheckDialogs.h"
-#include "app/TfrmCalendario.h"
-#include "app/TfrmLogo.h"
 #include "common/DocumentoVenditaRecord.h"
 #include "common/Text.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/TfrmCalendario.h"
+#include "dialogs/TfrmLogo.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/GuidaPreventivi.h"
 

@@ -3,8 +3,8 @@
 // their tables: the header's seller and customer rows, the common required fields, the
 // seller keys, the openers of the header's buttons, the logo and the help, and the hints
 // that read the same. Each family adds its own rows around them.
-#include "registries/CallerTags.h"
-#include "salesdocs/LineDocumentEditor.h"
+#include "engines/CallerTags.h"
+#include "engines/LineDocumentEditor.h"
 #include "ui/Services.h"
 
 namespace Documenti50Voci {

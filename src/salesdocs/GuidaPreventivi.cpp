@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "ui/Services.h"
 
 const QString GuidaPreventivi::kTitolo = QStringLiteral("Emissione di preventivi e DDT.");

@@ -4,7 +4,7 @@
 // "ddt"), on the thirty-line lists. A double-click loads the clicked document, read whole,
 // with its position into TfrmDDTBrevi.
 #include "common/DDTBreveRecord.h"
-#include "salesdocs/ListeTrenta.h"
+#include "engines/ListeTrenta.h"
 
 inline RowFormat RigaDDT() { return RigaTrenta<DDTBreveFields>("DDT n. "); }
 

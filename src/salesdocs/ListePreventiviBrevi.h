@@ -4,7 +4,7 @@
 // thirty-line lists. A double-click loads the clicked quote, read whole, with its
 // position into TfrmPreventiviBrevi.
 #include "common/PreventivoBreveRecord.h"
-#include "salesdocs/ListeTrenta.h"
+#include "engines/ListeTrenta.h"
 
 inline RowFormat RigaPreventivoBreve() { return RigaTrenta<PreventivoBreveFields>("Prev. n. "); }
 

@@ -2,7 +2,7 @@
 // The editor of the 50-line transport documents (Archivio_DDT.pro): the line-document
 // editor configured by the transport document's family table. Its ten transport fields
 // (Aspetto, Colli, Causale, ...) lie in the record slots the quote names otherwise.
-#include "salesdocs/LineDocumentEditor.h"
+#include "engines/LineDocumentEditor.h"
 
 class TfrmDDT : public LineDocumentEditor {
   Q_OBJECT

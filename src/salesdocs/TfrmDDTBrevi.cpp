@@ -1,8 +1,8 @@
 #include "salesdocs/TfrmDDTBrevi.h"
 
-#include "app/TfrmCalendario.h"
-#include "app/TfrmLogo.h"
 #include "common/DDTBreveRecord.h"
+#include "dialogs/TfrmCalendario.h"
+#include "dialogs/TfrmLogo.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/ListeDDTBrevi.h"

@@ -3,7 +3,7 @@
 // line-document engine with the transport data (carrier, destination, reason, appearance,
 // start and delivery times, carriage terms) as its hidden block, filled by
 // TfrmDatiTrasporto_PB, and `chkSaldata` "Consegnato" (a document delivered).
-#include "salesdocs/LineDocumentEditorTrenta.h"
+#include "engines/LineDocumentEditorTrenta.h"
 
 class TfrmDDTBrevi : public LineDocumentEditorTrenta {
   Q_OBJECT

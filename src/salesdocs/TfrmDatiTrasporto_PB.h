@@ -3,7 +3,7 @@
 // destination, reason, appearance of the goods, start and delivery times (each with its
 // button for "now"), carriage terms ("Franco", "Assegnato" or free text), on the dialog of
 // an editor's hidden block; "Applica e chiudi" writes into the editor for the tag "ddt".
-#include "salesdocs/DatiBloccoDialog.h"
+#include "engines/DatiBloccoDialog.h"
 
 class LineDocumentEditorTrenta;
 

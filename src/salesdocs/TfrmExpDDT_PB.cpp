@@ -1,7 +1,7 @@
 #include "salesdocs/TfrmExpDDT_PB.h"
 
 #include "common/DDTBreveRecord.h"
-#include "salesdocs/EsportaTrenta.h"
+#include "engines/EsportaTrenta.h"
 #include "salesdocs/GuidaPreventivi.h"
 
 TfrmExpDDT_PB::TfrmExpDDT_PB(QWidget *owner)

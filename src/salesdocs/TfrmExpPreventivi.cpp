@@ -1,7 +1,7 @@
 #include "salesdocs/TfrmExpPreventivi.h"
 
 #include "common/DocumentoVenditaRecord.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "salesdocs/GuidaPreventivi.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "salesdocs/TfrmExpPreventivi_PB.h"
 
 #include "common/PreventivoBreveRecord.h"
-#include "salesdocs/EsportaTrenta.h"
+#include "engines/EsportaTrenta.h"
 #include "salesdocs/GuidaPreventivi.h"
 
 TfrmExpPreventivi_PB::TfrmExpPreventivi_PB(QWidget *owner)

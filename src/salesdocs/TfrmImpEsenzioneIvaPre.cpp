@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "common/DocumentoVenditaRecord.h"
-#include "einvoice/TabelleCodici.h"
+#include "common/TabelleCodici.h"
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 

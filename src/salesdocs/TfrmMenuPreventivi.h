@@ -5,7 +5,7 @@
 // buttons in their two frames and the bottom band with help and exit.
 #include <QFrame>
 
-#include "app/SubMenu.h"
+#include "dialogs/SubMenu.h"
 #include "ui/Controls.h"
 
 class TfrmMenuPreventivi : public SubMenu {

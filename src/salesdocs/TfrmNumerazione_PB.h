@@ -3,7 +3,7 @@
 // ("ddt_pb") or [Numerazione Preventivi Brevi] ("preventivi_pb") in Numerazione.ini, the
 // settings file that also keeps their issuer data. The documents' numbering dialog on
 // that file; the editors' New reads the same keys.
-#include "worksheets/TfrmNumerazioneDoc.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
 
 namespace Numerazione {
 inline const QString kFileBrevi = QStringLiteral("Numerazione.ini");

@@ -1,7 +1,7 @@
 #pragma once
 // The editor of the 50-line sales quotes (Archivio_Preventivi.pro): the line-document
 // editor configured by the quote's family table.
-#include "salesdocs/LineDocumentEditor.h"
+#include "engines/LineDocumentEditor.h"
 
 class TfrmPreventivi : public LineDocumentEditor {
   Q_OBJECT

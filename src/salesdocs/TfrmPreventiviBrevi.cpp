@@ -1,7 +1,7 @@
 #include "salesdocs/TfrmPreventiviBrevi.h"
 
-#include "app/TfrmLogo.h"
 #include "common/PreventivoBreveRecord.h"
+#include "dialogs/TfrmLogo.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/ListePreventiviBrevi.h"

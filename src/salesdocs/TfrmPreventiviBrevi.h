@@ -4,7 +4,7 @@
 // plate) as its hidden block, filled by TfrmDatiVeicolo_PB, and `chkSaldata` "In sospeso"
 // (a quote still pending). The number and the date are typed freely; the date is checked
 // when the quote is saved.
-#include "salesdocs/LineDocumentEditorTrenta.h"
+#include "engines/LineDocumentEditorTrenta.h"
 
 class TfrmPreventiviBrevi : public LineDocumentEditorTrenta {
   Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "common/DocumentoVenditaRecord.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 

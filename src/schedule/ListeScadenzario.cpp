@@ -2,8 +2,8 @@
 
 #include "app/Forms.h"
 #include "common/ScadenzaRecord.h"
-#include "registries/CallerTags.h"
-#include "registries/FollowUpList.h"
+#include "engines/CallerTags.h"
+#include "engines/FollowUpList.h"
 #include "schedule/Scadenze.h"
 #include "schedule/TfrmScadenzario.h"
 

@@ -3,12 +3,12 @@
 #include <QGroupBox>
 #include <QResizeEvent>
 
-#include "app/CheckDialogs.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
-#include "registries/CallerTags.h"
+#include "dialogs/CheckDialogs.h"
+#include "engines/CallerTags.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "schedule/GuidaScadenzario.h"
 #include "schedule/ListeScadenzario.h"

@@ -4,7 +4,7 @@
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/Text.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "schedule/Scadenze.h"
 #include "tyres/TfrmDepositoPne.h"
 

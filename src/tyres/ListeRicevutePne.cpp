@@ -1,8 +1,8 @@
 #include "tyres/ListeRicevutePne.h"
 
 #include "app/Forms.h"
-#include "registries/CallerTags.h"
-#include "registries/FollowUpList.h"
+#include "engines/CallerTags.h"
+#include "engines/FollowUpList.h"
 #include "tyres/TfrmRicevutePne.h"
 
 namespace {

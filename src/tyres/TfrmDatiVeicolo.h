@@ -3,7 +3,7 @@
 // first registration, fuel and plate (its letters a-z upper-cased as typed), on the
 // dialog of an editor's hidden block. A dialog of the same fields for other callers
 // derives and passes its own caption, size and callers to the protected constructor.
-#include "salesdocs/DatiBloccoDialog.h"
+#include "engines/DatiBloccoDialog.h"
 
 class TfrmDatiVeicolo : public DatiBloccoDialog {
   Q_OBJECT

@@ -1,10 +1,10 @@
 #include "tyres/TfrmDepositoPne.h"
 
-#include "app/CheckDialogs.h"
-#include "app/TfrmCalendario.h"
 #include "common/PneumaticoRecord.h"
 #include "common/Text.h"
-#include "registries/CallerTags.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/TfrmCalendario.h"
+#include "engines/CallerTags.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"

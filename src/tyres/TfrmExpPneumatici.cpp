@@ -1,7 +1,7 @@
 #include "tyres/TfrmExpPneumatici.h"
 
 #include "common/PneumaticoRecord.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "tyres/GuidaPneumatici.h"
 
 namespace {

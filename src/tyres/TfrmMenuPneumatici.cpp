@@ -1,7 +1,7 @@
 #include "tyres/TfrmMenuPneumatici.h"
 
 #include "app/Forms.h"
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmRicevutePne.h"

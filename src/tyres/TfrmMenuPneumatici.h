@@ -1,7 +1,7 @@
 #pragma once
 // The tyre menu: the way from the main menu to the tyre deposit and to the tyre quotes,
 // with a help page on both.
-#include "app/SubMenu.h"
+#include "dialogs/SubMenu.h"
 #include "ui/Controls.h"
 
 class TfrmMenuPneumatici : public SubMenu {

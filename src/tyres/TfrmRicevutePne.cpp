@@ -1,9 +1,9 @@
 #include "tyres/TfrmRicevutePne.h"
 
-#include "app/InfoDialogs.h"
-#include "app/TfrmCalendario.h"
-#include "app/TfrmLogo.h"
 #include "common/PreventivoPneRecord.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/TfrmCalendario.h"
+#include "dialogs/TfrmLogo.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/ListeRicevutePne.h"

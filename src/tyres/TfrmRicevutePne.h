@@ -5,7 +5,7 @@
 // the tyre quotes' numbering start plus the stored quotes. Its dialogs (the customer
 // finder, the date picker, the vehicle data, the article picker) write into the global
 // instance.
-#include "salesdocs/LineDocumentEditorTrenta.h"
+#include "engines/LineDocumentEditorTrenta.h"
 
 class TfrmRicevutePne : public LineDocumentEditorTrenta {
   Q_OBJECT

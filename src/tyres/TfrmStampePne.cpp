@@ -1,11 +1,11 @@
 #include "tyres/TfrmStampePne.h"
 
 #include "app/Forms.h"
-#include "app/Logo.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/Text.h"
-#include "registries/CallerTags.h"
+#include "dialogs/Logo.h"
+#include "engines/CallerTags.h"
 #include "report/Output.h"
 #include "reports/StampePneumatico.h"
 #include "tyres/TfrmDepositoPne.h"

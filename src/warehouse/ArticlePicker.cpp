@@ -5,11 +5,11 @@
 
 #include "common/ArticoloRecord.h"
 #include "common/Numbers.h"
+#include "common/Prezzi.h"
 #include "common/Text.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
-#include "warehouse/Prezzi.h"
 #include "warehouse/RigaArticolo.h"
 
 const QString ArticlePicker::kNessunaSelezione = QStringLiteral(

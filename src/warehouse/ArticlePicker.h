@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "common/ArticoloRecord.h"
+#include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
-#include "registries/CallerTags.h"
 
 struct ArticlePickerConfig {
   QString caption;

@@ -4,10 +4,10 @@
 #include <QListWidget>
 
 #include "app/Forms.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "common/Text.h"
-#include "reports/ListPrintout.h"
+#include "dialogs/InfoDialogs.h"
+#include "lists/ListPrintout.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"

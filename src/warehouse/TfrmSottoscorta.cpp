@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "common/Numbers.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "warehouse/Inventario.h"
 #include "warehouse/RigaArticolo.h"
 #include "warehouse/TfrmMagazzino.h"

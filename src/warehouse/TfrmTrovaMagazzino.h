@@ -2,8 +2,8 @@
 // The article find dialog: ten filters over Magazzino.pro; a double-click loads the
 // article into the warehouse editor, or its brand, model and tyre label values into the
 // tyre deposit editor.
+#include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
-#include "registries/CallerTags.h"
 
 class TfrmTrovaMagazzino : public ListDialog {
   Q_OBJECT

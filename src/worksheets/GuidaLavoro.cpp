@@ -1,6 +1,6 @@
 #include "worksheets/GuidaLavoro.h"
 
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "ui/Services.h"
 
 const QString GuidaLavoro::kTitolo = QStringLiteral("Emissione Schede di Lavoro.");

@@ -1,8 +1,8 @@
 #include "worksheets/ListeLavoro.h"
 
 #include "app/Forms.h"
-#include "registries/CallerTags.h"
-#include "registries/FollowUpList.h"
+#include "engines/CallerTags.h"
+#include "engines/FollowUpList.h"
 #include "worksheets/RigaLavoro.h"
 #include "worksheets/TfrmLavoro.h"
 

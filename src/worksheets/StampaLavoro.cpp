@@ -7,9 +7,9 @@
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/Text.h"
-#include "registries/CallerTags.h"
-#include "ui/ControlText.h"
+#include "engines/CallerTags.h"
 #include "reports/SchedaLavoroLayout.h"
+#include "ui/ControlText.h"
 #include "worksheets/TfrmLavoro.h"
 
 namespace StampaLavoro {

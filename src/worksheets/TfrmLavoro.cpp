@@ -1,13 +1,14 @@
 #include "worksheets/TfrmLavoro.h"
 
-#include "app/CheckDialogs.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
 #include "common/ProgramFolder.h"
 #include "common/SchedaLavoroRecord.h"
 #include "common/Text.h"
-#include "registries/CallerTags.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
+#include "engines/CallerTags.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "ui/Layout.h"
@@ -16,7 +17,6 @@
 #include "worksheets/StampaLavoro.h"
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
-#include "worksheets/TfrmNumerazioneDoc.h"
 
 const QString TfrmLavoro::kInizioNonValido = QString::fromUtf8(
     "Attenzione: il numero iniziale della numerazione delle Schede di Lavoro non è un numero intero.\n\r\n\r"

@@ -1,7 +1,7 @@
 #pragma once
 // The work-sheet menu: a year opens the editor on that year's archive, or the summary
 // menu of that year.
-#include "app/SubMenu.h"
+#include "dialogs/SubMenu.h"
 #include "ui/Controls.h"
 
 class TfrmMenuLavoro : public SubMenu {

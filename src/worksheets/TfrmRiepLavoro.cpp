@@ -4,7 +4,7 @@
 #include "common/ProgramFolder.h"
 #include "common/SchedaLavoroRecord.h"
 #include "common/Text.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"

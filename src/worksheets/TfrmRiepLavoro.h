@@ -3,7 +3,7 @@
 // menu on a year) takes the interval and the optional customer and plate, and opens the
 // summary (TfrmRiepLavoro): the sheets of the interval, the total of their invoiced
 // amounts, quick find, printout and help.
-#include "app/Riepiloghi.h"
+#include "engines/Riepiloghi.h"
 #include "worksheets/RiepilogoLavoro.h"
 
 class TfrmMenuRiepLavoro : public MenuRiepilogo {

@@ -3,10 +3,10 @@
 #include <QApplication>
 
 #include "app/HelpTexts.h"
-#include "app/InfoDialogs.h"
-#include "app/Maker.h"
 #include "app/Password.h"
 #include "app/TfrmAvvio.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/Maker.h"
 #include "support/AppTest.h"
 #include "ui/Pictures.h"
 

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "app/UserGuide.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/InfoDialogs.h"
 #include "support/AppTest.h"
 #include "support/ReportDoubles.h"
 

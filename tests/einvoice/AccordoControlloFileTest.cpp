@@ -7,7 +7,7 @@
 #include "FileXmlFixture.h"
 #include "common/IniFile.h"
 #include "einvoice/RiepilogoIva.h"
-#include "registries/BrowseEditor.h"
+#include "engines/BrowseEditor.h"
 
 namespace {
 

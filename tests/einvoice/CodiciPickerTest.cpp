@@ -5,11 +5,11 @@
 #include <QTest>
 #include <map>
 
+#include "common/TabelleCodici.h"
 #include "common/Text.h"
 #include "einvoice/FattureXMLFixture.h"
-#include "einvoice/TabelleCodici.h"
 #include "einvoice/TfrmImpCodici.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "registries/TrovaListeFixtures.h"
 #include "support/ReportDoubles.h"
 #include "support/RigaMostrata.h"

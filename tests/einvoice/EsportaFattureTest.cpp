@@ -1,7 +1,7 @@
 // The export of the invoices of a period: the period's checks, the listing (bounds included,
 // archive order, unreadable dates left out and told), and the file byte for byte.
 #include "common/Clock.h"
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmExpFattureXML.h"

@@ -6,12 +6,12 @@
 #include <QSignalSpy>
 #include <map>
 
-#include "app/CheckDialogs.h"
-#include "app/InfoDialogs.h"
-#include "app/TfrmCalendario.h"
-#include "app/TfrmLogo.h"
 #include "common/AutomezzoRecord.h"
 #include "common/ClienteRecord.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/TfrmCalendario.h"
+#include "dialogs/TfrmLogo.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/ListeFatture.h"

@@ -7,7 +7,7 @@
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/TfrmAliquoteIva.h"
 #include "einvoice/TfrmNumerazioneXML.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "warehouse/TfrmMagazzino.h"

@@ -2,8 +2,8 @@
 // to the main menu, the VAT rate dialog over it and its help.
 #include <QTest>
 
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
+#include "dialogs/InfoDialogs.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmAliquoteIva.h"

@@ -2,9 +2,9 @@
 // and of the filters, the total, the values it cannot read, the printout and the help.
 #include <QDir>
 
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "common/Clock.h"
+#include "dialogs/InfoDialogs.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmExpFattureXML.h"

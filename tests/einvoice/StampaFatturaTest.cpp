@@ -4,7 +4,7 @@
 // dialog; "Annulla" and a cancelled print dialog print nothing.
 #include <set>
 
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/TfrmStampaFat.h"
 #include "reports/SintesiFattura.h"

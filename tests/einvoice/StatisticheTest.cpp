@@ -8,10 +8,10 @@
 #include <QPieSeries>
 #include <QStackedBarSeries>
 
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/Numbers.h"
+#include "dialogs/InfoDialogs.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmExpFattureXML.h"

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "einvoice/TabelleCodici.h"
+#include "common/TabelleCodici.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "app/InfoDialogs.h"
+#include "ListFixtures.h"
 #include "common/SafeFile.h"
+#include "dialogs/InfoDialogs.h"
 #include "lists/ExportDialog.h"
 #include "support/Harness.h"
 #include "support/TestiEsportazione.h"
-#include "ListFixtures.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 // out, the hints and the help pages.
 #include <QApplication>
 
-#include "app/CheckDialogs.h"
-#include "app/InfoDialogs.h"
+#include "RegistryFixtures.h"
 #include "app/TfrmAvvio.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmClienti.h"
@@ -16,7 +17,6 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "registries/TfrmTrovaFornitori.h"
-#include "RegistryFixtures.h"
 #include "support/AppTest.h"
 #include "ui/Misc.h"
 

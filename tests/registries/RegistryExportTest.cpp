@@ -2,13 +2,13 @@
 // archive and the file it writes, byte for byte.
 #include <QHeaderView>
 
-#include "app/InfoDialogs.h"
+#include "RegistryFixtures.h"
 #include "common/SafeFile.h"
+#include "dialogs/InfoDialogs.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
-#include "RegistryFixtures.h"
 #include "support/AppTest.h"
 #include "support/TestiEsportazione.h"
 

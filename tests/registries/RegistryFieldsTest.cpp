@@ -2,11 +2,11 @@
 // Enter chains, the entry rules where the editors differ, and the combo lists.
 #include <QFile>
 
-#include "registries/Province.h"
+#include "RegistryFixtures.h"
+#include "common/Province.h"
 #include "registries/TfrmClienti.h"
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
-#include "RegistryFixtures.h"
 #include "support/AppTest.h"
 #include "ui/FocusRect.h"
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Archive.h"
+#include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
-#include "registries/CallerTags.h"
 #include "ui/ComboEdit.h"
 
 // A card of record type R with the given fields; the others stay empty.

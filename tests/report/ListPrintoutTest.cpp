@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "common/Clock.h"
+#include "lists/ListPrintout.h"
+#include "lists/ListPrintoutLayout.h"
 #include "report/Prepare.h"
-#include "reports/ListPrintout.h"
-#include "reports/ListPrintoutLayout.h"
 #include "support/Harness.h"
 #include "support/ReportDoubles.h"
 #include "ui/Application.h"

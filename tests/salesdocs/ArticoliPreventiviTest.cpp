@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "common/ArticoloRecord.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/TfrmImportaMagazzinoPre.h"

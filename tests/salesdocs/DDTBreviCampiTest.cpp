@@ -1,8 +1,8 @@
 // The 30-line transport document editor's entry: the Enter rings with their focus
 // rectangles, the keys and exit fix-ups of the header and line fields, what makes the
 // amounts stale and the article picker of a line.
-#include "app/TfrmCalendario.h"
 #include "common/ArticoloRecord.h"
+#include "dialogs/TfrmCalendario.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/DDTBreviFixture.h"
 #include "salesdocs/TfrmImportaMagazzino_PB.h"

@@ -3,8 +3,8 @@
 // "ddt" only), the export to DDT.xls, and the front and back pages.
 #include <QFile>
 
-#include "app/InfoDialogs.h"
-#include "app/Logo.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/Logo.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/StampaPreventivo.h"

@@ -6,10 +6,11 @@
 #include <QSignalSpy>
 
 #include "app/TfrmAvvio.h"
-#include "app/TfrmCalendario.h"
 #include "common/ArticoloRecord.h"
 #include "common/ClienteRecord.h"
-#include "registries/CallerTags.h"
+#include "dialogs/TfrmCalendario.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
+#include "engines/CallerTags.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/PreventiviFixture.h"
@@ -17,7 +18,6 @@
 #include "salesdocs/TfrmImportaMagazzinoPre.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
 #include "ui/SfondoCampo.h"
-#include "worksheets/TfrmNumerazioneDoc.h"
 
 namespace {
 using namespace preventivi;

@@ -1,7 +1,7 @@
 // The 30-line transport documents' export: the grid in storage order with its own
 // headings, the file byte for byte (its headings and widths, escaped cells, right-aligned
 // totals), and the help page.
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "salesdocs/DDTBreviFixture.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/TfrmExpDDT_PB.h"

@@ -1,7 +1,7 @@
 // The 30-line quotes' export: the grid with its own headings, the file byte for byte
 // (written independently from the file's description: headings and widths, escaped cells,
 // right-aligned totals), the help page.
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/PreventiviBreviFixture.h"
 #include "salesdocs/TfrmExpPreventivi_PB.h"

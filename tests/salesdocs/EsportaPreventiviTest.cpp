@@ -1,8 +1,8 @@
 // The sales quote export: the grid from the editor's button, the file byte for byte, an
 // edited cell, an empty archive, the two questions, a file that cannot be written and the
 // help page.
-#include "app/InfoDialogs.h"
 #include "common/SafeFile.h"
+#include "dialogs/InfoDialogs.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/PreventiviFixture.h"

@@ -3,8 +3,8 @@
 // that remembers its text, and the printout of the 21 rows.
 #include <functional>
 
-#include "einvoice/TabelleCodici.h"
-#include "registries/CallerTags.h"
+#include "common/TabelleCodici.h"
+#include "engines/CallerTags.h"
 #include "registries/TrovaListeFixtures.h"
 #include "report/Layout.h"
 #include "salesdocs/PreventiviFixture.h"

@@ -4,9 +4,9 @@
 // upper-cased as typed, the openers with their tags, the article picker of a line, the
 // customer finder and the hints).
 #include "app/TfrmAvvio.h"
-#include "app/TfrmCalendario.h"
 #include "common/ArticoloRecord.h"
 #include "common/ClienteRecord.h"
+#include "dialogs/TfrmCalendario.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/PreventiviBreviFixture.h"

@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "app/CheckDialogs.h"
-#include "app/InfoDialogs.h"
-#include "app/TfrmCalendario.h"
 #include "app/UserGuide.h"
 #include "common/ClienteRecord.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/TfrmCalendario.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/GuidaPreventivi.h"

@@ -6,12 +6,12 @@
 #include <QSet>
 #include <QSignalSpy>
 
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
+#include "dialogs/InfoDialogs.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/TfrmDDTBrevi.h"
-#include "salesdocs/TfrmPreventiviBrevi.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
+#include "salesdocs/TfrmPreventiviBrevi.h"
 #include "support/Didascalie.h"
 
 namespace {

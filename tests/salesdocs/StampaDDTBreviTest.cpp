@@ -4,7 +4,7 @@
 // the PDF read back.
 #include <QFile>
 
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "report/Prepare.h"
 #include "reports/DocumentoTrentaLayout.h"
 #include "salesdocs/DDTBreviFixture.h"

@@ -3,12 +3,12 @@
 // printing, the logo. Back: every line at the row of its number, the amounts and totals as
 // shown followed by one blank, no nature. Each job has its title; the dialogs close whether
 // printed or cancelled.
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "reports/RetroDocumento.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/StampaPreventivo.h"
-#include "ui/ControlText.h"
 #include "support/ReportDoubles.h"
+#include "ui/ControlText.h"
 
 namespace {
 using namespace preventivi;

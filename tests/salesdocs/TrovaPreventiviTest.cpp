@@ -2,7 +2,7 @@
 // only, the sorted rows, the double-click that loads the clicked row's own quote with its
 // position for the tag "preventivi" only, and the printout.
 #include "common/DocumentoVenditaRecord.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "registries/TrovaListeFixtures.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/TfrmTrovaPreventivi.h"

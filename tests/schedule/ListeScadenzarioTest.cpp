@@ -1,10 +1,10 @@
 // The lists of the open year and the find dialog: which cards they list, and the card a
 // double-click loads into the editor.
+#include "ScheduleFixtures.h"
 #include "common/AutomezzoRecord.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "schedule/ListeScadenzario.h"
-#include "ScheduleFixtures.h"
 
 namespace {
 

@@ -28,11 +28,11 @@
 #include <QSignalSpy>
 #include <tuple>
 
-#include "app/CheckDialogs.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
-#include "app/TfrmCalendario.h"
 #include "common/ClienteRecord.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/TfrmCalendario.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "support/EditorTrentaFixture.h"
 

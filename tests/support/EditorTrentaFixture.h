@@ -12,9 +12,9 @@
 #include "common/Clock.h"
 #include "common/DocumentoTrentaRecord.h"
 #include "common/IniFile.h"
+#include "engines/LineDocumentEditorTrenta.h"
 #include "registries/RegistryFixtures.h"
 #include "registries/TfrmTrovaClienti.h"
-#include "salesdocs/LineDocumentEditorTrenta.h"
 #include "support/AppTest.h"
 #include "ui/FocusRect.h"
 

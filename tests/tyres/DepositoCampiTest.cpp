@@ -2,7 +2,7 @@
 // with their upper-casing, the two Enter chains, the combos, the hints and no focus
 // rectangles.
 #include "TyresFixtures.h"
-#include "app/TfrmCalendario.h"
+#include "dialogs/TfrmCalendario.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The tyre deposit editor's commands: the imports from the fleet and the customers, the
 // attachments, Duplica, the browse arrows, the tax code check, the help and closing.
 #include "TyresFixtures.h"
-#include "app/CheckDialogs.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
+#include "dialogs/CheckDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"

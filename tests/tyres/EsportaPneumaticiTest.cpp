@@ -1,7 +1,7 @@
 // The tyre deposit export: the grid in storage order, the file byte for byte, an empty
 // archive, edited cells and the help page.
 #include "TyresFixtures.h"
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "schedule/GuidaScadenzario.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmExpPneumatici.h"

@@ -1,8 +1,8 @@
 // The tyre quote export: the grid in storage order, the file byte for byte (escaped cells,
 // right-aligned amounts under left titles), an empty archive and a locked file.
 #include "RicevutePneFixture.h"
-#include "app/InfoDialogs.h"
 #include "common/SafeFile.h"
+#include "dialogs/InfoDialogs.h"
 #include "support/TestiEsportazione.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmExpRicevutePne.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "TyresFixtures.h"
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "schedule/Scadenze.h"
 #include "tyres/ListePneumatici.h"
 

@@ -1,7 +1,7 @@
 // The tyre menu: reached from the main menu, its two buttons, its ways back and its help.
 #include "TyresFixtures.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
+#include "dialogs/InfoDialogs.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmMenuPneumatici.h"
 #include "tyres/TfrmRicevutePne.h"

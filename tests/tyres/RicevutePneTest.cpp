@@ -5,9 +5,9 @@
 #include <QFile>
 
 #include "app/TfrmAvvio.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
 #include "support/EditorTrentaCasi.h"
 #include "tyres/RicevutePneFixture.h"
-#include "worksheets/TfrmNumerazioneDoc.h"
 
 namespace {
 

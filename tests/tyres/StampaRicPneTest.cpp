@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "RicevutePneFixture.h"
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "report/Prepare.h"
 #include "reports/PreventivoPneLayout.h"
 #include "support/ReportDoubles.h"

@@ -1,7 +1,7 @@
 // The receipt and the label of the tyre card: filled from the editor's controls, saved
 // or not, printed through the print dialog at the moment of the press.
 #include "TyresFixtures.h"
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "support/ReportDoubles.h"
 #include "tyres/TfrmStampePne.h"
 

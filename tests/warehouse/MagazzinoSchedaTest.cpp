@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "app/Forms.h"
-#include "app/InfoDialogs.h"
 #include "common/ArticoloRecord.h"
 #include "common/Clock.h"
+#include "dialogs/InfoDialogs.h"
 #include "registries/RegistryFixtures.h"
 #include "support/AppTest.h"
 #include "support/ReportDoubles.h"

@@ -7,9 +7,9 @@
 #include "common/CommonFixtures.h"
 #include "common/IniFile.h"
 #include "common/NumberFit.h"
+#include "common/Prezzi.h"
 #include "registries/RegistryFixtures.h"
 #include "support/AppTest.h"
-#include "warehouse/Prezzi.h"
 #include "warehouse/TfrmMagazzino.h"
 
 namespace {

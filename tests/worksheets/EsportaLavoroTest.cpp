@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "LavoroFixtures.h"
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/TfrmExpLavoro.h"
 

@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "LavoroFixtures.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "common/IniFile.h"
+#include "dialogs/InfoDialogs.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
 

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "LavoroFixtures.h"
-#include "worksheets/TfrmNumerazioneDoc.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "LavoroFixtures.h"
-#include "app/InfoDialogs.h"
 #include "app/TfrmAvvio.h"
 #include "common/ClienteRecord.h"
+#include "dialogs/InfoDialogs.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "support/ReportDoubles.h"
 #include "worksheets/GuidaLavoro.h"

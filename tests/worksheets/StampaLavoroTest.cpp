@@ -5,12 +5,12 @@
 #include <QFile>
 
 #include "LavoroFixtures.h"
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "report/Paint.h"
 #include "report/Prepare.h"
+#include "reports/SchedaLavoroLayout.h"
 #include "support/ReportDoubles.h"
 #include "ui/Application.h"
-#include "reports/SchedaLavoroLayout.h"
 #include "worksheets/StampaLavoro.h"
 
 namespace {

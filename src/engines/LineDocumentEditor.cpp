@@ -1,4 +1,4 @@
-#include "salesdocs/LineDocumentEditor.h"
+#include "engines/LineDocumentEditor.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -8,18 +8,18 @@
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
+#include "common/Prezzi.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "common/TotaliDocumento.h"
-#include "salesdocs/TabelleEditor.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
+#include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
 #include "ui/SfondoCampo.h"
-#include "warehouse/Prezzi.h"
-#include "worksheets/TfrmNumerazioneDoc.h"
 
 namespace {
 using Dove = FamigliaDocumento::Dove;

@@ -1,10 +1,9 @@
-#include "salesdocs/LineDocumentEditorTrenta.h"
+#include "engines/LineDocumentEditorTrenta.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
 
-#include "app/CheckDialogs.h"
 #include "app/Forms.h"
 #include "app/TfrmAvvio.h"
 #include "common/Clock.h"
@@ -12,9 +11,10 @@
 #include "common/DocumentoTrentaRecord.h"
 #include "common/IniFile.h"
 #include "common/ProgramFolder.h"
+#include "common/Province.h"
 #include "common/Text.h"
-#include "registries/Province.h"
-#include "salesdocs/TabelleEditor.h"
+#include "dialogs/CheckDialogs.h"
+#include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"

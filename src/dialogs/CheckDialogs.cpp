@@ -1,4 +1,4 @@
-#include "app/CheckDialogs.h"
+#include "dialogs/CheckDialogs.h"
 
 
 #include "common/Checks.h"

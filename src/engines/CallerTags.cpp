@@ -1,6 +1,6 @@
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 
-#include "registries/BrowseEditor.h"
+#include "engines/BrowseEditor.h"
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
 

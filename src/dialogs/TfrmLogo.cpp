@@ -1,6 +1,6 @@
-#include "app/TfrmLogo.h"
+#include "dialogs/TfrmLogo.h"
 
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"

@@ -1,4 +1,4 @@
-#include "salesdocs/DatiBloccoDialog.h"
+#include "engines/DatiBloccoDialog.h"
 
 #include "common/Text.h"
 #include "ui/ControlText.h"

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QImage>
 
-#include "app/Logo.h"
-#include "app/TfrmLogo.h"
+#include "dialogs/Logo.h"
+#include "dialogs/TfrmLogo.h"
 #include "support/AppTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "registries/FollowUpList.h"
+#include "engines/FollowUpList.h"
 
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 
 ListDialogConfig FollowUpConfig(const FollowUpList &list) {
   // The stored value is read trimmed and must be the list's exactly: "si", "SI" or "Si" are

@@ -2,7 +2,7 @@
 // buttons that open them, driven as a person would.
 #include <memory>
 
-#include "app/CheckDialogs.h"
+#include "dialogs/CheckDialogs.h"
 #include "support/AppTest.h"
 #include "ui/Layout.h"
 

@@ -2,11 +2,11 @@
 #include <QCalendarWidget>
 #include <QTableView>
 
-#include "app/TfrmCalendario.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
-#include "tyres/TfrmDepositoPne.h"
+#include "dialogs/TfrmCalendario.h"
 #include "support/AppTest.h"
+#include "tyres/TfrmDepositoPne.h"
 
 namespace {
 

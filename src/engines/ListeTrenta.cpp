@@ -1,6 +1,6 @@
-#include "salesdocs/ListeTrenta.h"
+#include "engines/ListeTrenta.h"
 
-#include "registries/FollowUpList.h"
+#include "engines/FollowUpList.h"
 
 ListDialogConfig TrovaTrenta(const ListeTrenta &liste) {
   using T = TestataTrenta;

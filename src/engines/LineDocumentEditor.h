@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <vector>
 
-#include "registries/BrowseEditor.h"
+#include "engines/BrowseEditor.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"

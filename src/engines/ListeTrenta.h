@@ -5,8 +5,8 @@
 // `RigaTrenta`, and a double-click loads the clicked document, read whole, with its
 // position into the family's editor, as browsing does: nothing is recomputed.
 #include "common/DocumentoTrentaRecord.h"
+#include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
-#include "registries/CallerTags.h"
 
 // The row of a document in both lists: the family's prefix, then fixed columns, so that the
 // total starts 131 characters after the prefix:

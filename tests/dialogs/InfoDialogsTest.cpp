@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/InfoDialogs.h"
-#include "app/Maker.h"
 #include "app/TfrmAvvio.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/InfoDialogs.h"
+#include "dialogs/Maker.h"
 #include "support/AppTest.h"
 
 namespace {

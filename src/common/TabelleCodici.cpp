@@ -1,7 +1,7 @@
-#include "einvoice/TabelleCodici.h"
+#include "common/TabelleCodici.h"
 
+#include "common/TabelleLuoghi.h"
 #include "common/Text.h"
-#include "einvoice/TabelleLuoghi.h"
 
 namespace TabelleCodici {
 namespace {

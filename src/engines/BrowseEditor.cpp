@@ -1,4 +1,4 @@
-#include "registries/BrowseEditor.h"
+#include "engines/BrowseEditor.h"
 
 #include "common/NumberFit.h"
 #include "common/Text.h"

@@ -1,11 +1,11 @@
-#include "app/InfoDialogs.h"
+#include "dialogs/InfoDialogs.h"
 
 #include <QPainter>
 #include <vector>
 
-#include "app/Maker.h"
 #include "app/UserGuide.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/Maker.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
 #include "ui/Pictures.h"

@@ -1,7 +1,7 @@
-#include "reports/ListPrintout.h"
+#include "lists/ListPrintout.h"
 
+#include "lists/ListPrintoutLayout.h"
 #include "report/Output.h"
-#include "reports/ListPrintoutLayout.h"
 
 namespace ListPrintout {
 

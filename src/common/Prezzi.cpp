@@ -1,4 +1,4 @@
-#include "warehouse/Prezzi.h"
+#include "common/Prezzi.h"
 
 #include <algorithm>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "app/Logo.h"
+#include "dialogs/Logo.h"
 
 #include <QBuffer>
 #include <QFont>

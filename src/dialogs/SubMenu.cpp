@@ -1,4 +1,4 @@
-#include "app/SubMenu.h"
+#include "dialogs/SubMenu.h"
 
 #include "app/Forms.h"
 #include "app/TfrmAvvio.h"

@@ -1,4 +1,4 @@
-#include "worksheets/TfrmNumerazioneDoc.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -15,13 +15,13 @@
 #include <array>
 #include <vector>
 
-#include "registries/BrowseEditor.h"
+#include "dialogs/TfrmNumerazioneDoc.h"
+#include "engines/BrowseEditor.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/PaginaLinee.h"
 #include "ui/Services.h"
-#include "worksheets/TfrmNumerazioneDoc.h"
 
 class LineDocumentEditorTrenta;
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "registries/CallerTags.h"
+#include "engines/CallerTags.h"
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"

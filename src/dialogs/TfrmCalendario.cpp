@@ -1,4 +1,4 @@
-#include "app/TfrmCalendario.h"
+#include "dialogs/TfrmCalendario.h"
 
 #include "app/Forms.h"
 #include "common/Clock.h"
