@@ -2,10 +2,9 @@
 // The help texts of the forms, in the program's voice.
 #include <QString>
 
-namespace HelpTexts {
-// Paragraphs are separated by an empty line (CR LF CR LF).
-inline const QString kParagraphBreak = QStringLiteral("\r\n\r\n");
+#include "dialogs/HelpGuide.h"
 
+namespace HelpTexts {
 // The main menu's overview of the whole program.
 inline const QString kTitoloAvvio = QStringLiteral("Uno sguardo ad Velmora.");
 QString Avvio();

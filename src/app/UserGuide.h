@@ -1,16 +1,15 @@
 #pragma once
 // The user guide Guida.pdf, shipped in the program folder and opened by the help dialog's
 // link. It is made at build time (tools/CreaGuida.cpp) from the same help texts the
-// forms show, one chapter per help page, through the program's own report engine.
+// forms show, one chapter per help page, through the program's own report engine. Its
+// file name and title sit beside the help dialog (dialogs/HelpGuide.h).
 #include <QString>
 #include <vector>
 
+#include "dialogs/HelpGuide.h"
 #include "report/Layout.h"
 
 namespace GuidaUtente {
-
-inline const QString kFile = QStringLiteral("Guida.pdf");
-inline const QString kTitolo = QStringLiteral("Guida all'utilizzo del software");
 
 // One help page: its title and the function that gives its text (paragraphs separated
 // by an empty line), the same pair the form passes to the help dialog.

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <vector>
 
-#include "app/UserGuide.h"
 #include "common/ProgramFolder.h"
+#include "dialogs/HelpGuide.h"
 #include "dialogs/Maker.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"

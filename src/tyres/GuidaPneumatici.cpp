@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/HelpTexts.h"
+#include "dialogs/HelpGuide.h"
 #include "schedule/GuidaScadenzario.h"
 
 namespace GuidaPneumatici {
