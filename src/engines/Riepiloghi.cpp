@@ -7,7 +7,6 @@
 #include "common/Text.h"
 #include "dialogs/InfoDialogs.h"
 #include "lists/ListPrintout.h"
-#include "schedule/Scadenze.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -27,11 +26,11 @@ QStringList Giorni() {
 }
 
 // A month field keeps a month's name in any letter case; anything else is emptied.
-QString SoloMesi(const QString &text) { return Scadenze::NumeroMese(text).isEmpty() ? QString() : text; }
+QString SoloMesi(const QString &text) { return NumeroMese(text).isEmpty() ? QString() : text; }
 
 // "dd/mm/yyyy" from the day, the month's name and the year as the fields show them.
 QString ComponiData(const ComboEdit *giorno, const ComboEdit *mese, const QLabel *anno) {
-  return Trim(giorno->text()) + '/' + Scadenze::NumeroMese(mese->text()) + '/' + Trim(anno->text());
+  return Trim(giorno->text()) + '/' + NumeroMese(mese->text()) + '/' + Trim(anno->text());
 }
 }  // namespace
 
@@ -55,7 +54,7 @@ MenuRiepilogo::MenuRiepilogo(const QString &caption, QWidget *owner) : Form(owne
     giorno = place(new ComboEdit(group), giornoName, {12, 52, 70, 32});
     giorno->setItems(Giorni());
     mese = place(new ComboEdit(group), meseName, {92, 52, 180, 32});
-    mese->setItems(Scadenze::Mesi());
+    mese->setItems(Mesi());
     anno = placeText(group, annoName, "ANNO", {284, 56, 100, 24}, 12, true);
     for (ComboEdit *combo : {giorno, mese}) {
       combo->setFont(designFont("Verdana", 12, true));

@@ -7,25 +7,6 @@
 namespace Scadenze {
 using S = ScadenzaFields;
 
-const QStringList &Mesi() {
-  static const QStringList mesi = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                   "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-  return mesi;
-}
-
-QString NumeroMese(const QString &nome) {
-  const QString wanted = LowerAscii(Trim(nome));
-  for (int i = 0; i < Mesi().size(); ++i)
-    if (LowerAscii(Mesi()[i]) == wanted) return QString::number(i + 1).rightJustified(2, '0');
-  return QString();
-}
-
-QString NomeMese(const QString &numero) {
-  bool ok = false;
-  const int n = numero.toInt(&ok);
-  return ok && numero.size() == 2 && n >= 1 && n <= 12 ? LowerAscii(Mesi()[n - 1]) : QString();
-}
-
 QString ArchivioAnno(const QString &anno) {
   return ::ArchivioAnno(anno, QLatin1String(EstensioneScadenzario));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the maintenance schedule that need no window: the yearly archive's
-// path, the month names, the notice period of a deadline, the due-date check over a
-// year's archive and the key that orders the views by date and time.
+// path, the notice period of a deadline, the due-date check over a year's archive and
+// the key that orders the views by date and time.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -10,13 +10,6 @@
 #include "lists/ArchiveType.h"
 
 namespace Scadenze {
-
-// The twelve month names as the editor's list shows them, "Gennaio" to "Dicembre".
-const QStringList &Mesi();
-// "01" to "12" for a month name in any case, blanks around it ignored; empty otherwise.
-QString NumeroMese(const QString &nome);
-// "gennaio" to "dicembre" for "01" to "12"; empty otherwise.
-QString NomeMese(const QString &numero);
 
 // The full path of a year's archive: program folder + year + ".sca".
 QString ArchivioAnno(const QString &anno);

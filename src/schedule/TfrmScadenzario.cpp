@@ -71,7 +71,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Arch
       {S::Giorno, &txtGiorno, "txtGiorno", "Giorno:", data, {16, 46, 64}, Lista, Nessuna, Digitando, false,
        "txtMese", giorni, FixUpSoloVoci(giorni)},
       {S::Mese, &txtMese, "txtMese", "Mese:", data, {88, 46, 136}, Lista, Nessuna, Digitando, false, "txtOreApp",
-       Scadenze::Mesi(), FixUpSoloVoci(Scadenze::Mesi())},
+       Mesi(), FixUpSoloVoci(Mesi())},
       {S::OreApp, &txtOreApp, "txtOreApp", "Ore:", data, {348, 46, 64}, Lista, Nessuna, Digitando, false,
        "txtMinutiApp", ore, FixUpSoloVoci(ore)},
       {S::MinutiApp, &txtMinutiApp, "txtMinutiApp", "Minuti:", data, {428, 46, 80}, Lista, Nessuna, Digitando,
@@ -355,7 +355,7 @@ bool TfrmScadenzario::primaDeiControlli() {
 // After the required fields: the time, the month and the date the card is stored with.
 bool TfrmScadenzario::preparaSalvataggio() {
   lblOra->setText(Trim(txtOreApp->text()) + ':' + Trim(txtMinutiApp->text()));
-  const QString mese = Scadenze::NumeroMese(txtMese->text());
+  const QString mese = NumeroMese(txtMese->text());
   if (mese.isEmpty()) {
     msg::warning(kMeseNonValido);
     txtMese->setFocus();

@@ -82,7 +82,7 @@ ExportConfig Giornaliere() {
 
 ExportConfig Mensili() {
   const QString anno = DataScelta().toString("yyyy");
-  const QString mese = Scadenze::NomeMese(DataScelta().toString("MM"));
+  const QString mese = NomeMese(DataScelta().toString("MM"));
   return Vista(" Scadenze del mese", anno, "Scadenze_Mensili.xls", "Scadenze del mese",
                [anno, mese](const RecordBuffer &record) {
                  const TScadenza &scheda = Scheda(record);

@@ -49,11 +49,11 @@ TEST(ScadenzeTest, ANoticePeriodRunsFromItsFirstDayThroughTheDeadline) {
 }
 
 TEST(ScadenzeTest, MonthsAndYears) {
-  EXPECT_EQ(Scadenze::NumeroMese(" marzo "), "03");
-  EXPECT_EQ(Scadenze::NumeroMese("DICEMBRE"), "12");
-  EXPECT_EQ(Scadenze::NumeroMese("Marzolino"), "");
-  EXPECT_EQ(Scadenze::NomeMese("01"), "gennaio");
-  EXPECT_EQ(Scadenze::NomeMese("13"), "");
+  EXPECT_EQ(NumeroMese(" marzo "), "03");
+  EXPECT_EQ(NumeroMese("DICEMBRE"), "12");
+  EXPECT_EQ(NumeroMese("Marzolino"), "");
+  EXPECT_EQ(NomeMese("01"), "gennaio");
+  EXPECT_EQ(NomeMese("13"), "");
   EXPECT_TRUE(AnnoValido("2025"));
   for (const char *bad : {"202", "20255", "../x", "20a5", " 202"}) EXPECT_FALSE(AnnoValido(bad)) << bad;
   TScadenza scheda;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Clock.h"
+#include "common/Dates.h"
 #include "common/ScadenzaRecord.h"
 #include "schedule/Scadenze.h"
 #include "schedule/TfrmScadenzario.h"
@@ -23,7 +24,7 @@ inline QByteArray FileBytes(const QString &path) {
 // A card due on `data` ("dd/mm/yyyy") at `ora` ("hh:mm"), as the editor stores it, with
 // the other fields given.
 inline Campi Scadenza(const QString &data, const QString &ora, const QString &avviso, Campi altri = {}) {
-  const QString mese = Scadenze::Mesi().at(data.mid(3, 2).toInt() - 1);
+  const QString mese = Mesi().at(data.mid(3, 2).toInt() - 1);
   Campi campi = {{S::Giorno, data.left(2)},   {S::Mese, mese},           {S::Anno, data.mid(6)},
                  {S::Data, data},             {S::OreApp, ora.left(2)},  {S::MinutiApp, ora.mid(3)},
                  {S::Ora, ora},               {S::Avviso, avviso},       {S::DaConfermare, "No"},
