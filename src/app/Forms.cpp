@@ -110,6 +110,11 @@ Class *FormSlot<Class>::get() {
   return form_;
 }
 
+template <class Class>
+Form *FormSlot<Class>::form() {
+  return get();
+}
+
 #define VELMORA_INSTANTIATE_SLOT(Class, name) template class FormSlot<Class>;
 VELMORA_FORMS(VELMORA_INSTANTIATE_SLOT)
 #undef VELMORA_INSTANTIATE_SLOT

@@ -137,6 +137,7 @@
   X(TfrmAnteprimaDDT_PB, frmAnteprimaDDT_PB) \
   X(TfrmCrea_PDF_DDT_PB, frmCrea_PDF_DDT_PB)
 
+class Form;
 #define VELMORA_DECLARE_FORM(Class, name) class Class;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)
 #undef VELMORA_DECLARE_FORM
@@ -154,6 +155,10 @@ public:
   Class *operator->() { return get(); }
   Class &operator*() { return *get(); }
   operator Class *() { return get(); }
+  // The same form as a plain Form, for code that shows it or reaches its controls by name
+  // without including its class: the dialogs that write into their caller, and the
+  // applications' way back to the main menu.
+  Form *form();
   // Whether the form has been built; asking builds nothing.
   bool built() const { return form_ != nullptr; }
 

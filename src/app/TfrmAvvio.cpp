@@ -6,21 +6,11 @@
 #include "app/HelpTexts.h"
 #include "dialogs/InfoDialogs.h"
 #include "dialogs/Maker.h"
-#include "einvoice/TfrmMenuFattureXML.h"
-#include "registries/TfrmClienti.h"
-#include "registries/TfrmFlotta.h"
-#include "registries/TfrmFornitori.h"
-#include "salesdocs/TfrmMenuPreventivi.h"
-#include "schedule/TfrmScadenzario.h"
-#include "tyres/TfrmMenuPneumatici.h"
 #include "ui/Application.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
-#include "warehouse/TfrmMagazzino.h"
-#include "warehouse/TfrmRiepilogo.h"
-#include "worksheets/TfrmMenuLavoro.h"
 
 namespace {
 struct Applicazione {
@@ -32,16 +22,16 @@ struct Applicazione {
   Form *(*target)();
 };
 
-Form *clienti() { return forms().frmClienti; }
-Form *flotta() { return forms().frmFlotta; }
-Form *fornitori() { return forms().frmFornitori; }
-Form *magazzino() { return forms().frmMagazzino; }
-Form *inventario() { return forms().frmMenuRiepilogo; }
-Form *lavoro() { return forms().frmMenuLavoro; }
-Form *scadenzario() { return forms().frmScadenzario; }
-Form *pneumatici() { return forms().frmMenuPneumatici; }
-Form *preventivi() { return forms().frmMenuPreventivi; }
-Form *fattureXml() { return forms().frmMenuFattureXML; }
+Form *clienti() { return forms().frmClienti.form(); }
+Form *flotta() { return forms().frmFlotta.form(); }
+Form *fornitori() { return forms().frmFornitori.form(); }
+Form *magazzino() { return forms().frmMagazzino.form(); }
+Form *inventario() { return forms().frmMenuRiepilogo.form(); }
+Form *lavoro() { return forms().frmMenuLavoro.form(); }
+Form *scadenzario() { return forms().frmScadenzario.form(); }
+Form *pneumatici() { return forms().frmMenuPneumatici.form(); }
+Form *preventivi() { return forms().frmMenuPreventivi.form(); }
+Form *fattureXml() { return forms().frmMenuFattureXML.form(); }
 
 const Applicazione kApplicazioni[] = {
     {"imgClienti", "btnClienti", "CLIENTI", "C", clienti},

@@ -71,7 +71,7 @@ void TfrmPassword::cmdOKClick() {
     return;
   }
   if (Trim(*stored) == Password::Normalised(txtPassword->text())) {
-    forms().frmAvvio->show();
+    forms().frmAvvio.form()->show();
     hide();
     return;
   }

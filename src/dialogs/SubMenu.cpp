@@ -1,7 +1,6 @@
 #include "dialogs/SubMenu.h"
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "ui/Layout.h"
@@ -12,7 +11,7 @@ const QString SubMenu::kAnnoNonValido =
 
 namespace {
 constexpr char kAvvio[] = "avvio";
-Form *avvio() { return forms().frmAvvio; }
+Form *avvio() { return forms().frmAvvio.form(); }
 }  // namespace
 
 SubMenu::SubMenu(QWidget *owner) : Form(owner) {
@@ -56,7 +55,7 @@ void SubMenu::vaiA(const char *tag) {
 void SubMenu::FormClose() {
   const Destinazione *row = destinazione(Trim(lblMemory->text()));
   Form *form = row ? row->form() : nullptr;
-  if (!form) return avvio()->show();  // an unknown tag, or a form not built yet: back to the main menu
+  if (!form) return avvio()->show();  // an unknown tag, or no instance: back to the main menu
   if (row->prima) row->prima();
   form->show();
 }

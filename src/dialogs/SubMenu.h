@@ -20,8 +20,8 @@ public:
   static const QString kAnnoNonValido;
 
 protected:
-  // One row of the dispatch table: the tag, the global instance it shows (null while that
-  // form is not built yet: closing then only brings back the main menu) and what the
+  // One row of the dispatch table: the tag, the global instance it shows (a null instance:
+  // closing then only brings back the main menu) and what the
   // menu writes into it first.
   struct Destinazione {
     const char *tag;
@@ -38,7 +38,7 @@ protected:
   // the tag is set and the menu closes.
   void apriAnno(Edit *anno, const char *tag, const std::function<void(const QString &anno)> &scrivi);
   // A button that leads straight to a destination: its tag is set and the menu closes;
-  // while the destination's form is not built yet the menu stays open as it was.
+  // while the destination has no instance the menu stays open as it was.
   void vaiA(const char *tag);
 
   void FormShow() override;

@@ -3,26 +3,20 @@
 #include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
-#include "einvoice/TfrmFattureXML.h"
-#include "salesdocs/TfrmDDT.h"
-#include "salesdocs/TfrmDDTBrevi.h"
-#include "salesdocs/TfrmPreventivi.h"
-#include "tyres/TfrmDepositoPne.h"
-#include "tyres/TfrmRicevutePne.h"
+#include "ui/ControlText.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
 
 namespace {
-// The callers, in the order the tags are tried. Each form's issue wires its entry when
-// the form lands, e.g. [] { return forms().frmDDTBrevi->txtData; }
+// The callers, in the order the tags are tried.
 constexpr DestinazioneData kDestinazioni[] = {
-    {"preventivi_data", "frmPreventivi", "txtData", [] { return forms().frmPreventivi->campo("txtData"); }},
-    {"ddt_data", "frmDDT", "txtData", [] { return forms().frmDDT->campo("txtData"); }},
-    {"fatturexml_data", "frmFattureXML", "txtData", [] { return forms().frmFattureXML->txtData; }},
-    {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML->txtDataDDT; }},
-    {"ricevutepne_data", "frmRicevutePne", "txtData", [] { return forms().frmRicevutePne->txtData; }},
-    {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne->txtDataSca; }},
-    {"dataddt_pb", "frmDDTBrevi", "txtData", [] { return forms().frmDDTBrevi->txtData; }},
+    {"preventivi_data", "frmPreventivi", "txtData", [] { return forms().frmPreventivi.form(); }},
+    {"ddt_data", "frmDDT", "txtData", [] { return forms().frmDDT.form(); }},
+    {"fatturexml_data", "frmFattureXML", "txtData", [] { return forms().frmFattureXML.form(); }},
+    {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML.form(); }},
+    {"ricevutepne_data", "frmRicevutePne", "txtData", [] { return forms().frmRicevutePne.form(); }},
+    {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne.form(); }},
+    {"dataddt_pb", "frmDDTBrevi", "txtData", [] { return forms().frmDDTBrevi.form(); }},
 };
 
 // The only dates the picker holds and writes: the calendar's own keyboard entry can
@@ -31,6 +25,8 @@ const QDate kPrimaData(1900, 1, 1), kUltimaData(2099, 12, 31);
 }  // namespace
 
 std::span<const DestinazioneData> DestinazioniData() { return kDestinazioni; }
+
+Edit *DestinazioneData::campo() const { return qobject_cast<Edit *>(ControlOf(istanza(), control)); }
 
 TfrmCalendario::TfrmCalendario(QWidget *owner) : Form(owner) {
   setCaption(" Importazione data");
@@ -66,7 +62,7 @@ void TfrmCalendario::btnImportaDataClick() {
   if (!data.isValid() || data < kPrimaData || data > kUltimaData) return;
   for (const DestinazioneData &destinazione : kDestinazioni) {
     if (tag != QLatin1String(destinazione.tag)) continue;
-    if (destinazione.campo) destinazione.campo()->setText(FormatDate(data));
+    destinazione.campo()->setText(FormatDate(data));
     close();
     return;
   }

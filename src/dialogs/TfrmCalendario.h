@@ -29,10 +29,11 @@ public:
 // case and blanks count.
 struct DestinazioneData {
   const char *tag;
-  const char *form;     // the caller's global instance
+  const char *form;     // the name of the caller's global instance
   const char *control;  // its date field
-  // The field in the caller's global instance; null while that form is not built.
-  Edit *(*campo)();
+  Form *(*istanza)();   // that instance
+  // The date field in the caller's global instance, reached by its name.
+  Edit *campo() const;
 };
 std::span<const DestinazioneData> DestinazioniData();
 

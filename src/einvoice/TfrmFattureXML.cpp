@@ -4,7 +4,6 @@
 #include <map>
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
@@ -1050,7 +1049,7 @@ void TfrmFattureXML::FormClose() {
                                                              ? QStringLiteral("Affermativo")
                                                              : QStringLiteral("Negativo"));
   if (!ini.WriteStrings(kSezioneDitta, valori)) msg::warning(kImpostazioniNonSalvate.arg(kFileImpostazioni));
-  forms().frmAvvio->show();
+  forms().frmAvvio.form()->show();
 }
 
 // --- totals, checks, save, new -----------------------------------------------------------

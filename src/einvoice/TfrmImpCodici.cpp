@@ -7,7 +7,7 @@
 namespace {
 using T = TabelleCodici::Tabella;
 
-QWidget *Fattura() { return forms().frmFattureXML; }
+QWidget *Fattura() { return forms().frmFattureXML.form(); }
 
 // A picker of the invoice editor: caption (the printout title is the same without the
 // leading blank), table, row font size, item width, and what each caller tag writes.

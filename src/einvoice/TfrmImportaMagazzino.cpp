@@ -10,7 +10,7 @@ namespace {
 const std::vector<FindTarget> &LineeFattura() {
   using A = ArticoloFields;
   static const std::vector<FindTarget> targets =
-      TargetsLinee("linea", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; },
+      TargetsLinee("linea", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML.form(); },
                    LineeDocumento::Linee,
                    {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}});
   return targets;

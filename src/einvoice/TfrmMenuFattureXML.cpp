@@ -5,9 +5,6 @@
 #include "app/Forms.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmAliquoteIva.h"
-#include "einvoice/TfrmFattureXML.h"
-#include "einvoice/TfrmRiepCosti.h"
-#include "einvoice/TfrmStatistiche.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
@@ -15,9 +12,9 @@
 const QString TfrmMenuFattureXML::kCaption = QStringLiteral(" Velmora - Gestione Fatture XML");
 
 namespace {
-Form *fatture() { return forms().frmFattureXML; }
-Form *riepilogo() { return forms().frmMenuRiepCosti; }
-Form *statistiche() { return forms().frmStatistiche; }
+Form *fatture() { return forms().frmFattureXML.form(); }
+Form *riepilogo() { return forms().frmMenuRiepCosti.form(); }
+Form *statistiche() { return forms().frmStatistiche.form(); }
 
 constexpr QSize kPanel(820, 520);
 }  // namespace

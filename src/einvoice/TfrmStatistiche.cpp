@@ -10,7 +10,6 @@
 #include <QValueAxis>
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/Archive.h"
 #include "common/Clock.h"
 #include "common/FatturaRecord.h"
@@ -245,7 +244,7 @@ void TfrmStatistiche::FormShow() {
   txtAnno->setFocus();
 }
 
-void TfrmStatistiche::FormClose() { forms().frmAvvio->show(); }
+void TfrmStatistiche::FormClose() { forms().frmAvvio.form()->show(); }
 
 void TfrmStatistiche::btnApriClick() {
   commitFocusedField();

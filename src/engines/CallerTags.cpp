@@ -7,7 +7,7 @@
 namespace {
 RecordLoader WriteInto(const ArchiveType &archive, const FindTarget &target) {
   return [archive, target](const RecordBuffer &record, int position, const QString &) {
-    if (!target.caller.instance) return;  // the caller's form is not built yet
+    if (!target.caller.instance) return;  // a caller without an instance
     QWidget *form = target.caller.instance();
     if (target.writes.empty()) {
       if (auto *editor = qobject_cast<BrowseEditor *>(form)) editor->mostraScheda(record, position);

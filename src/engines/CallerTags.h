@@ -2,9 +2,8 @@
 // The dialogs that serve several forms (the find dialogs, the attachment dialog) write
 // their result straight into the global instance of the form that opened them, chosen by
 // the caller tag the caller left in lblMemory. Each dialog keeps one table of its callers
-// in the order the tags are tried. A caller whose form is not built yet keeps its entry,
-// with the controls it will receive, and no instance: wiring it is the one line that
-// returns its instance.
+// in the order the tags are tried. It names each caller's instance as a plain form
+// (forms().frmName.form()) and reaches its controls by name, so it needs no caller's class.
 #include <QString>
 #include <vector>
 
@@ -15,8 +14,7 @@
 
 class QWidget;
 
-// A caller: its tag, the name of its global instance and the instance, null while that
-// form is not built.
+// A caller: its tag, the name of its global instance and the instance.
 struct Caller {
   const char *tag;
   const char *form;  // "frmLavoro"
@@ -44,11 +42,11 @@ struct FindTarget {
 };
 
 // The loader of a find dialog: the first target whose tag equals the caller's (letter case
-// included). An unknown tag, or a caller not built yet, writes nothing.
+// included). An unknown tag, or a caller without an instance, writes nothing.
 RecordLoader LoaderFor(const ArchiveType &archive, const std::vector<FindTarget> &targets);
 
 // The loader of a list that always loads the chosen card into its own editor (no tag):
-// the whole card with its position. Nothing while the editor is not built.
+// the whole card with its position. Nothing without an editor.
 RecordLoader LoaderIntoEditor(QWidget *(*editor)());
 
 // What a caller does to open a list dialog for itself: the dialog created with the caller

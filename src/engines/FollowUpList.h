@@ -11,7 +11,7 @@ struct FollowUpList {
   RowFormat row;
   int flag;  // the yes/no field that lists a card
   QString title;
-  QWidget *(*editor)();  // the editor's global instance; null while it is not built
+  QWidget *(*editor)();  // the editor's global instance
   QString value = SiNo(true);  // the flag's text that lists a card
 };
 

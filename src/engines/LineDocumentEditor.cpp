@@ -4,7 +4,6 @@
 #include <QResizeEvent>
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
@@ -392,7 +391,7 @@ void LineDocumentEditor::FormClose() {
     valori.emplace_back(QString::fromLatin1(chiave.chiave), Trim(campo(QString::fromLatin1(chiave.nome))->text()));
   if (!ini.WriteStrings(kSezioneVenditore, valori))
     msg::warning(kImpostazioniNonSalvate.arg(QString::fromLatin1(kFileAliquote)));
-  forms().frmAvvio->show();
+  forms().frmAvvio.form()->show();
 }
 
 // --- numbering, totals --------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include <QResizeEvent>
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/DocumentoTrentaRecord.h"
@@ -562,7 +561,7 @@ void LineDocumentEditorTrenta::closeEvent(QCloseEvent *event) {
   BrowseEditor::closeEvent(event);
 }
 
-void LineDocumentEditorTrenta::FormClose() { forms().frmAvvio->show(); }
+void LineDocumentEditorTrenta::FormClose() { forms().frmAvvio.form()->show(); }
 
 void LineDocumentEditorTrenta::cmdNumerazioneClick() { apriDialogo(QStringLiteral("cmdNumerazione")); }
 

@@ -1,7 +1,6 @@
 #include "engines/Riepiloghi.h"
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/Dates.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -111,7 +110,7 @@ void MenuRiepilogo::FormShow() {
   mostraAnno();
 }
 
-void MenuRiepilogo::FormClose() { forms().frmAvvio->show(); }
+void MenuRiepilogo::FormClose() { forms().frmAvvio.form()->show(); }
 
 void MenuRiepilogo::btnVisualizzaMouseDown() {
   lblAttendere->show();

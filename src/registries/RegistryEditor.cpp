@@ -3,7 +3,6 @@
 #include <QResizeEvent>
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/Text.h"
 #include "dialogs/InfoDialogs.h"
 #include "ui/FieldTable.h"
@@ -221,7 +220,7 @@ void RegistryEditor::cmdDuplicaClick() {
 void RegistryEditor::cmdEsciClick() { close(); }
 
 // However the editor closes, the main menu comes back.
-void RegistryEditor::FormClose() { forms().frmAvvio->show(); }
+void RegistryEditor::FormClose() { forms().frmAvvio.form()->show(); }
 
 RecordCard::Card RegistryEditor::scheda() const {
   RecordCard::Card card{titoloScheda_, {}, pdfScheda_};

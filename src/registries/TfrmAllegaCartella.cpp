@@ -9,17 +9,10 @@
 #include "common/ProgramFolder.h"
 #include "common/SafeFile.h"
 #include "common/Text.h"
-#include "einvoice/TfrmFattureXML.h"
-#include "registries/TfrmClienti.h"
-#include "registries/TfrmFlotta.h"
-#include "registries/TfrmFornitori.h"
-#include "tyres/TfrmDepositoPne.h"
-#include "warehouse/TfrmMagazzino.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
-#include "worksheets/TfrmLavoro.h"
 
 const QString TfrmAllegaCartella::kTitoloScelta = QStringLiteral("Selezionare il file da allegare:");
 const QString TfrmAllegaCartella::kFiltroScelta = QStringLiteral("Tutti i file (*.*)|*.*");
@@ -30,16 +23,16 @@ const QString TfrmAllegaCartella::kCopiaFallita = QString::fromUtf8(
     "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n");
 
 namespace {
-// Callers whose form is not built yet have no instance; when the form lands, its entry
-// returns it, e.g. []() -> QWidget * { return forms().frmLavoro; }.
+// The callers, in the order the tags are tried. Each names its global instance as a plain
+// form, whose controls are reached by name.
 const std::vector<Caller> kChiamanti = {
-    {"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti; }},
-    {"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta; }},
-    {"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }},
-    {"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori; }},
-    {"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
-    {"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
-    {"fattureXML", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
+    {"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti.form(); }},
+    {"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta.form(); }},
+    {"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino.form(); }},
+    {"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori.form(); }},
+    {"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro.form(); }},
+    {"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne.form(); }},
+    {"fattureXML", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML.form(); }},
 };
 
 // The name of a control of slot n (0-based): "txtFile01"; the callers' labels likewise.

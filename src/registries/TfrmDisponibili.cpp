@@ -3,7 +3,6 @@
 #include "app/Forms.h"
 #include "common/AutomezzoRecord.h"
 #include "engines/FollowUpList.h"
-#include "registries/TfrmFlotta.h"
 
 namespace {
 using A = AutomezzoFields;
@@ -15,7 +14,7 @@ FollowUpList Lista() {
            {A::Recapito, 15}, "  ", A::Note},
           A::Disponibile,
           "Riepilogo automezzi in vendita",
-          []() -> QWidget * { return forms().frmFlotta; }};
+          []() -> QWidget * { return forms().frmFlotta.form(); }};
 }
 }  // namespace
 

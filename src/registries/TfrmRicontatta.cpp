@@ -3,7 +3,6 @@
 #include "app/Forms.h"
 #include "common/ClienteRecord.h"
 #include "engines/FollowUpList.h"
-#include "registries/TfrmClienti.h"
 
 namespace {
 using C = ClienteFields;
@@ -15,7 +14,7 @@ FollowUpList Lista() {
            {C::Targa, 10}, "  ", C::Questioni},
           C::Ricontatta,
           "Riepilogo clienti da ricontattare",
-          []() -> QWidget * { return forms().frmClienti; }};
+          []() -> QWidget * { return forms().frmClienti.form(); }};
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "app/Forms.h"
 #include "common/FornitoreRecord.h"
 #include "engines/FollowUpList.h"
-#include "registries/TfrmFornitori.h"
 
 namespace {
 using F = FornitoreFields;
@@ -14,7 +13,7 @@ FollowUpList Lista() {
           {{F::Ditta, 30}, "  ", {F::Titolare, 30}, "  Tel. ", {F::Recapito, 20}, "  ", F::Questioni},
           F::Ricontatta,
           "Riepilogo fornitori da ricontattare",
-          []() -> QWidget * { return forms().frmFornitori; }};
+          []() -> QWidget * { return forms().frmFornitori.form(); }};
 }
 }  // namespace
 

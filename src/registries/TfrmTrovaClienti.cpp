@@ -2,17 +2,6 @@
 
 #include "app/Forms.h"
 #include "common/ClienteRecord.h"
-#include "einvoice/TfrmFattureXML.h"
-#include "registries/TfrmClienti.h"
-#include "registries/TfrmFlotta.h"
-#include "salesdocs/TfrmDDT.h"
-#include "salesdocs/TfrmDDTBrevi.h"
-#include "salesdocs/TfrmPreventivi.h"
-#include "salesdocs/TfrmPreventiviBrevi.h"
-#include "tyres/TfrmDepositoPne.h"
-#include "tyres/TfrmRicevutePne.h"
-#include "worksheets/TfrmLavoro.h"
-#include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
 using C = ClienteFields;
@@ -39,15 +28,15 @@ std::vector<ControlWrite> Seguito(std::vector<ControlWrite> first, const std::ve
   return first;
 }
 
-// Callers whose form is not built yet have no instance; when the form lands, its entry
-// returns it, e.g. []() -> QWidget * { return forms().frmLavoro; }.
+// The callers, in the order the tags are tried. Each names its global instance as a plain
+// form, whose controls are reached by name.
 const std::vector<FindTarget> kChiamanti = {
-    {{"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti; }}, {}},
-    {{"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta; }},
+    {{"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti.form(); }}, {}},
+    {{"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta.form(); }},
      {{"txtConducente", Joined(C::Cognome, C::Nome)}, {"txtCodFisc", {C::CodFisc}}, {"txtRecapito", {C::Recapito}}}},
-    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
+    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne.form(); }},
      {{"txtProprietario", Joined(C::Cognome, C::Nome)}, {"txtCodFisc", {C::CodFisc}}, {"txtRecapito", {C::Recapito}}}},
-    {{"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro; }},
+    {{"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro.form(); }},
      {{"txtCliente", Joined(C::Cognome, C::Nome)},
       {"txtIndirizzoRes", Joined(C::IndirizzoRes, C::ComuneRes)},
       {"txtRecapito", {C::Recapito}},
@@ -58,18 +47,18 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtImmatricolazione", {C::Immatricolazione}},
       {"txtAlimentazione", {C::Alimentazione}},
       {"txtTarga", {C::Targa}}}},
-    {{"riepilogo", "frmMenuRiepLavoro", []() -> QWidget * { return forms().frmMenuRiepLavoro; }},
+    {{"riepilogo", "frmMenuRiepLavoro", []() -> QWidget * { return forms().frmMenuRiepLavoro.form(); }},
      {{"txtCliente", Joined(C::Cognome, C::Nome)}, {"txtTarga", {C::Targa}}}},
-    {{"ricevute_pneumatici", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne; }},
+    {{"ricevute_pneumatici", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne.form(); }},
      Seguito(kDatiDocumentoBreve, {{"memVeicolo", {C::Veicolo}},
                                    {"memMarca", {C::Marca}},
                                    {"memColore", {C::Telaio}},
                                    {"memImmatricolazione", {C::Immatricolazione}},
                                    {"memAlimentazione", {C::Alimentazione}},
                                    {"memTarga", {C::Targa}}})},
-    {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi; }}, kDatiDocumento},
-    {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT; }}, kDatiDocumento},
-    {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
+    {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi.form(); }}, kDatiDocumento},
+    {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT.form(); }}, kDatiDocumento},
+    {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML.form(); }},
      {{"txtDenominazioneCliente", {C::Ditta}},
       {"txtCognomeCliente", {C::Cognome}},
       {"txtNomeCliente", {C::Nome}},
@@ -81,9 +70,9 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtComuneCliente", {C::ComuneRes}},
       {"txtCapCliente", {C::CapRes}},
       {"txtProvCliente", {C::ProvRes}}}},
-    {{"preventivi_pb", "frmPreventiviBrevi", [] () -> QWidget * { return forms().frmPreventiviBrevi; }},
+    {{"preventivi_pb", "frmPreventiviBrevi", [] () -> QWidget * { return forms().frmPreventiviBrevi.form(); }},
      kDatiDocumentoBreve},
-    {{"ddt_pb", "frmDDTBrevi", [] () -> QWidget * { return forms().frmDDTBrevi; }}, kDatiDocumentoBreve},
+    {{"ddt_pb", "frmDDTBrevi", [] () -> QWidget * { return forms().frmDDTBrevi.form(); }}, kDatiDocumentoBreve},
 };
 
 ListDialogConfig Configurazione() {

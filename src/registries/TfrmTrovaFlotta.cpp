@@ -2,27 +2,22 @@
 
 #include "app/Forms.h"
 #include "common/AutomezzoRecord.h"
-#include "einvoice/TfrmFattureXML.h"
-#include "registries/TfrmClienti.h"
-#include "registries/TfrmFlotta.h"
-#include "schedule/TfrmScadenzario.h"
-#include "tyres/TfrmDepositoPne.h"
 
 namespace {
 using A = AutomezzoFields;
 
-// Callers whose form is not built yet have no instance; when the form lands, its entry
-// returns it, e.g. []() -> QWidget * { return forms().frmScadenzario; }.
+// The callers, in the order the tags are tried. Each names its global instance as a plain
+// form, whose controls are reached by name.
 const std::vector<FindTarget> kChiamanti = {
-    {{"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta; }}, {}},
-    {{"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti; }},
+    {{"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta.form(); }}, {}},
+    {{"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti.form(); }},
      {{"txtVeicolo", {A::Veicolo}},
       {"txtMarca", Joined(A::Marca, A::Modello)},
       {"txtColore", {A::Telaio}},  // the customer card's chassis number field
       {"txtImmatricolazione", {A::Immatricolazione}},
       {"txtAlimentazione", {A::Alimentazione}},
       {"txtTarga", {A::Targa}}}},
-    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
+    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne.form(); }},
      {{"txtTipoVeicolo", {A::Veicolo}},
       {"txtMarcaVeicolo", Joined(A::Marca, A::Modello)},
       {"txtTelaio", {A::Telaio}},
@@ -32,7 +27,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtProprietario", {A::Conducente}},
       {"txtCodFisc", {A::CodFisc}},
       {"txtRecapito", {A::Recapito}}}},
-    {{"scadenzario", "frmScadenzario", []() -> QWidget * { return forms().frmScadenzario; }},
+    {{"scadenzario", "frmScadenzario", []() -> QWidget * { return forms().frmScadenzario.form(); }},
      {{"txtVeicolo", {A::Veicolo}},
       {"txtMarca", {A::Marca}},
       {"txtModello", {A::Modello}},
@@ -42,7 +37,7 @@ const std::vector<FindTarget> kChiamanti = {
       {"txtConducente", {A::Conducente}},
       {"txtCodFisc", {A::CodFisc}},
       {"txtRecapito", {A::Recapito}}}},
-    {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML; }},
+    {{"fatturexml", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML.form(); }},
      {{"txtCausale", {{A::Marca, A::Modello, 0}, " - Targa: ", A::Targa, " - Telaio: ", A::Telaio}}}},
 };
 

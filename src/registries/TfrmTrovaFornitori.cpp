@@ -2,17 +2,15 @@
 
 #include "app/Forms.h"
 #include "common/FornitoreRecord.h"
-#include "registries/TfrmFornitori.h"
-#include "warehouse/TfrmMagazzino.h"
 
 namespace {
 using F = FornitoreFields;
 
-// Callers whose form is not built yet have no instance; when the form lands, its entry
-// returns it, e.g. []() -> QWidget * { return forms().frmMagazzino; }.
+// The callers, in the order the tags are tried. Each names its global instance as a plain
+// form, whose controls are reached by name.
 const std::vector<FindTarget> kChiamanti = {
-    {{"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori; }}, {}},
-    {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }},
+    {{"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori.form(); }}, {}},
+    {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino.form(); }},
      {{"txtFornitore", {F::Ditta}}, {"txtRecapiti", {F::Recapito}}, {"txtOrdine", {F::Ordine}}}},
 };
 

@@ -1,7 +1,6 @@
 #include "salesdocs/ListePreventiviBrevi.h"
 
 #include "app/Forms.h"
-#include "salesdocs/TfrmPreventiviBrevi.h"
 
 namespace {
 using P = PreventivoBreveFields;
@@ -11,7 +10,7 @@ ListeTrenta Liste() {
           RigaPreventivoBreve(),
           P::Note,
           P::Saldata,
-          {"preventivi_pb", "frmPreventiviBrevi", []() -> QWidget * { return forms().frmPreventiviBrevi; }},
+          {"preventivi_pb", "frmPreventiviBrevi", []() -> QWidget * { return forms().frmPreventiviBrevi.form(); }},
           " Trova preventivi in archivio",
           "Preventivo n.",
           "Cliente:",

@@ -20,7 +20,7 @@ ConfigBlocco Configurazione() {
               {"txtOraConsegna", "Ora e data consegna:", {510, 230, 202, 30}, 50},
               {"txtPorto", "Porto:", {24, 230, 200, 30}, 30, CaseRule::None, {"Franco", "Assegnato"}},
           },
-          {{{"ddt", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi; }},
+          {{{"ddt", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi.form(); }},
             {"memVettore", "memDestinazione", "memCausale", "memAspetto", "memOraPartenza", "memOraConsegna",
              "memPorto"}}}};
 }

@@ -3,14 +3,12 @@
 #include "app/Forms.h"
 #include "common/DocumentoVenditaRecord.h"
 #include "common/TabelleCodici.h"
-#include "salesdocs/TfrmDDT.h"
-#include "salesdocs/TfrmPreventivi.h"
 
 namespace {
 const QString kCaption = QString::fromUtf8(" Tabella natura non imponibilità IVA");
 
-QWidget *Preventivi() { return forms().frmPreventivi; }
-QWidget *DDT() { return forms().frmDDT; }
+QWidget *Preventivi() { return forms().frmPreventivi.form(); }
+QWidget *DDT() { return forms().frmDDT.form(); }
 }  // namespace
 
 CodeTableConfig NaturaPerLinea(QWidget *(*editor)(), const QString &tagPrefix) {

@@ -3,8 +3,6 @@
 #include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/DocumentoVenditaRecord.h"
-#include "salesdocs/TfrmDDT.h"
-#include "salesdocs/TfrmPreventivi.h"
 
 ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
   using A = ArticoloFields;
@@ -16,7 +14,7 @@ ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
 }
 
 TfrmImportaMagazzinoPre::TfrmImportaMagazzinoPre(QWidget *owner)
-    : ArticlePicker(ArticoliPerLinea("frmPreventivi", [] () -> QWidget * { return forms().frmPreventivi; }), owner) {}
+    : ArticlePicker(ArticoliPerLinea("frmPreventivi", [] () -> QWidget * { return forms().frmPreventivi.form(); }), owner) {}
 
 TfrmImportaMagazzinoDDT::TfrmImportaMagazzinoDDT(QWidget *owner)
-    : ArticlePicker(ArticoliPerLinea("frmDDT", [] () -> QWidget * { return forms().frmDDT; }), owner) {}
+    : ArticlePicker(ArticoliPerLinea("frmDDT", [] () -> QWidget * { return forms().frmDDT.form(); }), owner) {}

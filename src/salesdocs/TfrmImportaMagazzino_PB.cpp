@@ -11,10 +11,10 @@ std::vector<FindTarget> Righe() {
   const std::vector<ColonnaArticolo> colonne = {
       {"txtCodice", A::Codice}, {"txtDesc", A::Descrizione}, {"txtPrezzo", A::Prezzo}};
   std::vector<FindTarget> targets =
-      TargetsLinee("ddt_art_", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi; },
+      TargetsLinee("ddt_art_", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi.form(); },
                    LineDocumentEditorTrenta::kLinee, colonne);
   const std::vector<FindTarget> preventivi =
-      TargetsLinee("pre_art_", "frmPreventiviBrevi", []() -> QWidget * { return forms().frmPreventiviBrevi; },
+      TargetsLinee("pre_art_", "frmPreventiviBrevi", []() -> QWidget * { return forms().frmPreventiviBrevi.form(); },
                    LineDocumentEditorTrenta::kLinee, colonne);
   targets.insert(targets.end(), preventivi.begin(), preventivi.end());
   return targets;

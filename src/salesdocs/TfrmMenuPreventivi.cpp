@@ -7,18 +7,14 @@
 
 #include "app/Forms.h"
 #include "salesdocs/GuidaPreventivi.h"
-#include "salesdocs/TfrmDDT.h"
-#include "salesdocs/TfrmDDTBrevi.h"
-#include "salesdocs/TfrmPreventivi.h"
-#include "salesdocs/TfrmPreventiviBrevi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
 namespace {
-Form *preventivi() { return forms().frmPreventivi; }
-Form *ddt() { return forms().frmDDT; }
-Form *ddtBrevi() { return forms().frmDDTBrevi; }
-Form *preventiviBrevi() { return forms().frmPreventiviBrevi; }
+Form *preventivi() { return forms().frmPreventivi.form(); }
+Form *ddt() { return forms().frmDDT.form(); }
+Form *ddtBrevi() { return forms().frmDDTBrevi.form(); }
+Form *preventiviBrevi() { return forms().frmPreventiviBrevi.form(); }
 
 const QColor kBluAcciaio(0xFF427AA8);
 const QColor kMandorla(0xFFFFEBCD);  // blanched almond

@@ -54,10 +54,10 @@ RowFormat RigaPreventivo() { return RigaDocumento(D::Oggetto); }
 
 TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner)
     : ListDialog(Trova(kPreventivi, forms().frmPreventivi->archivioAperto(),
-                       {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi; }}, {}}),
+                       {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi.form(); }}, {}}),
                  owner) {}
 
 TfrmTrovaDDT::TfrmTrovaDDT(QWidget *owner)
     : ListDialog(Trova(kDDT, forms().frmDDT->archivioAperto(),
-                       {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT; }}, {}}),
+                       {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT.form(); }}, {}}),
                  owner) {}

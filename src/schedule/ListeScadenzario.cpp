@@ -10,7 +10,7 @@
 namespace {
 using S = ScadenzaFields;
 
-QWidget *editor() { return forms().frmScadenzario; }
+QWidget *editor() { return forms().frmScadenzario.form(); }
 
 // The archive of the year open in the editor, as its lblFile names it now.
 ArchiveType AnnoAperto() { return forms().frmScadenzario->archivioAperto(); }

@@ -6,12 +6,11 @@
 #include "common/Text.h"
 #include "engines/CallerTags.h"
 #include "schedule/Scadenze.h"
-#include "tyres/TfrmDepositoPne.h"
 
 namespace {
 using P = PneumaticoFields;
 
-QWidget *editor() { return forms().frmDepositoPne; }
+QWidget *editor() { return forms().frmDepositoPne.form(); }
 
 ArchiveType Archivio() { return ArchiveType::Of<TPneumaticoDeposito>(ArchivioPneumatici); }
 

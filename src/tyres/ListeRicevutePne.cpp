@@ -3,12 +3,11 @@
 #include "app/Forms.h"
 #include "engines/CallerTags.h"
 #include "engines/FollowUpList.h"
-#include "tyres/TfrmRicevutePne.h"
 
 namespace {
 using P = PreventivoPneCampi;
 
-QWidget *editor() { return forms().frmRicevutePne; }
+QWidget *editor() { return forms().frmRicevutePne.form(); }
 
 ArchiveType Archivio() { return ArchiveType::Of<TPreventivoPne>(ArchivioPreventiviPne); }
 

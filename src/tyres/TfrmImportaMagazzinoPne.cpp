@@ -3,13 +3,12 @@
 #include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/PreventivoPneRecord.h"
-#include "tyres/TfrmRicevutePne.h"
 
 namespace {
 const std::vector<FindTarget> &RighePneumatici() {
   using A = ArticoloFields;
   static const std::vector<FindTarget> targets =
-      TargetsLinee("ric_pne_art_", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne; },
+      TargetsLinee("ric_pne_art_", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne.form(); },
                    PreventivoPneCampi::Linee,
                    {{"txtCodice", A::Codice},
                     {"txtDesc", A::Descrizione},

@@ -11,8 +11,8 @@
 const QString TfrmMenuPneumatici::kCaption = QStringLiteral(" Velmora - Vizozidu Rudezevozi");
 
 namespace {
-Form *deposito() { return forms().frmDepositoPne; }
-Form *preventivi() { return forms().frmRicevutePne; }
+Form *deposito() { return forms().frmDepositoPne.form(); }
+Form *preventivi() { return forms().frmRicevutePne.form(); }
 }  // namespace
 
 TfrmMenuPneumatici::TfrmMenuPneumatici(QWidget *owner) : SubMenu(owner) {

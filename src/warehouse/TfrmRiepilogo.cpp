@@ -4,7 +4,6 @@
 #include <QListWidget>
 
 #include "app/Forms.h"
-#include "app/TfrmAvvio.h"
 #include "common/Text.h"
 #include "dialogs/InfoDialogs.h"
 #include "lists/ListPrintout.h"
@@ -67,7 +66,7 @@ void TfrmMenuRiepilogo::FormShow() {
   txtTipologia->setFocus();
 }
 
-void TfrmMenuRiepilogo::FormClose() { forms().frmAvvio->show(); }
+void TfrmMenuRiepilogo::FormClose() { forms().frmAvvio.form()->show(); }
 
 void TfrmMenuRiepilogo::btnVisualizzaClick() {
   TfrmRiepilogo riepilogo(this);

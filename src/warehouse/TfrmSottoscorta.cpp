@@ -5,7 +5,6 @@
 #include "engines/CallerTags.h"
 #include "warehouse/Inventario.h"
 #include "warehouse/RigaArticolo.h"
-#include "warehouse/TfrmMagazzino.h"
 
 namespace {
 // A stock or threshold that is not a number counts as 0; the list goes on and the user
@@ -25,7 +24,7 @@ ListDialogConfig Configurazione() {
           SottoScorta,
           {},
           "Materiali in esaurimento",
-          LoaderIntoEditor([]() -> QWidget * { return forms().frmMagazzino; }),
+          LoaderIntoEditor([]() -> QWidget * { return forms().frmMagazzino.form(); }),
           [](int articoli) { return AvvisoNumeriIlleggibili(NumeriArticolo::GiacenzaSottoscorta, articoli); }};
 }
 }  // namespace

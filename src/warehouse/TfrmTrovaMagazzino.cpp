@@ -1,17 +1,15 @@
 #include "warehouse/TfrmTrovaMagazzino.h"
 
 #include "app/Forms.h"
-#include "tyres/TfrmDepositoPne.h"
 #include "warehouse/RigaArticolo.h"
-#include "warehouse/TfrmMagazzino.h"
 
 namespace {
 using A = ArticoloFields;
 
 // The callers, each returning its global instance.
 const std::vector<FindTarget> kChiamanti = {
-    {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino; }}, {}},
-    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne; }},
+    {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino.form(); }}, {}},
+    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne.form(); }},
      {{"txtMarca", {A::Marca}},
       {"txtModello", {A::Modello}},
       {"txtConsumo", {A::Consumo}},

@@ -9,7 +9,7 @@
 namespace {
 using L = SchedaLavoroFields;
 
-QWidget *editor() { return forms().frmLavoro; }
+QWidget *editor() { return forms().frmLavoro.form(); }
 
 // Tab goes through these controls in this order.
 void OrdineTab(const std::vector<QWidget *> &controls) {

@@ -13,8 +13,8 @@
 #include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
-Form *lavoro() { return forms().frmLavoro; }
-Form *riepilogo() { return forms().frmMenuRiepLavoro; }
+Form *lavoro() { return forms().frmLavoro.form(); }
+Form *riepilogo() { return forms().frmMenuRiepLavoro.form(); }
 }  // namespace
 
 TfrmMenuLavoro::TfrmMenuLavoro(QWidget *owner) : SubMenu(owner) {

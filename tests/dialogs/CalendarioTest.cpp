@@ -4,9 +4,15 @@
 
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "app/Forms.h"
 #include "dialogs/TfrmCalendario.h"
+#include "einvoice/TfrmFattureXML.h"
+#include "salesdocs/TfrmDDT.h"
+#include "salesdocs/TfrmDDTBrevi.h"
+#include "salesdocs/TfrmPreventivi.h"
 #include "support/AppTest.h"
 #include "tyres/TfrmDepositoPne.h"
+#include "tyres/TfrmRicevutePne.h"
 
 namespace {
 
@@ -63,6 +69,27 @@ TEST_F(CalendarioTest, EachCallerTagNamesItsFormAndDateField) {
     EXPECT_EQ(entry.tag, expected[i].tag);
     EXPECT_EQ(entry.form, expected[i].form);
     EXPECT_EQ(entry.control, expected[i].control);
+  }
+}
+
+// The picker reaches a caller's date field by its name in the caller's window: the name
+// must lead to the very field the caller shows as its date, not to another of that name.
+TEST_F(CalendarioTest, EachCallerTagReachesTheDateFieldItsFormShows) {
+  const std::vector<std::pair<const char *, Edit *>> campi = {
+      {"preventivi_data", forms().frmPreventivi->campo("txtData")},
+      {"ddt_data", forms().frmDDT->campo("txtData")},
+      {"fatturexml_data", forms().frmFattureXML->txtData},
+      {"fatturexml_dataddt", forms().frmFattureXML->txtDataDDT},
+      {"ricevutepne_data", forms().frmRicevutePne->txtData},
+      {"depositopne_datasca", forms().frmDepositoPne->txtDataSca},
+      {"dataddt_pb", forms().frmDDTBrevi->txtData},
+  };
+  ASSERT_EQ(DestinazioniData().size(), campi.size());
+  for (size_t i = 0; i < campi.size(); ++i) {
+    SCOPED_TRACE(campi[i].first);
+    EXPECT_STREQ(DestinazioniData()[i].tag, campi[i].first);
+    ASSERT_NE(campi[i].second, nullptr);
+    EXPECT_EQ(DestinazioniData()[i].campo(), campi[i].second);
   }
 }
 
