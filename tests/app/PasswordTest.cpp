@@ -5,6 +5,7 @@
 #include "app/Password.h"
 #include "common/IniFile.h"
 #include "support/Harness.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "dialogs/InfoDialogs.h"
 #include "support/AppTest.h"
 #include "support/ReportDoubles.h"
+#include "support/TestPaths.h"
 
 namespace {
 

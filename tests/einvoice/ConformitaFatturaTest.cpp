@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "einvoice/ConformitaFattura.h"
+#include "support/TestPaths.h"
 
 using namespace ConformitaFattura;
 

@@ -1,4 +1,5 @@
 #include "ControlloFileXml.h"
+#include "support/TestPaths.h"
 
 #include <QXmlStreamReader>
 #include <libxml/parser.h>

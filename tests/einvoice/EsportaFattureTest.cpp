@@ -7,6 +7,7 @@
 #include "einvoice/TfrmExpFattureXML.h"
 #include "registries/RegistryFixtures.h"
 #include "registries/TrovaListeFixtures.h"
+#include "support/TestPaths.h"
 #include "support/TestiEsportazione.h"
 
 namespace {

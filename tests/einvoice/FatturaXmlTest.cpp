@@ -3,6 +3,7 @@
 
 #include "FileXmlFixture.h"
 #include "einvoice/FatturaXml.h"
+#include "support/TestPaths.h"
 
 namespace {
 

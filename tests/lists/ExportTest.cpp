@@ -9,6 +9,7 @@
 #include "dialogs/InfoDialogs.h"
 #include "lists/ExportDialog.h"
 #include "support/Harness.h"
+#include "support/TestPaths.h"
 #include "support/TestiEsportazione.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "registries/TfrmFlotta.h"
 #include "registries/TfrmFornitori.h"
 #include "support/AppTest.h"
+#include "support/TestPaths.h"
 #include "support/TestiEsportazione.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "salesdocs/TfrmExpPreventivi.h"
 #include "salesdocs/TfrmTrovaPreventivi.h"
 #include "support/ReportDoubles.h"
+#include "support/TestPaths.h"
 
 namespace {
 using namespace preventivi;

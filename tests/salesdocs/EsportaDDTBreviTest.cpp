@@ -5,6 +5,7 @@
 #include "salesdocs/DDTBreviFixture.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/TfrmExpDDT_PB.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/PreventiviBreviFixture.h"
 #include "salesdocs/TfrmExpPreventivi_PB.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "salesdocs/GuidaPreventivi.h"
 #include "salesdocs/PreventiviFixture.h"
 #include "salesdocs/TfrmExpPreventivi.h"
+#include "support/TestPaths.h"
 #include "support/TestiEsportazione.h"
 
 namespace {

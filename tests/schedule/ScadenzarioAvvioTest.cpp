@@ -7,6 +7,7 @@
 
 #include "ScheduleFixtures.h"
 #include "support/Didascalie.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "common/SafeFile.h"
 #include "schedule/VisteScadenzario.h"
 #include "ScheduleFixtures.h"
+#include "support/TestPaths.h"
 #include "support/TestiEsportazione.h"
 
 namespace {

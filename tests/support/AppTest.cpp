@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/TestPaths.h"
+
 AppTest::AppTest() {
   copyShippedFiles();
   globalInstances = std::make_unique<Forms>();

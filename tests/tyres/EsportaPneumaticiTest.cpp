@@ -3,6 +3,7 @@
 #include "TyresFixtures.h"
 #include "dialogs/InfoDialogs.h"
 #include "schedule/GuidaScadenzario.h"
+#include "support/TestPaths.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmExpPneumatici.h"
 

@@ -3,6 +3,7 @@
 #include "RicevutePneFixture.h"
 #include "common/SafeFile.h"
 #include "dialogs/InfoDialogs.h"
+#include "support/TestPaths.h"
 #include "support/TestiEsportazione.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmExpRicevutePne.h"

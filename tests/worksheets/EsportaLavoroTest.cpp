@@ -5,6 +5,7 @@
 
 #include "LavoroFixtures.h"
 #include "dialogs/InfoDialogs.h"
+#include "support/TestPaths.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/TfrmExpLavoro.h"
 
