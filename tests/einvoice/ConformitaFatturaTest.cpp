@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "ControlloFileXml.h"
 #include "einvoice/ConformitaFattura.h"
-#include "support/TestPaths.h"
 
 using namespace ConformitaFattura;
 
@@ -434,7 +434,7 @@ TEST(ConformitaFattura, WhatAPassedCheckKeeps) {
 TEST(ConformitaFattura, PatternsAgreeWithTheSchema) {
   const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
   ASSERT_FALSE(xmllint.isEmpty()) << "xmllint (libxml2-utils) is needed";
-  const QString schema = QStringLiteral(VELMORA_SOURCE_DIR "/../shared/fatturapa/Schema_del_file_xml_FatturaPA_v1.2.2.xsd");
+  const QString schema = ControlloFileXml::PercorsoSchema();
   ASSERT_TRUE(QFileInfo::exists(schema)) << schema.toStdString();
   QTemporaryDir dir;
   const auto valido = [&](const char *tipo, const QString &valore) {

@@ -53,7 +53,7 @@ double Numero(const QString &text) { return text.isEmpty() ? 0 : text.toDouble()
 }  // namespace
 
 QString PercorsoSchema() {
-  return QStringLiteral(VELMORA_SOURCE_DIR "/../shared/fatturapa/Schema_del_file_xml_FatturaPA_v1.2.2.xsd");
+  return QStringLiteral(VELMORA_SCHEMA_DIR "/Schema_del_file_xml_FatturaPA_v1.2.2.xsd");
 }
 
 QString ErroriSchema(const QByteArray &xml) {

@@ -7,7 +7,7 @@
 
 namespace ControlloFileXml {
 
-// The schema beside the repository (shared/fatturapa), as checked out next to it.
+// The official schema, kept in the repository (tests/einvoice/schema).
 QString PercorsoSchema();
 // The validator's messages; empty when the file is valid.
 QString ErroriSchema(const QByteArray &xml);
