@@ -178,7 +178,7 @@ void ListDialog::buildFilterPage() {
   lblAttendere->setAlignment(Qt::AlignCenter);
   lblAttendere->hide();
   btnCerca = button(panAvvio, "btnCerca", "Cerca", {677, 480, 140, 36});
-  connect(btnCerca, &QAbstractButton::pressed, this, &ListDialog::btnCercaMouseDown);
+  connect(btnCerca, &Button::mouseDown, this, &ListDialog::btnCercaMouseDown);
   connect(btnCerca, &QAbstractButton::clicked, this, &ListDialog::btnCercaClick);
   connect(btnAnnulla, &QAbstractButton::clicked, this, &QWidget::close);
 }
@@ -241,6 +241,8 @@ void ListDialog::FormClose() {
     lblAttendere->hide();
 }
 
+// Only a mouse press on "Cerca" shows the waiting notice, never its keys. It stays through
+// a search that fails and goes out of sight with the filter page, or when the dialog closes.
 void ListDialog::btnCercaMouseDown() {
   lblAttendere->show();
   lblAttendere->repaint();  // seen before the search blocks the window
@@ -254,9 +256,8 @@ void ListDialog::btnCercaClick() {
   lblConta->setText(QString::number(FiltriUsati(filters).size()));
   ScanResult found = CercaSchede(config_.archive, filters, config_.row);
   if (!found.ok) {
-    lblAttendere->hide();
     msg::plain(ArchiveFailureMessage);
-    return;  // the filter page stays
+    return;  // the filter page stays, with its waiting notice, and "Cerca" can be pressed again
   }
   showRows(std::move(found.rows));
   panContainer->show();

@@ -18,8 +18,8 @@ namespace report {
 namespace {
 constexpr double kThumbnailDotsPerMm = 0.6;
 constexpr double kZoomStep = 1.25;
-// The window's own size, made smaller on a screen whose free area (less the task bar)
-// cannot hold it with its frame.
+// The size the window takes when the user restores it from maximised, made smaller on a
+// screen whose free area (less the task bar) cannot hold it with its frame.
 constexpr QSize kWindowSize(1000, 760), kFrameAllowance(16, 40);
 }  // namespace
 
@@ -29,6 +29,7 @@ PreviewWindow::PreviewWindow(QWidget *owner, const PreparedReport &prepared)
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   resize(screen ? kWindowSize.boundedTo(screen->availableSize() - kFrameAllowance) : kWindowSize);
+  setWindowState(windowState() | Qt::WindowMaximized);  // opens over the screen's free area
   printer_.setPageLayout(prepared.page.pageLayout());
 
   view = new QPrintPreviewWidget(&printer_, this);
@@ -66,7 +67,7 @@ PreviewWindow::PreviewWindow(QWidget *owner, const PreparedReport &prepared)
   actActualSize = add(QStringLiteral("100 %"), QKeySequence(), [this] { view->setZoomFactor(1.0); });
   actWholePage = add(QStringLiteral("Pagina intera"), QKeySequence(), [this] { view->fitInView(); });
   actFullScreen = add(QStringLiteral("Schermo intero"), QKeySequence::FullScreen,
-                      [this] { isFullScreen() ? showNormal() : showFullScreen(); });
+                      [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });  // back maximised
   actThumbnails = add(QStringLiteral("Miniature"), QKeySequence(),
                       [this] { thumbnails->setVisible(!thumbnails->isVisible()); });
   tools->addSeparator();

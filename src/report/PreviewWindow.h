@@ -1,7 +1,7 @@
 #pragma once
-// The preview window: the prepared pages at 100 %, with Print (through the print
-// dialog), zoom, full screen, page thumbnails, page navigation and Close. Nothing on
-// the pages can be edited.
+// The preview window, opened maximised: the prepared pages at 100 %, with Print
+// (through the print dialog), zoom, full screen, page thumbnails, page navigation and
+// Close. Nothing on the pages can be edited.
 #include <QDialog>
 #include <QPrinter>
 

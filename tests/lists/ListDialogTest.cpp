@@ -176,18 +176,39 @@ TEST_F(ListDialogTest, EmptyFiltersListEveryRecordAndNoMatchShowsAnEmptyPage) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// A search that cannot read the archive keeps the filter page, and the waiting notice a
+// mouse press on "Cerca" showed stays with it until a search succeeds (the notice goes out
+// of sight with its page) or the dialog closes. A search started from the keys shows no
+// notice.
 TEST_F(ListDialogTest, ArchiveFailureKeepsTheFilterPage) {
   QFile::remove(programFile(kArchivioProve));
   QDir(folder.path()).mkdir(kArchivioProve);
   ListDialog dialog(findConfig());
-  search(dialog, "rossi");
+  drive::activate(&dialog);
+  drive::type(dialog.filterField("txtCognome"), "rossi");
+  drive::focus(dialog.btnCerca);
+  drive::press(dialog.btnCerca, Qt::Key_Return);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, MessageKind::Plain);
   EXPECT_EQ(messages.shown[0].text, ArchiveFailureMessage);
+  EXPECT_FALSE(dialog.lblAttendere->isVisible()) << "a search from the keys shows no notice";
+
+  drive::click(dialog.btnCerca);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].text, ArchiveFailureMessage);
   EXPECT_TRUE(dialog.panAvvio->isVisible());
   EXPECT_FALSE(dialog.panContainer->isVisible());
-  EXPECT_FALSE(dialog.lblAttendere->isVisible());
+  EXPECT_TRUE(dialog.lblAttendere->isVisible()) << "the notice stays after a failed search";
   EXPECT_EQ(dialog.filterField("txtCognome")->text(), "rossi");
+
+  QDir(folder.path()).rmdir(kArchivioProve);  // "Cerca" again: the archive is created empty
+  drive::click(dialog.btnCerca);
+  EXPECT_EQ(messages.shown.size(), 2u);
+  EXPECT_TRUE(dialog.panContainer->isVisible());
+  EXPECT_EQ(dialog.lblTrovate->text(), kRiepilogo + "0 schede.");
+  EXPECT_FALSE(dialog.lblAttendere->isVisible()) << "out of sight with the filter page";
+  dialog.close();
+  EXPECT_FALSE(dialog.lblAttendere->isVisibleTo(dialog.panAvvio)) << "closing hides it";
 }
 
 TEST_F(ListDialogTest, DoubleClickLoadsExactlyTheClickedRecordAmongEqualRows) {

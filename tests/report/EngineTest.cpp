@@ -416,16 +416,23 @@ TEST_F(EngineTest, PreviewWindowShowsThePagesAtFullSizeWithThumbnailsAndNavigati
   EXPECT_EQ(PdfFields(printing.printedPdf).value(QStringLiteral("Pages")), QStringLiteral("3"));
 }
 
-// The preview opens no larger than the screen's free area (the offscreen screen is
-// smaller than the window's own 1000 x 760), its pages and thumbnails still laid out.
-TEST_F(EngineTest, PreviewWindowFitsTheAvailableScreenArea) {
+// The preview opens maximised, over the screen's free area and no further, its pages and
+// thumbnails laid out; leaving full screen brings it back maximised.
+TEST_F(EngineTest, PreviewWindowOpensMaximisedOnTheAvailableScreenArea) {
   PreviewWindow window(nullptr, prepare(memoReport(30)));
   window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_LE(window.frameGeometry().width(), free.width());
-  EXPECT_LE(window.frameGeometry().height(), free.height());
+  EXPECT_EQ(window.frameGeometry(), free) << "fills the free area, frame included, and no more";
   EXPECT_TRUE(window.thumbnails->isVisible());
   EXPECT_GT(window.view->width(), window.thumbnails->width());
+
+  window.actFullScreen->trigger();
+  EXPECT_TRUE(window.isFullScreen());
+  window.actFullScreen->trigger();
+  EXPECT_FALSE(window.isFullScreen());
+  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(EngineTest, PreviewGoesToThePreviewWindow) {
