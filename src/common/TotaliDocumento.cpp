@@ -28,6 +28,12 @@ QString TestoImporto(double value, int decimals) {
   return NormalizzaImporto(FormatNumber(Arrotonda(shown, decimals)));
 }
 
+QString ImpostaDaTotali(const QString &totale, const QString &imponibile) {
+  // Rounding the difference only clears the binary error of the subtraction: both figures
+  // are whole cents, so their difference is too.
+  return NormalizzaImporto(FormatNumber(Arrotonda(*ParseNumber(totale) - *ParseNumber(imponibile), 2)));
+}
+
 QString NomeCampoRiga(ValoreIllegibile::Campo campo) {
   switch (campo) {
     case ValoreIllegibile::Quant: return QString::fromUtf8("quantità");
@@ -119,7 +125,6 @@ std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe
     if (!valore) return std::nullopt;
     imponibile = double(imponibile + *valore);
   }
-  // The tax is the total as written less the taxable total, both unrounded.
-  const double imposta = double(*ParseNumber(FormatNumber(s)) - imponibile);
-  return TotaliImporti{TestoImporto(imponibile, 2), TestoImporto(imposta, 2), TestoImporto(s, 2)};
+  const QString testoImponibile = TestoImporto(imponibile, 2), testoTotale = TestoImporto(s, 2);
+  return TotaliImporti{testoImponibile, ImpostaDaTotali(testoTotale, testoImponibile), testoTotale};
 }

@@ -61,8 +61,9 @@ NettoRiga CalcolaNettoRiga(int linea, QString &quant, QString &prezzo, const QSt
 //   as a double. A result is shown as its number text read back, rounded to 4 decimals
 //   and given two decimals at least; tax and total start from the unrounded net.
 // - Totals: the line totals summed in five runs of ten lines (long double inside a run,
-//   double between runs), the taxable amounts summed as doubles, the tax = the total as
-//   written less the taxable total; each of the three rounded to 2 decimals on its own.
+//   double between runs) and the taxable amounts summed as doubles, each rounded to 2
+//   decimals; the tax is the rounded total less the rounded taxable total
+//   (ImpostaDaTotali), so the three add up to the cent.
 // A value that is not a number stops the run there: the lines before keep their new
 // results, the failing line its defaults; the totals become "---" (stale) and the
 // error is returned.
@@ -74,3 +75,7 @@ std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe
 
 // The text a result field shows for a computed value (read back, rounded, normalised).
 QString TestoImporto(double value, int decimals);
+
+// The tax a document shows beside its taxable total and its total, both as shown (to the
+// cent): the total less the taxable total, written to the cent, so the three add up.
+QString ImpostaDaTotali(const QString &totale, const QString &imponibile);

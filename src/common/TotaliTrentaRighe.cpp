@@ -44,7 +44,8 @@ std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta>
   const double totIva = double((long double)imponibile + imposta);
   const double totale = double((long double)totIva + esente);
 
-  totali = {TestoImporto(imponibile, 2), TestoArrotondato(imposta), TestoArrotondato(totIva), TestoImporto(esente, 2),
+  const QString testoImponibile = TestoImporto(imponibile, 2), testoTotIva = TestoArrotondato(totIva);
+  totali = {testoImponibile, ImpostaDaTotali(testoTotIva, testoImponibile), testoTotIva, TestoImporto(esente, 2),
             TestoArrotondato(totale)};
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/TotaliDocumento.h"
+#include "support/Centesimi.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(TotaliDocumento, TotalsFromTheLineResults) {
   };
   const Case cases[] = {
       {Righe({}), "0,00", "0,00", "0,00"},
-      {Righe({risultati("10,0077", "8,203")}), "10,01", "8,20", "1,80"},
+      {Righe({risultati("10,0077", "8,203")}), "10,01", "8,20", "1,81"},
       {Righe({risultati("1234,5", "1011,8852")}), "1234,50", "1011,89", "222,61"},
       {Righe({risultati("", "1,234")}), "0,00", "1,23", "-1,23"},
       {Righe({risultati("2,675", "2,675")}), "2,68", "2,68", "0,00"},
@@ -94,30 +95,61 @@ TEST(TotaliDocumento, TotalsFromTheLineResults) {
     EXPECT_EQ(totali->totale, QString::fromUtf8(c.totale)) << c.righe[0].prezzoTot.toStdString();
     EXPECT_EQ(totali->imponibile, QString::fromUtf8(c.imponibile)) << c.righe[0].prezzoTot.toStdString();
     EXPECT_EQ(totali->imposta, QString::fromUtf8(c.imposta)) << c.righe[0].prezzoTot.toStdString();
+    EXPECT_TRUE(SommanoAlCentesimo(totali->imponibile, totali->imposta, totali->totale));
   }
   EXPECT_FALSE(TotaliDaRighe(Righe({risultati("abc", "")})));
 }
 
-// Whole documents: the shown taxable amount and VAT may not add up to the shown total.
-TEST(TotaliDocumento, DocumentTotalsFromTheLines) {
+// Whole documents: the total keeps its own rounding, and the tax shown is the total less
+// the taxable total as shown, so the three add up to the cent however the halves fall.
+TEST(TotaliDocumento, DocumentTotalsAddUpToTheCent) {
   struct Case {
+    const char *nome;
     std::vector<RigaImporti> righe;
     const char *imponibile, *imposta, *totale;
   };
   const Case cases[] = {
-      {Righe({{"2,00", "10,00", "10,00", "22,00"}}), "18,00", "3,96", "21,96"},
-      {Righe({{"1,00", "0,125", "", "22,00"}}), "0,13", "0,03", "0,15"},
-      {Righe({{"3,00", "9,99", "10,00", "22,00"}, {"1,00", "100,00", "", "10,00"}, {"", "5,00", "", ""}}), "131,97",
-       "15,93", "147,91"},
-      {Righe({}), "0,00", "0,00", "0,00"},
+      {"one line", Righe({{"2,00", "10,00", "10,00", "22,00"}}), "18,00", "3,96", "21,96"},
+      // Taxable 3953,725 and total 4823,5445: each rounded on its own, the tax would be 869,82.
+      {"the garage quote",
+       Righe({{"4", "182,5", "", "22"}, {"2", "1250", "", "22"}, {"1", "723,725", "", "22"}}), "3953,73", "869,81",
+       "4823,54"},
+      {"a half cent of taxable", Righe({{"1,00", "0,125", "", "22,00"}}), "0,13", "0,02", "0,15"},
+      {"three rates", Righe({{"3,00", "9,99", "10,00", "22,00"}, {"1,00", "100,00", "", "10,00"}, {"", "5,00", "", ""}}),
+       "131,97", "15,94", "147,91"},
+      {"a discount above 100", Righe({{"1", "1000,125", "150", "22"}}), "-500,06", "-110,02", "-610,08"},
+      {"fifty lines at 22 %", std::vector<RigaImporti>(50, RigaImporti{"1", "0,1175", "", "22"}), "5,88", "1,29",
+       "7,17"},
+      {"no line", Righe({}), "0,00", "0,00", "0,00"},
   };
   for (const Case &c : cases) {
+    SCOPED_TRACE(c.nome);
     std::vector<RigaImporti> righe = c.righe;
     TotaliImporti totali;
     ASSERT_FALSE(CalcolaTotaliDocumento(righe, totali));
-    EXPECT_EQ(totali.imponibile, QString::fromUtf8(c.imponibile)) << c.totale;
-    EXPECT_EQ(totali.imposta, QString::fromUtf8(c.imposta)) << c.totale;
+    EXPECT_EQ(totali.imponibile, QString::fromUtf8(c.imponibile));
+    EXPECT_EQ(totali.imposta, QString::fromUtf8(c.imposta));
     EXPECT_EQ(totali.totale, QString::fromUtf8(c.totale));
+    EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totale));
+  }
+}
+
+// The tax as the difference of two figures written to the cent is itself written to the
+// cent, whatever binary error the subtraction leaves (4823,54 - 3953,73 or 0,15 - 0,13 are
+// not whole cents as doubles).
+TEST(TotaliDocumento, TheTaxIsTheDifferenceWrittenToTheCent) {
+  const struct {
+    const char *totale, *imponibile, *imposta;
+  } cases[] = {
+      {"4823,54", "3953,73", "869,81"},   {"0,15", "0,13", "0,02"},         {"147,91", "131,97", "15,94"},
+      {"1,23", "1,00", "0,23"},           {"0,00", "1,23", "-1,23"},        {"-610,08", "-500,06", "-110,02"},
+      {"0,00", "0,00", "0,00"},           {"2,68", "2,68", "0,00"},         {"99999999,99", "0,01", "99999999,98"},
+      {"12345678,91", "12345677,45", "1,46"}, {"0,30", "0,10", "0,20"},
+  };
+  for (const auto &c : cases) {
+    const QString imposta = ImpostaDaTotali(c.totale, c.imponibile);
+    EXPECT_EQ(imposta, QString::fromUtf8(c.imposta)) << c.totale << " - " << c.imponibile;
+    EXPECT_TRUE(SommanoAlCentesimo(c.imponibile, imposta, c.totale));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Centesimi.h"
+
 namespace {
 
 std::vector<RigaTrenta> Trenta() { return std::vector<RigaTrenta>(30); }
@@ -51,7 +53,7 @@ TEST(TotaliTrentaRighe, Totals) {
     TotaliTrenta totali;
   };
   const Case cases[] = {
-      {{{"0,125", false}}, "22", "22", {"0,13", "0,03", "0,15", "0,00", "0,15"}},
+      {{{"0,125", false}}, "22", "22", {"0,13", "0,02", "0,15", "0,00", "0,15"}},
       {{{"0,035", false}, {"0,20", false}}, "", "0", {"0,24", "0,00", "0,24", "0,00", "0,24"}},
       {{{"100,00", false}, {"50,00", true}}, " ", "0", {"100,00", "0,00", "100,00", "50,00", "150,00"}},
       {{{"19,99", false}, {"0,005", true}}, "22", "22", {"19,99", "4,40", "24,39", "0,01", "24,39"}},
@@ -67,6 +69,7 @@ TEST(TotaliTrentaRighe, Totals) {
     const QStringList got{totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale};
     const QStringList want{c.totali.imponibile, c.totali.imposta, c.totali.totIva, c.totali.esente, c.totali.totale};
     EXPECT_EQ(got, want) << c.righe.size() << " lines, rate " << c.iva;
+    EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
   }
 }
 
@@ -136,7 +139,7 @@ TEST(TotaliTrentaRighe, TransportDocumentTables) {
     QStringList attesi;
   };
   const Totali casi[] = {
-      {{{"1,0049", false}}, "", "22", {"1,00", "0,22", "1,23", "0,00", "1,23"}},
+      {{{"1,0049", false}}, "", "22", {"1,00", "0,23", "1,23", "0,00", "1,23"}},
       {{{"10,00", true}, {"5,00", true}}, "", "22", {"0,00", "0,00", "0,00", "15,00", "15,00"}},
       {{{"10,00", false}, {"5,00", true}}, "", "", {"10,00", "0,00", "10,00", "5,00", "15,00"}},
       {{{"10,00", false}, {"5,00", true}}, "", "0", {"10,00", "0,00", "10,00", "5,00", "15,00"}},
@@ -151,11 +154,13 @@ TEST(TotaliTrentaRighe, TransportDocumentTables) {
     ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
     EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi)
         << c.prezzi.front().first << " at " << c.iva;
+    EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
   }
 }
 
 // The 30-line quotes' table: amounts and the five totals of each case. 1,5 x 0,33 is
-// 0,495 exactly as a person computes it, so its taxable total rounds to 0,50.
+// 0,495 exactly as a person computes it, so its taxable total rounds to 0,50, and the tax
+// shown is what the total with tax leaves of it.
 TEST(TotaliTrentaRighe, QuoteTables) {
   struct Linea {
     const char *quant, *prezzo, *sconto;
@@ -175,8 +180,8 @@ TEST(TotaliTrentaRighe, QuoteTables) {
       {{{"1", "1", "66,67", false, "0,3333"}, {"1", "1", "66,67", false, "0,3333"}, {"1", "1", "66,67", false, "0,3333"}},
        "22",
        {"1,00", "0,22", "1,22", "0,00", "1,22"}},
-      {{{"1", "0,124", "", false, "0,124"}}, "50", {"0,12", "0,06", "0,19", "0,00", "0,19"}},
-      {{{"1,5", "0,33", "", false, "0,495"}}, "22", {"0,50", "0,11", "0,60", "0,00", "0,60"}},
+      {{{"1", "0,124", "", false, "0,124"}}, "50", {"0,12", "0,07", "0,19", "0,00", "0,19"}},
+      {{{"1,5", "0,33", "", false, "0,495"}}, "22", {"0,50", "0,10", "0,60", "0,00", "0,60"}},
       {{{"3", "0,1", "", false, "0,30"}}, "22", {"0,30", "0,07", "0,37", "0,00", "0,37"}},
       {{{"1", "10", "", false, "10,00"}, {"", "", "", false, "", "99,00"}, {"", "", "", true, "", "5,00"}},
        "22",
@@ -195,6 +200,46 @@ TEST(TotaliTrentaRighe, QuoteTables) {
       EXPECT_EQ(righe[i].importo, c.linee[i].importo) << c.linee[i].quant << " x " << c.linee[i].prezzo;
     EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi)
         << c.linee.front().quant << " x " << c.linee.front().prezzo;
+    EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
+  }
+}
+
+// The total with tax keeps its own rounding; the tax shown is what it leaves of the taxable
+// total as shown, so taxable total and tax add up to it to the cent.
+TEST(TotaliTrentaRighe, TaxableTotalAndTaxAddUpToTheTotalWithTax) {
+  struct Linea {
+    const char *quant, *prezzo, *sconto;
+    bool esente;
+  };
+  struct Caso {
+    const char *nome;
+    std::vector<Linea> linee;
+    const char *iva;
+    QStringList attesi;
+  };
+  const Caso casi[] = {
+      // Taxable 3953,725 and total with tax 4823,5445: rounded apart, the tax would be 869,82.
+      {"the garage quote",
+       {{"4", "182,5", "", false}, {"2", "1250", "", false}, {"1", "723,725", "", false}},
+       "22",
+       {"3953,73", "869,81", "4823,54", "0,00", "4823,54"}},
+      {"an exempt line beside", {{"1", "0,125", "", false}, {"2", "10", "", true}}, "22",
+       {"0,13", "0,02", "0,15", "20,00", "20,15"}},
+      {"a discount above 100", {{"1", "1000,125", "150", false}}, "22",
+       {"-500,06", "-110,02", "-610,08", "0,00", "-610,08"}},
+      {"thirty lines", std::vector<Linea>(30, {"1", "0,1375", "", false}), "22",
+       {"4,13", "0,90", "5,03", "0,00", "5,03"}},
+  };
+  for (const Caso &c : casi) {
+    SCOPED_TRACE(c.nome);
+    auto righe = Trenta();
+    for (std::size_t i = 0; i < c.linee.size(); ++i)
+      righe[i] = {c.linee[i].quant, c.linee[i].prezzo, c.linee[i].sconto, c.linee[i].esente};
+    QString iva = c.iva;
+    TotaliTrenta totali;
+    ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
+    EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi);
+    EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
   }
 }
 
