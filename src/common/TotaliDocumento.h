@@ -77,5 +77,6 @@ std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe
 QString TestoImporto(double value, int decimals);
 
 // The tax a document shows beside its taxable total and its total, both as shown (to the
-// cent): the total less the taxable total, written to the cent, so the three add up.
+// cent): the total less the taxable total, written to the cent, so the three add up. (The
+// thirty-line documents take their total with tax the same way: the total less the exempt.)
 QString ImpostaDaTotali(const QString &totale, const QString &imponibile);

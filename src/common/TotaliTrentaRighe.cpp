@@ -44,8 +44,12 @@ std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta>
   const double totIva = double((long double)imponibile + imposta);
   const double totale = double((long double)totIva + esente);
 
-  const QString testoImponibile = TestoImporto(imponibile, 2), testoTotIva = TestoArrotondato(totIva);
-  totali = {testoImponibile, ImpostaDaTotali(testoTotIva, testoImponibile), testoTotIva, TestoImporto(esente, 2),
-            TestoArrotondato(totale)};
+  // The total, the taxable and the exempt totals keep their own figures; the total with VAT
+  // is the total less the exempt one and the tax that less the taxable one, so that every
+  // sum the page shows holds to the cent.
+  const QString testoImponibile = TestoImporto(imponibile, 2), testoEsente = TestoImporto(esente, 2),
+                testoTotale = TestoArrotondato(totale);
+  const QString testoTotIva = ImpostaDaTotali(testoTotale, testoEsente);
+  totali = {testoImponibile, ImpostaDaTotali(testoTotIva, testoImponibile), testoTotIva, testoEsente, testoTotale};
   return std::nullopt;
 }

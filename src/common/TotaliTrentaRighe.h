@@ -30,9 +30,10 @@ struct TotaliTrenta {
 //   shown as its number text read back and rounded to 4 decimals.
 // - Totals from the amounts as shown: the taxable and the exempt sums are shown read back
 //   and rounded to 2 decimals; a blank rate becomes "0"; tax = rate x taxable sum / 100
-//   from the unrounded sum, total with tax and document total from unrounded values, each
-//   rounded to 2 decimals on its own. The tax shown is the rounded total with tax less the
-//   rounded taxable total (ImpostaDaTotali), so those three add up to the cent.
+//   from the unrounded sum, the document total from unrounded values, rounded to 2
+//   decimals. The total with tax shown is the rounded document total less the exempt sum,
+//   and the tax shown that less the taxable sum (ImpostaDaTotali): every sum on the page
+//   adds up to the cent.
 // A value that is not a number stops the run there: the lines before keep their new
 // amounts, the failing line its defaults; the five totals are emptied and the error
 // returned (line 0 for the rate).

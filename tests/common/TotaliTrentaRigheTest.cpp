@@ -56,7 +56,9 @@ TEST(TotaliTrentaRighe, Totals) {
       {{{"0,125", false}}, "22", "22", {"0,13", "0,02", "0,15", "0,00", "0,15"}},
       {{{"0,035", false}, {"0,20", false}}, "", "0", {"0,24", "0,00", "0,24", "0,00", "0,24"}},
       {{{"100,00", false}, {"50,00", true}}, " ", "0", {"100,00", "0,00", "100,00", "50,00", "150,00"}},
-      {{{"19,99", false}, {"0,005", true}}, "22", "22", {"19,99", "4,40", "24,39", "0,01", "24,39"}},
+      // Half a cent exempt rounds up on its own: the total with tax and the tax give way,
+      // so that both sums on the page still hold.
+      {{{"19,99", false}, {"0,005", true}}, "22", "22", {"19,99", "4,39", "24,38", "0,01", "24,39"}},
       {{}, "", "0", {"0,00", "0,00", "0,00", "0,00", "0,00"}},
   };
   for (const Case &c : cases) {
@@ -70,6 +72,7 @@ TEST(TotaliTrentaRighe, Totals) {
     const QStringList want{c.totali.imponibile, c.totali.imposta, c.totali.totIva, c.totali.esente, c.totali.totale};
     EXPECT_EQ(got, want) << c.righe.size() << " lines, rate " << c.iva;
     EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
+    EXPECT_TRUE(SommanoAlCentesimo(totali.totIva, totali.esente, totali.totale));
   }
 }
 
@@ -155,6 +158,7 @@ TEST(TotaliTrentaRighe, TransportDocumentTables) {
     EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi)
         << c.prezzi.front().first << " at " << c.iva;
     EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
+    EXPECT_TRUE(SommanoAlCentesimo(totali.totIva, totali.esente, totali.totale));
   }
 }
 
@@ -201,6 +205,7 @@ TEST(TotaliTrentaRighe, QuoteTables) {
     EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi)
         << c.linee.front().quant << " x " << c.linee.front().prezzo;
     EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
+    EXPECT_TRUE(SommanoAlCentesimo(totali.totIva, totali.esente, totali.totale));
   }
 }
 
@@ -240,6 +245,7 @@ TEST(TotaliTrentaRighe, TaxableTotalAndTaxAddUpToTheTotalWithTax) {
     ASSERT_FALSE(CalcolaTotaliTrentaRighe(righe, iva, totali));
     EXPECT_EQ(QStringList({totali.imponibile, totali.imposta, totali.totIva, totali.esente, totali.totale}), c.attesi);
     EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totIva));
+    EXPECT_TRUE(SommanoAlCentesimo(totali.totIva, totali.esente, totali.totale));
   }
 }
 
