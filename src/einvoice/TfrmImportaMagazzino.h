@@ -3,6 +3,9 @@
 // price and VAT rate of the editor's line named by the tag "linea01" ... "linea50", in this
 // order, so the rate's change rule runs as when the rate is picked; then the file checked
 // before no longer stands for the invoice ("Crea file XML" goes off).
+// Both imports take the selected row's own article, however the row was selected (a click,
+// "Trova" or the keys); the discharge shows that article before it refuses its stock or
+// takes the quantity out.
 #include "warehouse/ArticlePicker.h"
 
 class TfrmImportaMagazzino : public ArticlePicker {

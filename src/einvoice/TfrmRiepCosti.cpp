@@ -21,7 +21,8 @@ QString ultimaRicerca;  // the list's last find text, for the whole run
 
 // --- TfrmMenuRiepCosti ------------------------------------------------------------------
 
-TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *owner) : MenuRiepilogo(kCaption, owner) {
+TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *owner)
+    : MenuRiepilogo({.caption = kCaption, .giornoEMese = true}, owner) {
   lblCodFiscCliente = placeText(this, "lblCodFiscCliente", "Codice fiscale cliente:", {40, 122, 260, 18}, 10, true);
   txtCodFiscCliente = place(new Edit(this), "txtCodFiscCliente", {40, 142, 260, 32});
   lblDescBene01 =

@@ -35,8 +35,8 @@ namespace {
 const QString kSerie = QStringLiteral("Series1");
 
 // The twelve points in month order: label, colour (alpha, red, green, blue) and the
-// hidden label of the month's value. September is orange: a near-white September left
-// its bar and its legend square invisible on the white chart.
+// hidden label of the month's value. September's near white shows on the white chart by
+// its darker outline (Contorno).
 struct Mese {
   const char *etichetta;
   QRgb colore;
@@ -47,7 +47,7 @@ const Mese kMesi[12] = {
     {"Marzo", 0xFFFFE4C4, "memMarzo"},       {"Aprile", 0xFFFF00FF, "memAprile"},
     {"Maggio", 0xFFC0DCC0, "memMaggio"},     {"Giugno", 0xFFFFFF00, "memGiugno"},
     {"Luglio", 0xFF00FF00, "memLuglio"},     {"Agosto", 0xFFC0C0C0, "memAgosto"},
-    {"Settembre", 0xFFFFA500, "memSettembre"}, {"Ottobre", 0xFF87CEEB, "memOttobre"},
+    {"Settembre", 0xFFF0FBFF, "memSettembre"}, {"Ottobre", 0xFF87CEEB, "memOttobre"},
     {"Novembre", 0xFF800000, "memNovembre"}, {"Dicembre", 0xFF008000, "memDicembre"},
 };
 

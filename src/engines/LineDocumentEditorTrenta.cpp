@@ -160,6 +160,12 @@ LineDocumentEditorTrenta::LineDocumentEditorTrenta(FamigliaTrenta famiglia, QWid
   QWidget::setTabOrder(txtPercIva, cmdCalcola);
   QWidget::setTabOrder(cmdCalcola, txtNote);
   QWidget::setTabOrder(txtNote, chkSaldata);
+  // The family may gather page 1's exemption boxes after its last line, in an order of its own.
+  QWidget *precedente = linea(5).txtPercSconto;
+  for (int n : famiglia_.esentiPagina1) {
+    QWidget::setTabOrder(precedente, linea(n).chkEs);
+    precedente = linea(n).chkEs;
+  }
   mostraPagina(1);
 }
 

@@ -74,6 +74,9 @@ struct FamigliaTrenta {
   QString inizioNonValido;           // New's warning for a start that is no whole number (%1: the start)
   std::vector<Apertura> aperture;
   std::vector<Suggerimento> suggerimenti;  // besides those every thirty-line editor gives
+  // Page 1's exemption boxes in the order Tab visits them after the last field of line 5
+  // ({2, 4, 5, 3, 1}); empty: each box right after its own line, as on every other page.
+  std::vector<int> esentiPagina1 = {};
 };
 
 class LineDocumentEditorTrenta : public BrowseEditor {

@@ -35,8 +35,8 @@ QString ComponiData(const ComboEdit *giorno, const ComboEdit *mese, const QLabel
 
 // --- MenuRiepilogo ----------------------------------------------------------------------
 
-MenuRiepilogo::MenuRiepilogo(const QString &caption, QWidget *owner) : Form(owner) {
-  setCaption(caption);
+MenuRiepilogo::MenuRiepilogo(const Impostazioni &impostazioni, QWidget *owner) : Form(owner) {
+  setCaption(impostazioni.caption);
   setClientSize(900, 480, false);
   setPlacement(Placement::Maximised);
 
@@ -45,18 +45,20 @@ MenuRiepilogo::MenuRiepilogo(const QString &caption, QWidget *owner) : Form(owne
   txtAnno->setFont(designFont("Verdana", 12, true));
 
   // The two ends of the interval: day, month and the year.
-  const auto estremo = [this](QGroupBox *&group, const char *name, const char *title, int x, ComboEdit *&giorno,
-                              const char *giornoName, ComboEdit *&mese, const char *meseName, QLabel *&anno,
-                              const char *annoName) {
+  const auto estremo = [this, &impostazioni](QGroupBox *&group, const char *name, const char *title, int x,
+                                             ComboEdit *&giorno, const char *giornoName, ComboEdit *&mese,
+                                             const char *meseName, QLabel *&anno, const char *annoName) {
     group = place(new QGroupBox(QString::fromUtf8(title), this), name, {x, 264, 400, 98});
     group->setFont(designFont("Verdana", 10, true));
-    giorno = place(new ComboEdit(group), giornoName, {12, 52, 70, 32});
+    const int y = impostazioni.giornoEMese ? 52 : 42;  // under their captions, or in the middle of the frame
+    giorno = place(new ComboEdit(group), giornoName, {12, y, 70, 32});
     giorno->setItems(Giorni());
-    mese = place(new ComboEdit(group), meseName, {92, 52, 180, 32});
+    mese = place(new ComboEdit(group), meseName, {92, y, 180, 32});
     mese->setItems(Mesi());
-    anno = placeText(group, annoName, "ANNO", {284, 56, 100, 24}, 12, true);
+    anno = placeText(group, annoName, "ANNO", {284, y + 4, 100, 24}, 12, true);
     for (ComboEdit *combo : {giorno, mese}) {
       combo->setFont(designFont("Verdana", 12, true));
+      if (!impostazioni.giornoEMese) continue;
       // The caption above the list: "lblGiornoInizio" for txtGiornoInizio.
       const QByteArray caption = "lbl" + combo->objectName().toLatin1().mid(3);
       placeLabel(group, caption.constData(), combo == giorno ? QStringLiteral("Giorno:") : QStringLiteral("Mese:"),

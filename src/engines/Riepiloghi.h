@@ -39,7 +39,11 @@ public:
   void fermati(QWidget *field);
 
 protected:
-  MenuRiepilogo(const QString &caption, QWidget *owner);
+  struct Impostazioni {
+    QString caption;
+    bool giornoEMese;  // "Giorno:" and "Mese:" stand above the day and month lists
+  };
+  MenuRiepilogo(const Impostazioni &impostazioni, QWidget *owner);
   // The days' and months' rules are set here; the derived form sets the year's and its
   // filters', the last moving on to txtGiornoInizio.
   // The summary of the interval with the form's filters; one that could not read its

@@ -4,6 +4,9 @@
 // ... "linea50", in this order, so the rate's change rule runs as when the rate is picked.
 // An empty quantity to discharge counts "0"; a tag naming no line discharges nothing.
 // Each family is one configuration (its editor's instance) of the article-picker base.
+// Both imports take the selected row's own article, however the row was selected (a click,
+// "Trova" or the keys); the discharge shows that article before it refuses its stock or
+// takes the quantity out.
 #include "warehouse/ArticlePicker.h"
 
 ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)());

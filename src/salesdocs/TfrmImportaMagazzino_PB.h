@@ -3,6 +3,9 @@
 // description and price of the line named by the tag, "ddt_art_01" ... "ddt_art_30" for
 // the transport documents, "pre_art_01" ... "pre_art_30" for the quotes. The line's
 // quantity, discount, amount and exemption are not its business.
+// Both imports take the selected row's own article, however the row was selected (a click,
+// "Trova" or the keys); the discharge shows that article before it refuses its stock or
+// takes the quantity out.
 #include "warehouse/ArticlePicker.h"
 
 class TfrmImportaMagazzino_PB : public ArticlePicker {

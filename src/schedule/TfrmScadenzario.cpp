@@ -57,7 +57,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Arch
   QFrame *proprietario = addSezione("shpProprietario", {10, 100, 805, 60});
   QFrame *veicolo = addSezione("shpVeicolo", {10, 166, 805, 106});
   QFrame *manutenzione = addSezione("shpManutenzione", {10, 278, 805, 198});
-  QFrame *note = addSezione("shpNote", {10, 482, 805, 106});
+  QFrame *note = addSezione("shpNote", {10, 482, 805, 128});
   // The date and the time of the appointment each framed under its caption, behind their fields.
   const auto gruppo = [data](const char *name, const char *caption, const QRect &box) {
     auto *group = place(new QGroupBox(QString::fromUtf8(caption), data), name, box);
@@ -107,9 +107,10 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner) : RegistryEditor(Scadenze::Arch
        Nessuna, Digitando, false, "txtContatto", {}, FixUpImporto(4, "0,00", "0,00")},
       {S::Contatto, &txtContatto, "txtContatto", "Meccanico esecutore:", manutenzione, {220, 164, 575}, Libero,
        Nessuna, Digitando, false, "txtNote"},
-      {S::Note, &txtNote, "txtNote", "Note:", note, {10, 26, 785}, Libero, Nessuna, Digitando, false, "txtGiorno"},
-      {S::DaConfermare, &chkDaConfermare, "chkDaConfermare", "Appuntamento da confermare", note, {10, 66, 330}},
-      {S::Effettuata, &chkEffettuata, "chkEffettuata", "Manutenzione effettuata", note, {360, 66, 330}},
+      // The appointment still to confirm above the notes, the maintenance done below them.
+      {S::DaConfermare, &chkDaConfermare, "chkDaConfermare", "Appuntamento da confermare", note, {10, 8, 330}},
+      {S::Note, &txtNote, "txtNote", "Note:", note, {10, 60, 785}, Libero, Nessuna, Digitando, false, "txtGiorno"},
+      {S::Effettuata, &chkEffettuata, "chkEffettuata", "Manutenzione effettuata", note, {10, 94, 330}},
   });
   txtAvviso->setAlignment(Qt::AlignCenter);
   txtCosto->setAlignment(Qt::AlignRight);

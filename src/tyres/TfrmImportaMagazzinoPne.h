@@ -2,6 +2,9 @@
 // The article picker of the tyre quote: the article chosen goes into the code, description,
 // price and the four EU label values of the editor's line named by the tag "ric_pne_art_01"
 // ... "ric_pne_art_30". Quantity, discount, amount, exemption and totals are not its business.
+// Both imports take the selected row's own article, however the row was selected (a click,
+// "Trova" or the keys); the discharge shows that article before it refuses its stock or
+// takes the quantity out.
 #include "warehouse/ArticlePicker.h"
 
 class TfrmImportaMagazzinoPne : public ArticlePicker {

@@ -100,6 +100,7 @@ FamigliaTrenta TfrmRicevutePne::Famiglia() {
           {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del veicolo."},
           {"chkSaldata", "Contrassegna come preventivo in sospeso."},
       },
+      {2, 4, 5, 3, 1},
   };
 }
 

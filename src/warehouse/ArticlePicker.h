@@ -1,9 +1,11 @@
 #pragma once
 // The base of every article picker of the documents: a find dialog over Magazzino.pro
-// whose selected row (clicked, found with "Trova" or reached by the keys) chooses an
-// article; "Importa articolo senza aggiornare giacenza" copies it into the caller's line,
-// "Importa articolo e aggiorna giacenza" first takes the quantity out of its stock
-// (ScaricaGiacenza, by record position) and then copies it.
+// whose selected row chooses an article. Both imports act on that row's own record,
+// however the row was selected (a click, "Trova" or the keys), never on an article shown
+// before: "Importa articolo senza aggiornare giacenza" copies it into the caller's line;
+// "Importa articolo e aggiorna giacenza" first shows it below the list, so that a refusal
+// of its stock speaks of the article on view, then takes the quantity out of its stock
+// (ScaricaGiacenza, by record position) and copies it. A click shows its row's article.
 // A concrete picker is its caption and its targets: for each caller tag, the controls of
 // the line that receive the article's fields.
 #include <optional>
@@ -37,7 +39,7 @@ class ArticlePicker : public ListDialog {
 public:
   ArticlePicker(const ArticlePickerConfig &config, QWidget *owner = nullptr);
 
-  // The chosen article (the last clicked row): shown, and kept for the discharge.
+  // The article on view: the last clicked row's, or the one the discharge read.
   QLabel *titCodice, *titDescrizione, *titGiacenza, *titQuant;
   QLabel *lblCodice, *lblDescrizione, *lblGiacenza;
   QLabel *lblCosto, *lblValore, *lblPosizione;  // hidden

@@ -1,6 +1,9 @@
 #pragma once
 // The article picker of the work sheets: the article chosen goes into the code,
 // description and price of the editor's line named by the tag "lav_art_01" ... "lav_art_20".
+// Both imports take the selected row's own article, however the row was selected (a click,
+// "Trova" or the keys); the discharge shows that article before it refuses its stock or
+// takes the quantity out.
 #include "warehouse/ArticlePicker.h"
 
 class TfrmImportaMagazzinoDoc : public ArticlePicker {

@@ -20,7 +20,8 @@ QString ultimaRicerca;  // the summary's last find text, for the whole run
 
 // --- TfrmMenuRiepLavoro -----------------------------------------------------------------
 
-TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *owner) : MenuRiepilogo(kCaption, owner) {
+TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *owner)
+    : MenuRiepilogo({.caption = kCaption, .giornoEMese = false}, owner) {
   lblRigo01 = placeText(this, "lblRigo01",
                     "E' possibile visualizzare il riepilogo per intervallo di tempo delle Schede di Lavoro emesse per "
                     "ciascun cliente o automezzo.",

@@ -4,6 +4,7 @@
 #include "report/Prepare.h"
 #include "support/Didascalie.h"
 #include "support/ReportDoubles.h"
+#include "support/Tabulazione.h"
 #include "ui/Application.h"
 
 namespace {
@@ -56,6 +57,26 @@ TEST_F(ScadenzarioFieldsTest, TheCardReadsItsCaptions) {
   for (QWidget *field : std::initializer_list<QWidget *>{editor.txtOreApp, editor.txtMinutiApp})
     EXPECT_TRUE(ora.contains(field->geometry())) << field->objectName().toStdString();
   EXPECT_EQ(editor.findChild<QLabel *>("lblAvviso"), nullptr);
+}
+
+// After the mechanic, the box of the appointment still to confirm, then the notes, then
+// the box of the maintenance done: one under the other on the card, and Tab goes the same
+// way. The last stands above the hint line.
+TEST_F(ScadenzarioFieldsTest, TheTwoBoxesStandBeforeAndAfterTheNotes) {
+  TfrmScadenzario &editor = openYear("2025");
+  const std::vector<QWidget *> ordine = {editor.txtContatto, editor.chkDaConfermare,
+                                         editor.findChild<QLabel *>("lblNote"), editor.txtNote, editor.chkEffettuata};
+  for (std::size_t i = 1; i < ordine.size(); ++i) {
+    SCOPED_TRACE(ordine[i]->objectName().toStdString());
+    const QRect prima(ordine[i - 1]->mapTo(editor.panContainer, QPoint(0, 0)), ordine[i - 1]->size());
+    const QRect dopo(ordine[i]->mapTo(editor.panContainer, QPoint(0, 0)), ordine[i]->size());
+    EXPECT_LT(prima.bottom(), dopo.top());
+    EXPECT_TRUE(ordine[i]->parentWidget()->rect().contains(ordine[i]->geometry()));
+  }
+  EXPECT_LT(editor.chkEffettuata->mapTo(editor.panContainer, QPoint(0, editor.chkEffettuata->height())).y(),
+            editor.panInfo->y());
+  EXPECT_EQ(Tabulazione(editor.txtContatto, 4),
+            (std::vector<QString>{"txtContatto", "chkDaConfermare", "txtNote", "chkEffettuata"}));
 }
 
 TEST_F(ScadenzarioFieldsTest, PickListsTakeNoTypingAndKeepOnlyTheirItems) {

@@ -1,5 +1,6 @@
 // The tyre quote editor's entry: the Enter chains with their focus rectangles, the
 // fields' keys and exit fix-ups, what makes the amounts stale, Calcola and the pages.
+#include "support/Tabulazione.h"
 #include "tyres/RicevutePneFixture.h"
 
 namespace {
@@ -75,12 +76,25 @@ TEST_F(RicevutePneCampiTest, TheLineEnterChainRunsAlongItsLineOnly) {
   EXPECT_EQ(f.findChildren<FocusRect *>().size(), 24 + 270);
 
   // Tab runs line by line, each exemption box after its discount.
+  f.mostraPagina(3);
+  drive::focus(f.linea(12).txtPercSconto);
+  drive::press(f.linea(12).txtPercSconto, Qt::Key_Tab);
+  EXPECT_TRUE(haFuoco(f.linea(12).chkEs));
+  drive::press(f.linea(12).chkEs, Qt::Key_Tab);
+  EXPECT_TRUE(haFuoco(f.linea(13).txtQuant));
+  // Page 1 alone: its five boxes come after the last field of line 5, in the order of lines
+  // 2, 4, 5, 3, 1; then, past the hidden pages, the rate below the lines.
   f.mostraPagina(1);
-  drive::focus(f.linea(1).txtPercSconto);
-  drive::press(f.linea(1).txtPercSconto, Qt::Key_Tab);
-  EXPECT_TRUE(haFuoco(f.linea(1).chkEs));
-  drive::press(f.linea(1).chkEs, Qt::Key_Tab);
-  EXPECT_TRUE(haFuoco(f.linea(2).txtQuant));
+  std::vector<QString> pagina1;
+  for (int n = 1; n <= 5; ++n) {
+    const LineaTrenta &riga = f.linea(n);
+    for (QWidget *campo : {riga.txtQuant, riga.txtCodice, riga.txtDesc, riga.txtConsumo, riga.txtAderenza,
+                           riga.txtRumore, riga.txtOnde, riga.txtPrezzo, riga.txtPercSconto})
+      pagina1.push_back(campo->objectName());
+  }
+  for (int n : {2, 4, 5, 3, 1}) pagina1.push_back(f.linea(n).chkEs->objectName());
+  pagina1.push_back("txtPercIva");
+  EXPECT_EQ(Tabulazione(f.linea(1).txtQuant, pagina1.size()), pagina1);
   drive::focus(f.txtRiferimenti);
   drive::press(f.txtRiferimenti, Qt::Key_Tab);
   EXPECT_TRUE(haFuoco(f.txtNumFatt)) << "the header's own order";

@@ -7,6 +7,7 @@
 #include "common/ClienteRecord.h"
 #include "dialogs/InfoDialogs.h"
 #include "registries/TfrmTrovaClienti.h"
+#include "support/Didascalie.h"
 #include "support/ReportDoubles.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
@@ -68,6 +69,30 @@ protected:
   }
   TfrmMenuRiepLavoro &m = *forms().frmMenuRiepLavoro;
 };
+
+// The menu's texts as a person reads them. The ends of the interval are framed under their
+// captions and hold their lists with no caption of their own above them.
+TEST_F(RiepilogoLavoroTest, TheMenuReadsItsCaptions) {
+  ExpectDidascalie(&m, {
+                           {"lblRigo01", "E' possibile visualizzare il riepilogo per intervallo di tempo delle Schede "
+                                         "di Lavoro emesse per ciascun cliente o automezzo."},
+                           {"lblRigo02", "Compilare i campi sottostanti e premere il pulsante Visualizza riepilogo."},
+                           {"lblCliente", "Cognome e nome cliente:"},
+                           {"lblTarga", "Targa automezzo:"},
+                           {"lblRigo03", "Indicare l'anno solare di interesse, il cognome e nome del cliente e la "
+                                         "targa del suo automezzo."},
+                           {"lblRigo04", "Per ottenere il riepilogo di tutte le Schede di Lavoro, lasciare in bianco "
+                                         "i campi di testo."},
+                           {"lblRigo05", "Indicare l'intervallo di tempo relativo al periodo da riepilogare in base "
+                                         "alla data di emissione delle Schede di Lavoro."},
+                           {"grpInizio", " Data inizio intervallo: "},
+                           {"grpFine", " Data fine intervallo: "},
+                           {"btnVisualizza", "Visualizza riepilogo"},
+                           {"btnEsci", "Esci"},
+                       });
+  EXPECT_EQ(m.grpInizio->findChildren<QLabel *>(), QList<QLabel *>{m.lblAnnoInizio});
+  EXPECT_EQ(m.grpFine->findChildren<QLabel *>(), QList<QLabel *>{m.lblAnnoFine});
+}
 
 // The checks in order: a year of four digits, the four ends of the interval, dates that
 // exist, an end not before the start. None opens the summary.
