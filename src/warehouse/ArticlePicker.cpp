@@ -158,12 +158,12 @@ void ArticlePicker::btnAggiornaClick() {
   const int row = lstRecords->selectedRow();
   if (row < 0) return msg::warning(kNessunaSelezione);
   const int position = lstRecords->position(row);
-  if (quantitaVuotaZero_ && Trim(txtQuant->text()).isEmpty()) txtQuant->setText("0");
-  const std::optional<long double> quantita = ParseNumber(Trim(txtQuant->text()));
-  if (!quantita) return msg::warning(kQuantitaNonValida);
   const std::optional<TArticolo> articolo = leggiArticolo(position);
   if (!articolo) return msg::warning(ArchiveFailureMessage);
   MostraArticolo(*this, *articolo, position);
+  if (quantitaVuotaZero_ && Trim(txtQuant->text()).isEmpty()) txtQuant->setText("0");
+  const std::optional<long double> quantita = ParseNumber(Trim(txtQuant->text()));
+  if (!quantita) return msg::warning(kQuantitaNonValida);
   const std::optional<long double> giacenza = ParseNumber(articolo->LeggiCampo(A::Giacenza));
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
@@ -186,5 +186,6 @@ void ArticlePicker::btnNonAggiornareClick() {
   const int position = lstRecords->position(row);
   const std::optional<TArticolo> articolo = leggiArticolo(position);
   if (!articolo) return msg::warning(ArchiveFailureMessage);
+  MostraArticolo(*this, *articolo, position);
   importa(*articolo, position);
 }

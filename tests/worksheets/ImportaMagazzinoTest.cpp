@@ -163,6 +163,22 @@ TEST_F(ImportaMagazzinoTest, DischargeTakesTheRowFoundWithTrova) {
   }
 }
 
+// A refusal speaks of the article on view: the selected row's own, shown before the
+// quantity is checked, even when another row was clicked before "Trova".
+TEST_F(ImportaMagazzinoTest, ARefusedQuantityShowsTheArticleFoundWithTrova) {
+  QString shown;
+  apri([&](TfrmImportaMagazzinoDoc &d) {
+    Click(d.lstRecords, RowOf(d.lstRecords, 1));
+    d.txtTrova->setText("b2");
+    drive::click(d.btnTrova);
+    d.txtQuant->setText(",,");
+    drive::click(d.btnAggiorna);
+    shown = d.lblCodice->text();
+  });
+  EXPECT_EQ(shownTexts(), std::vector<QString>{TfrmImportaMagazzinoDoc::kQuantitaNonValida});
+  EXPECT_EQ(shown, "B2");
+}
+
 TEST_F(ImportaMagazzinoTest, EqualStockPassesAndANegativeQuantityPutsStockBack) {
   const struct {
     int position;
