@@ -1,5 +1,7 @@
 #include "engines/DatiBloccoDialog.h"
 
+#include <QFrame>
+
 #include "common/Text.h"
 #include "ui/ControlText.h"
 #include "ui/FieldTable.h"
@@ -12,13 +14,21 @@ DatiBloccoDialog::DatiBloccoDialog(ConfigBlocco config, QWidget *owner) : Form(o
   setPlacement(Placement::OwnerCentre);
   hideTitleButtons();
   setGradient(Qt::black, Qt::white);
+  // The texts stand on white panels, the header bar and the fields' area, not on the dark
+  // top of the window's black-to-white gradient.
+  const auto panel = [this](const char *name, const QRect &geometry) {
+    place(new QFrame(this), name, geometry)
+        ->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; }").arg(QLatin1String(name)));
+  };
+  const int width = config_.dimensioni.width(), buttonsTop = config_.dimensioni.height() - 48;
+  panel("shpIstruzioni", {0, 0, width, 40});
+  panel("shpCampi", {12, 44, width - 24, buttonsTop - 8 - 44});
   const QFont font = designFont("Verdana", 9);
   lblIstruzioni =
       placeLabel(this, "lblIstruzioni",
                  "Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche.",
-                 {0, 0, config_.dimensioni.width(), 40}, font);
+                 {0, 0, width, 40}, font);
   lblIstruzioni->setAlignment(Qt::AlignCenter);
-  lblIstruzioni->setStyleSheet(QStringLiteral("background: white;"));
   lblMemory = stateLabel(this, "lblMemory");
 
   for (const CampoBlocco &c : config_.campi) {
@@ -42,9 +52,9 @@ DatiBloccoDialog::DatiBloccoDialog(ConfigBlocco config, QWidget *owner) : Form(o
                       .successor = campo(config_.campi[(i + 1) % config_.campi.size()].nome)}});
   }
 
-  const int y = config_.dimensioni.height() - 48, destra = config_.dimensioni.width() - 254;
-  btnAnnulla = place(new Button("Annulla", this), "btnAnnulla", {destra - 250, y, 230, 34});
-  btnApplica = place(new Button("Applica e chiudi", this), "btnApplica", {destra, y, 230, 34});
+  const int destra = width - 254;
+  btnAnnulla = place(new Button("Annulla", this), "btnAnnulla", {destra - 250, buttonsTop, 230, 34});
+  btnApplica = place(new Button("Applica e chiudi", this), "btnApplica", {destra, buttonsTop, 230, 34});
   connect(btnApplica, &QAbstractButton::clicked, this, &DatiBloccoDialog::btnApplicaClick);
   connect(btnAnnulla, &QAbstractButton::clicked, this, &DatiBloccoDialog::btnAnnullaClick);
 }

@@ -58,7 +58,7 @@ EsitoPdf CreaPdfEOffriApertura(const report::PreparedReport &prepared, const QSt
     return EsitoPdf::NonScritto;
   }
   if (!msg::confirm(kApriPdf)) return EsitoPdf::NonAperto;
-  TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+  TMisc::OpenOrWarn(QLatin1Char('"') + path + QLatin1Char('"'));
   return EsitoPdf::Aperto;
 }
 

@@ -18,12 +18,14 @@ QUrl TMisc::UrlFor(const QString &sCommand) {
   return QUrl::fromLocalFile(target);
 }
 
-bool TMisc::Open(const QString &sCommand) { return services().shell->open(UrlFor(sCommand)); }
+void TMisc::Open(const QString &sCommand, std::function<void()> failed) {
+  services().shell->open(UrlFor(sCommand), std::move(failed));
+}
 
 const QString TMisc::kNonAperto = QString::fromUtf8(
     "Attenzione: il sistema non è riuscito ad aprire il file o il collegamento.\n\r\n\r"
     "Accertarsi che sul computer sia presente un programma in grado di aprirlo.");
 
 void TMisc::OpenOrWarn(const QString &sCommand) {
-  if (!Open(sCommand)) msg::warning(kNonAperto);
+  Open(sCommand, [] { msg::warning(kNonAperto); });
 }

@@ -4,13 +4,15 @@
 // as they are built.
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class TMisc {
 public:
-  // False when the desktop could not open the target; a caller with a message for
-  // that shows it, the others leave the failure to the desktop.
-  static bool Open(const QString &sCommand);
-  // Open, and when the desktop could not open the target a short warning says so.
+  // Hands the target to the desktop and returns at once. When the desktop cannot open
+  // it, `failed` runs (perhaps later, when the desktop's opener has ended): a caller with
+  // a message for that shows it there, the others leave the failure to the desktop.
+  static void Open(const QString &sCommand, std::function<void()> failed = {});
+  // Open, and when the desktop cannot open the target a short warning says so.
   static void OpenOrWarn(const QString &sCommand);
   static const QString kNonAperto;
   // The address that Open hands to the shell: quotes stripped, mail and web links

@@ -10,7 +10,9 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <memory>
 #include <vector>
 
@@ -100,11 +102,6 @@ public:
   }
 };
 
-class RealShell : public ShellService {
-public:
-  bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
-};
-
 // The platform's media player, made at the first sound. It loads and plays in the
 // background; a sound it cannot load ends in its error state, which nobody is told of.
 class RealSound : public SoundService {
@@ -149,7 +146,7 @@ Services &current() {
   static RealMessages messages;
   static RealModal modal;
   static RealFileDialogs files;
-  static RealShell shell;
+  static DesktopShell shell;
   static RealSound sound;
   static RealInput input;
   static Services services{&messages, &modal, &files, &shell, &sound, &input};
@@ -159,6 +156,34 @@ Services &current() {
 }  // namespace
 
 Services &services() { return current(); }
+
+// Qt's desktop services tell only that the desktop's opener started, not that anything
+// opened: xdg-open, where the desktop has it, runs in the background instead, and its exit
+// status tells. Its messages reach the program's log.
+void DesktopShell::open(const QUrl &url, std::function<void()> failed) {
+  const auto fail = [failed = std::move(failed)] {
+    if (failed) failed();
+  };
+  const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (xdgOpen.isEmpty()) {
+    if (!QDesktopServices::openUrl(url)) fail();
+    return;
+  }
+  auto *opener = new QProcess(QCoreApplication::instance());
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(opener, &QProcess::finished, opener, [opener, fail](int code, QProcess::ExitStatus status) {
+    opener->deleteLater();
+    if (status != QProcess::NormalExit || code != 0) fail();
+  });
+  // A crash ends in finished as well; only a start that failed ends here.
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, fail](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    opener->deleteLater();
+    fail();
+  });
+  opener->start(xdgOpen, {url.isLocalFile() ? url.toLocalFile() : QString::fromUtf8(url.toEncoded())});
+}
 
 Services installServices(const Services &replacement) {
   const Services previous = current();

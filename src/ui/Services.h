@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -49,9 +50,16 @@ public:
 class ShellService {
 public:
   virtual ~ShellService() = default;
-  // Opens the address with whatever the desktop associates with it; false when the
-  // desktop could not.
-  virtual bool open(const QUrl &url) = 0;
+  // Hands the address to the desktop, which opens it with whatever it associates with it,
+  // and returns at once. When the desktop cannot open it, `failed` runs: at once, or later
+  // from the event loop, when the desktop's opener reports it.
+  virtual void open(const QUrl &url, std::function<void()> failed) = 0;
+};
+
+// The desktop's own opener, the one the program uses.
+class DesktopShell : public ShellService {
+public:
+  void open(const QUrl &url, std::function<void()> failed) override;
 };
 
 // Plays a sound file in the background while the user works.

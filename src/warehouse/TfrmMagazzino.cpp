@@ -304,9 +304,8 @@ void TfrmMagazzino::cmdWebClick() {
     return;
   }
   const QString query = marca + QLatin1Char(' ') + Trim(txtModello->text());
-  if (!TMisc::Open(QLatin1Char('"') + kRicercaWeb + QString::fromLatin1(QUrl::toPercentEncoding(query)) +
-                   QLatin1Char('"')))
-    msg::warning(kRicercaFallita);
+  TMisc::Open(QLatin1Char('"') + kRicercaWeb + QString::fromLatin1(QUrl::toPercentEncoding(query)) + QLatin1Char('"'),
+              [] { msg::warning(kRicercaFallita); });
 }
 
 void TfrmMagazzino::btnAggiungiClick() { apriGiacenza(TfrmGiacenza::kAggiungere); }

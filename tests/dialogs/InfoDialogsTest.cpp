@@ -8,6 +8,7 @@
 #include "dialogs/InfoDialogs.h"
 #include "dialogs/Maker.h"
 #include "support/AppTest.h"
+#include "support/StandInXdgOpen.h"
 
 namespace {
 
@@ -103,6 +104,26 @@ TEST_F(InfoDialogsTest, ALinkTheDesktopCannotOpenSaysSo) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
     EXPECT_EQ(messages.shown[0].text, kShellNonAperto);
+  }
+}
+
+// On a desktop with an opener but no mail program, the opener fails after the about box
+// has closed: its warning still comes, once; an opener that ends well gives none.
+TEST_F(InfoDialogsTest, AboutMailLinkWarnsWhenTheDesktopsOpenerFails) {
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails ? "no mail program" : "mail program");
+    messages.shown.clear();
+    StandInXdgOpen xdgOpen(fails ? "echo 'xdg-open: no method available' >&2; exit 3" : "exit 0");
+    TfrmInfo dialog(&menu());
+    open<TfrmInfo>(dialog, [](TfrmInfo &d) {
+      QTest::mouseClick(d.lnkWeb, Qt::LeftButton);
+      drive::click(d.btnChiudi);
+    });
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(StandInXdgOpen::waitForOpeners());
+    ASSERT_EQ(xdgOpen.addresses().size(), 1);
+    EXPECT_TRUE(xdgOpen.addresses()[0].startsWith("mailto:" + Maker::kEmail + "?subject="));
+    EXPECT_EQ(shownTexts(), fails ? std::vector<QString>{kShellNonAperto} : std::vector<QString>{});
   }
 }
 

@@ -231,6 +231,17 @@ TEST_F(RecordCardTest, CreaPdfReplacesTheFileAndOpensItUnlessTheAnswerIsNo) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Cliente.pdf")});
 }
 
+// "Sì" on a desktop that has no PDF viewer: the file is written and the failed opening is
+// reported after the question.
+TEST_F(RecordCardTest, CreaPdfWarnsWhenTheDesktopCannotOpenTheFile) {
+  shell.fails = true;
+  RecordCard::CreaPdf(CustomerCard({{QStringLiteral("txtCognome"), QStringLiteral("Rossi")}}));
+  EXPECT_TRUE(PdfText(programFile(QStringLiteral("Cliente.pdf"))).contains(QStringLiteral("Rossi")));
+  EXPECT_EQ(shell.opened, std::vector<QUrl>{QUrl::fromLocalFile(programFile(QStringLiteral("Cliente.pdf")))});
+  EXPECT_EQ(shownTexts(), (std::vector<QString>{kOpenQuestion, kShellNonAperto}));
+  EXPECT_EQ(messages.shown.back().kind, MessageKind::Warning);
+}
+
 TEST_F(RecordCardTest, FailedExportShowsAWarningAsksNothingAndKeepsTheOldFile) {
   const Card card = CustomerCard({{QStringLiteral("txtCognome"), QStringLiteral("Rossi")}});
   RecordCard::CreaPdf(card);

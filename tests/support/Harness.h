@@ -66,9 +66,9 @@ public:
 
 class RecordingShell : public ShellService {
 public:
-  bool open(const QUrl &url) override {
+  void open(const QUrl &url, std::function<void()> failed) override {
     opened.push_back(url);
-    return !fails;
+    if (fails && failed) failed();
   }
   std::vector<QUrl> opened;  // every address handed over, failed ones included
   bool fails = false;        // true: the desktop cannot open anything

@@ -1,6 +1,7 @@
 // The services: messages as the real boxes would show them, shell opening of paths,
 // mail and web links.
 #include "support/Harness.h"
+#include "support/StandInXdgOpen.h"
 #include "ui/Misc.h"
 #include "ui/Services.h"
 
@@ -56,13 +57,61 @@ TEST(MessageBoxLook, LineBreaksAreNormalisedForDisplayOnly) {
   for (const auto &c : cases) EXPECT_EQ(messageDisplayText(c.text), c.shown) << c.text;
 }
 
-TEST_F(ServicesTest, OpenHandsTheShellOneAddressAndTellsWhetherItOpened) {
-  EXPECT_TRUE(TMisc::Open("\"/tmp/Velmora dati/Fattura n 12.pdf\""));
+TEST_F(ServicesTest, OpenHandsTheShellOneAddressAndTellsTheCallerOnlyOfAFailure) {
+  int failures = 0;
+  TMisc::Open("\"/tmp/Velmora dati/Fattura n 12.pdf\"", [&] { ++failures; });
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile("/tmp/Velmora dati/Fattura n 12.pdf"));
+  EXPECT_EQ(failures, 0);
   shell.fails = true;
-  EXPECT_FALSE(TMisc::Open("https://www.example.it"));
-  EXPECT_EQ(shell.opened.size(), 2u);
+  TMisc::Open("https://www.example.it", [&] { ++failures; });
+  TMisc::Open("https://www.example.it");
+  EXPECT_EQ(shell.opened.size(), 3u);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(messages.shown.empty()) << "Open itself says nothing";
+}
+
+// The desktop's opener runs in the background, and how it ends tells whether anything
+// opened: a stand-in xdg-open that fails in any way gives exactly one warning, later, from
+// the event loop; one that ends well gives none.
+TEST_F(ServicesTest, TheDesktopsOpenerWarnsOnceWhenItEndsInFailure) {
+  const QString guide = "/tmp/Velmora dati/Guida utente.pdf";
+  const struct {
+    const char *name;
+    QByteArray ending, interpreter;
+    bool fails, started;
+  } cases[] = {
+      {"ends well", "exit 0", "/bin/sh", false, true},
+      {"no method available", "exit 3", "/bin/sh", true, true},
+      {"killed", "kill -9 $$", "/bin/sh", true, true},
+      {"cannot start", "exit 0", "/percorso/che/non/esiste", true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.shown.clear();
+    StandInXdgOpen xdgOpen(c.ending, c.interpreter);
+    TMisc::OpenOrWarn('"' + guide + '"');
+    EXPECT_TRUE(messages.shown.empty()) << "nothing is known before the opener ends";
+    ASSERT_TRUE(StandInXdgOpen::waitForOpeners());
+    EXPECT_EQ(xdgOpen.addresses(), c.started ? QStringList{guide} : QStringList{});
+    EXPECT_EQ(shownTexts(), c.fails ? std::vector<QString>{kShellNonAperto} : std::vector<QString>{});
+    for (const ShownMessage &shown : messages.shown) EXPECT_EQ(shown.kind, MessageKind::Warning);
+  }
+  EXPECT_TRUE(shell.opened.empty()) << "the double was not used";
+}
+
+// The opener is given a local path as it is, and mail and web links encoded.
+TEST_F(ServicesTest, TheDesktopsOpenerIsGivenPathsAsTheyAreAndLinksEncoded) {
+  StandInXdgOpen xdgOpen("exit 0");
+  TMisc::OpenOrWarn("\"/tmp/Velmora dati/Fattura n° 12.pdf\"");
+  TMisc::OpenOrWarn("\"mailto:info@example.it?subject=Software Velmora&body=Salve, città\"");
+  TMisc::OpenOrWarn("https://www.example.it/pagina?a=1&b=2");
+  ASSERT_TRUE(StandInXdgOpen::waitForOpeners());
+  QStringList given = xdgOpen.addresses();
+  given.sort();  // the three run side by side
+  EXPECT_EQ(given, (QStringList{QString::fromUtf8("/tmp/Velmora dati/Fattura n° 12.pdf"), "https://www.example.it/pagina?a=1&b=2",
+                                "mailto:info@example.it?subject=Software%20Velmora&body=Salve,%20citt%C3%A0"}));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(UrlFor, PathsMailAndWebLinks) {
