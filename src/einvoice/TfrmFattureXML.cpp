@@ -983,7 +983,7 @@ void TfrmFattureXML::mostraPrimaLineaDi(int p) {
   linea((p - 1) * LineePerPagina + 1).txtQuant->setFocus();
 }
 
-void TfrmFattureXML::btnVisualizzaXMLClick() { TMisc::Open(kPortaleFatture); }
+void TfrmFattureXML::btnVisualizzaXMLClick() { TMisc::OpenOrWarn(kPortaleFatture); }
 
 void TfrmFattureXML::btnFocusClick() { txtNumero->setText(Trim(txtNumero->text())); }
 

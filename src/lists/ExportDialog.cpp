@@ -185,7 +185,7 @@ void ExportDialog::cmdEsportaClick() {
     return;
   }
   if (msg::confirm(kDomandaApri))
-    TMisc::Open('"' + ProgramFolder::file(config_.fileName) + '"');
+    TMisc::OpenOrWarn('"' + ProgramFolder::file(config_.fileName) + '"');
 }
 
 void ExportDialog::cmdGuidaClick() {

@@ -133,6 +133,9 @@ TEST_F(FattureXMLEntryTest, TheXmlSectionTakesTheIssuerTaxCodeAndTheLastFiveDigi
   ASSERT_EQ(shell.opened.size(), 1u);
   EXPECT_EQ(shell.opened[0].host(), "ivaservizi.agenziaentrate.gov.it");
   EXPECT_TRUE(messages.shown.empty());
+  shell.fails = true;  // no browser: the portal's button says so
+  drive::click(f.btnVisualizzaXML);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kShellNonAperto});
 }
 
 TEST_F(FattureXMLEntryTest, PagesMoveTenLinesAtATimeAndFocusTheirFirstQuantity) {

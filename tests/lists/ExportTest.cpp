@@ -75,6 +75,17 @@ TEST_F(ExportTest, GridShowsEveryRecordInArchiveOrder) {
   EXPECT_FALSE(editable(dialog.column("colTelefono")));
 }
 
+// A written file that the desktop cannot open is said to be so, after the file is whole.
+TEST_F(ExportTest, AFileTheDesktopCannotOpenWarnsAfterTheExport) {
+  fillTwoRecords();
+  ExportDialog dialog(EsportaProve());
+  drive::activate(&dialog);
+  shell.fails = true;
+  drive::click(dialog.cmdEsporta);
+  EXPECT_EQ(shownTexts(), (std::vector<QString>{kDomandaEsporta, kDomandaApri, kShellNonAperto}));
+  EXPECT_EQ(FileBytes(xls()), Golden("DueSchede.xls"));
+}
+
 TEST_F(ExportTest, WritesTheFileByteForByteAndOpensItQuoted) {
   fillTwoRecords();
   ExportDialog dialog(EsportaProve());
