@@ -91,10 +91,16 @@ DocumentDialog::DocumentDialog(Uscita uscita, DocumentoStampa documento, QWidget
   connect(btnAnnulla, &QAbstractButton::clicked, this, &DocumentDialog::btnAnnullaClick);
 }
 
-void DocumentDialog::FormShow() { imgLogo = Logo::Attuale(); }
+void DocumentDialog::FormShow() {
+  // The document is read from the editor that opened the dialog: the field being typed in
+  // there is completed first, as when the person leaves it.
+  if (auto *editor = qobject_cast<Form *>(parentWidget() ? parentWidget()->window() : nullptr))
+    editor->commitFocusedField();
+  imgLogo = Logo::Attuale();
+}
 
 void DocumentDialog::btnStampaClick() {
-  const report::PreparedReport prepared = report::prepare(documento_.compila(imgLogo));
+  const report::PreparedReport prepared = report::prepare(documento());
   switch (uscita_) {
   case Uscita::Stampa:
     report::print(this, prepared);

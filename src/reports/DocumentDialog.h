@@ -1,6 +1,7 @@
 #pragma once
 // The print, preview and PDF dialogs of a document shown in an editor: one small dialog
-// that loads the company logo when shown and, on its action button, fills the document's
+// that, when shown, completes the field being typed in the editor that opened it and
+// loads the company logo and, on its action button, fills the document's
 // layout from the editor as it stands and prints it, shows it in the preview or writes it
 // as a PDF file of the program folder. An editor's trio (and any single print dialog of
 // another layout) is this base given a DocumentoStampa and one of the three outputs.
@@ -40,6 +41,8 @@ public:
   // the file, the question, and close unless the answer is No or the file was not written.
   void btnStampaClick();
   void btnAnnullaClick() { close(); }
+  // The document's layout filled from the editor as it stands, as the action button prints it.
+  report::Report documento() const { return documento_.compila(imgLogo); }
 
 protected:
   void FormShow() override;

@@ -1,8 +1,7 @@
 #include "reports/PreventivoPneLayout.h"
 
-#include <QPainter>
-
 #include "reports/PaginaTrenta.h"
+#include "ui/EtichettaUe.h"
 
 namespace PreventivoPneLayout {
 
@@ -10,8 +9,6 @@ using namespace report;
 using namespace PaginaTrenta;
 
 namespace {
-
-const QColor kBluScuro(0x00, 0x00, 0x8B);
 
 struct Testo {
   const char *name;
@@ -108,34 +105,18 @@ const ColonnaRiga kColonne[] = {
     {"txtImporto", 169.0, 17.2, kDestra},
 };
 
-// The four label pictograms over their columns: 165 x 82 pixels, white on dark blue.
+// The four label pictograms over their columns, 165 x 82 pixels: the editor's own drawings.
 struct Pittogramma {
-  const char *name, *symbol, *caption;
+  const char *name;
+  EtichettaUe kind;
   double x;
 };
 const Pittogramma kPittogrammi[] = {
-    {"imgConsumo", "⛽", "Consumo", 84.4},
-    {"imgAderenza", "☂", "Aderenza", 98.0},
-    {"imgRumore", "🔊", "dB", 111.0},
-    {"imgOnde", ")))", "Onde", 124.0},
+    {"imgConsumo", EtichettaUe::Consumo, 84.4},
+    {"imgAderenza", EtichettaUe::Aderenza, 98.0},
+    {"imgRumore", EtichettaUe::Rumore, 111.0},
+    {"imgOnde", EtichettaUe::Onde, 124.0},
 };
-
-QImage Disegna(const Pittogramma &p) {
-  QImage image(165, 82, QImage::Format_RGB32);
-  image.fill(kBluScuro);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::white);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(34);
-  painter.setFont(font);
-  painter.drawText(QRect(0, 2, 165, 44), Qt::AlignCenter, QString::fromUtf8(p.symbol));
-  font.setPixelSize(22);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(QRect(0, 46, 165, 34), Qt::AlignCenter, QString::fromUtf8(p.caption));
-  return image;
-}
 
 ReportObject OggettoTesto(const Testo &t, const QString &name) {
   ReportObject object = TextObject(name, QRectF(t.x, t.y, t.width, t.height), QString::fromUtf8(t.design),
@@ -162,7 +143,8 @@ Report Documento(bool numeroInGrassetto) {
   o.push_back(PictureObject(QStringLiteral("imgLogo"), QRectF(3.0, 4.0, 77.0, 38.0), QImage(),
                             Qt::AlignLeft | Qt::AlignTop));
   for (const Pittogramma &p : kPittogrammi)
-    o.push_back(PictureObject(QString::fromLatin1(p.name), QRectF(p.x, 82.0, 10.9, 5.4), Disegna(p)));
+    o.push_back(PictureObject(QString::fromLatin1(p.name), QRectF(p.x, 82.0, 10.9, 5.4),
+                              PittogrammaUe(p.kind, {165, 82}).toImage()));
   for (const Testo &t : kTesti) o.push_back(OggettoTesto(t, QString::fromLatin1(t.name)));
   report.object(QStringLiteral("txtNumFatt")).boldTags = numeroInGrassetto;
   for (int n = 1; n <= kRighe; ++n)

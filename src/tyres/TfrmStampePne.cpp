@@ -49,7 +49,7 @@ void StampaPneDialog::btnStampaClick() {
 
 TfrmStampaPne::TfrmStampaPne(QWidget *owner)
     : StampaPneDialog(QStringLiteral(" Stampa scheda pneumatico"), StampePneumatico::Ricevuta(), owner) {
-  placePicture(panContainer, "imgSpiega", Pictures::emblem(QString::fromUtf8("⎙"), Pictures::kBlue, {120, 120}),
+  placePicture(panContainer, "imgSpiega", Pictures::emblem(QString::fromUtf8("▤"), Pictures::kBlue, {120, 120}),
                {20, 20});
   QLabel *spiega = placeLabel(panContainer, "lblSpiega",
                               QString::fromUtf8("Stampa su carta della scheda con i dati inseriti.\n\n"
@@ -76,7 +76,7 @@ void TfrmStampaPne::riempi(report::Report &printout) const {
 
 TfrmStampaEtichettaPne::TfrmStampaEtichettaPne(QWidget *owner)
     : StampaPneDialog(QStringLiteral(" Stampa etichetta pneumatico"), StampePneumatico::Etichetta(), owner) {
-  placePicture(panContainer, "imgEtichetta", Pictures::emblem(QString::fromUtf8("🏷"), Pictures::kOrange, {100, 100}),
+  placePicture(panContainer, "imgEtichetta", Pictures::emblem(QString::fromUtf8("⚑"), Pictures::kOrange, {100, 100}),
                {20, 20});
   placeLabel(panContainer, "lblTitolo", QStringLiteral("Stampa etichetta pneumatico"), {130, 14, 220, 24},
              designFont("Verdana", 11, true));

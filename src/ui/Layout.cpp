@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/Pictures.h"
 
@@ -44,6 +45,7 @@ namespace {
 class PictureLabel : public QLabel {
 public:
   PictureLabel(QWidget *parent, const Picture &picture) : QLabel(parent), picture_(picture) {}
+  const Picture &picture() const { return picture_; }
 
 protected:
   void paintEvent(QPaintEvent *event) override {
@@ -59,6 +61,12 @@ private:
 
 QLabel *placePicture(QWidget *parent, const char *name, const Picture &picture, const QPoint &at) {
   return place(new PictureLabel(parent, picture), name, QRect(at, picture.size()));
+}
+
+const Picture *PictureOf(const QWidget *control) {
+  if (const auto *label = dynamic_cast<const PictureLabel *>(control)) return &label->picture();
+  if (const auto *button = qobject_cast<const PictureButton *>(control)) return &button->picture();
+  return nullptr;
 }
 
 Edit *placeEdit(QWidget *parent, const char *name, const QRect &geometry, bool readOnly, Qt::Alignment align) {

@@ -41,3 +41,5 @@ QLabel *stateLabel(QWidget *parent, const char *name);
 QWidget *placeShape(QWidget *parent, const char *name, const QRect &geometry, const QColor &colour);
 // A picture shown in a label of its size, drawn when the label is first painted.
 QLabel *placePicture(QWidget *parent, const char *name, const Picture &picture, const QPoint &at);
+// The picture that a placed picture or a picture button shows; null for any other control.
+const Picture *PictureOf(const QWidget *control);

@@ -1,9 +1,9 @@
 #include "ui/PaginaLinee.h"
 
-#include <QPainter>
 #include <optional>
 #include <span>
 
+#include "ui/EtichettaUe.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
@@ -55,70 +55,6 @@ void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocu
 }
 
 namespace {
-// The pictograms of the EU tyre label, white on `background`: a tyre with a fuel pump
-// (fuel efficiency), with a rain cloud (wet grip), with a loudspeaker (rolling noise in
-// dB), and the sound waves (noise class). Drawn on a 40 x 19 grid, scaled to the size asked.
-enum class EtichettaUe { Consumo, Aderenza, Rumore, Onde };
-Picture EtichettaUeDisegnata(EtichettaUe kind, const QColor &background, QSize size) {
-  const QString key = QStringLiteral("etichettaUe|%1|%2").arg(int(kind)).arg(background.rgba(), 0, 16);
-  return Picture(key, size, [kind, background](QPainter &painter, QSize size) {
-    painter.fillRect(QRect(QPoint(0, 0), size), background);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / 40.0, size.height() / 19.0);
-    const QPen tratto(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const auto pneumatico = [&] {
-      painter.setPen(QPen(Qt::white, 2.6));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(QPointF(9.5, 9.5), 6.5, 6.5);
-      painter.setPen(QPen(Qt::white, 1.2));
-      painter.drawEllipse(QPointF(9.5, 9.5), 2.2, 2.2);
-    };
-    switch (kind) {
-      case EtichettaUe::Consumo:  // a fuel pump with its hose
-        pneumatico();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(22, 4, 8, 12));
-        painter.setBrush(background);
-        painter.drawRect(QRectF(23.5, 5.5, 5, 3.5));
-        painter.setPen(tratto);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolyline(QPolygonF({QPointF(30, 7), QPointF(34, 9), QPointF(34, 15), QPointF(32, 15)}));
-        break;
-      case EtichettaUe::Aderenza:  // a cloud and its rain
-        pneumatico();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QPointF(25, 7), 3.5, 3);
-        painter.drawEllipse(QPointF(29.5, 5.5), 4, 3.5);
-        painter.drawEllipse(QPointF(34, 7.5), 3, 2.5);
-        painter.drawRect(QRectF(25, 7, 9, 3));
-        painter.setPen(tratto);
-        for (double x : {25.0, 29.5, 34.0}) painter.drawLine(QPointF(x, 12.5), QPointF(x - 1.2, 16.5));
-        break;
-      case EtichettaUe::Rumore:  // a loudspeaker sounding
-        pneumatico();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawPolygon(QPolygonF({QPointF(20, 7.5), QPointF(23, 7.5), QPointF(27, 4), QPointF(27, 15),
-                                       QPointF(23, 11.5), QPointF(20, 11.5)}));
-        painter.setPen(tratto);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(QRectF(25, 5, 8, 9), -50 * 16, 100 * 16);
-        painter.drawArc(QRectF(24, 2, 13, 15), -50 * 16, 100 * 16);
-        break;
-      case EtichettaUe::Onde:  // three waves spreading from a source on the left
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QPointF(6, 9.5), 2.5, 2.5);
-        painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(Qt::NoBrush);
-        for (double r : {7.0, 13.0, 19.0}) painter.drawArc(QRectF(6 - r, 9.5 - r, 2 * r, 2 * r), -28 * 16, 56 * 16);
-        break;
-    }
-  });
-}
-
 // The thirty-line columns: edit fields, then the amount, the exemption box and the button.
 struct ColonnaTrenta {
   Edit *LineaTrenta::*campo;
@@ -162,7 +98,7 @@ void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
   const QFont caption = designFont("Verdana", 10);
   for (const ColonnaTrenta &c : colonne) {
     if (c.pictogram)
-      placePicture(page, c.heading, EtichettaUeDisegnata(*c.pictogram, kBluScuro, {40, 19}), {c.x, 42});
+      placePicture(page, c.heading, PittogrammaUe(*c.pictogram, {40, 19}), {c.x, 42});
     else
       placeLabel(page, "", QString::fromUtf8(c.heading), {c.x, 48, c.width + 10, 16}, caption, kBluScuro);
   }

@@ -18,10 +18,14 @@ QPixmap Picture::pixmap() const {
   pixmap.fill(Qt::transparent);
   {
     QPainter painter(&pixmap);
-    (*drawing_)(painter, size_);
+    draw(painter);
   }
   QPixmapCache::insert(key_, pixmap);
   return pixmap;
+}
+
+void Picture::draw(QPainter &painter) const {
+  if (!isNull()) (*drawing_)(painter, size_);
 }
 
 void Picture::paint(QPainter &painter, const QPoint &at) const {
@@ -78,6 +82,8 @@ Picture emblem(const QString &symbol, const QColor &colour, QSize size) {
   return Picture("emblem|" + colourKey(colour) + '|' + symbol, size, [symbol, colour](QPainter &painter, QSize size) {
     drawRoundedFace(painter, size, colour);
     QFont font("DejaVu Sans", qMax(8, size.height() / 2), QFont::Bold);
+    // A few symbols ("⌕", the magnifier) are only in the monospaced face.
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")});
     font.setPixelSize(qMax(8, size.height() / 2));
     painter.setFont(font);
     painter.setPen(Qt::white);

@@ -29,6 +29,9 @@ public:
   QPixmap pixmap() const;
   QImage toImage() const { return pixmap().toImage(); }
   void paint(QPainter &painter, const QPoint &at) const;
+  // Draws the picture afresh with the painter, its top-left corner at the origin (not
+  // through the cache: on any device).
+  void draw(QPainter &painter) const;
 
 private:
   QString key_;

@@ -194,12 +194,12 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
       {&cmdTrova, "cmdTrova", "Trova", "Trova una Scheda di Lavoro in archivio.", true,
        [this] { cmdTrovaClick(); }},
       {&cmdStampa, "cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente.", true,
-       [this] { commitFocusedField(); apriDialogo<TfrmStampaLav>(); }},
+       [this] { apriDialogo<TfrmStampaLav>(); }},
       {&cmdAnteprima, "cmdAnteprima", "Anteprima",
        "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente.", true,
-       [this] { commitFocusedField(); apriDialogo<TfrmAnteprimaLav>(); }},
+       [this] { apriDialogo<TfrmAnteprimaLav>(); }},
       {&cmdPDF, "cmdPDF", "Crea PDF", "Esporta la Scheda di Lavoro corrente in formato PDF.", true,
-       [this] { commitFocusedField(); apriDialogo<TfrmCrea_PDF_Lav>(); }},
+       [this] { apriDialogo<TfrmCrea_PDF_Lav>(); }},
       {&cmdEsporta, "cmdEsporta", "Esporta archivio",
        "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel.", true,
        [this] { cmdEsportaClick(); }},
@@ -260,7 +260,7 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   setHint(btnStampa, "Stampa la Scheda di Lavoro con l'elenco dettagliato dei prodotti e servizi forniti.");
   connect(btnDettagli, &QAbstractButton::clicked, this, &TfrmLavoro::btnDettagliClick);
   connect(btnChiudi, &QAbstractButton::clicked, this, &TfrmLavoro::btnChiudiClick);
-  connect(btnStampa, &QAbstractButton::clicked, this, [this] { commitFocusedField(); apriDialogo<TfrmStampaDet>(); });
+  connect(btnStampa, &QAbstractButton::clicked, this, [this] { apriDialogo<TfrmStampaDet>(); });
 
   const QString dataValida = QString::fromUtf8(
       "Attenzione: la data indicata non esiste.\n\r\n\r"

@@ -40,15 +40,7 @@ TEST_F(RicevutePneCampiTest, TheLabelColumnsAreHeadedByTheirPictograms) {
       QLabel *picture = trovati.front();
       EXPECT_EQ(picture->geometry(), QRect(campi[k]->x(), 42, 40, 19));
       EXPECT_TRUE(picture->text().isEmpty());
-      const QImage image = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(image.size(), QSize(40, 19));
-      EXPECT_EQ(image.pixelColor(0, 0), QColor(0xFF00008B));
-      int bianchi = 0;
-      for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) bianchi += image.pixelColor(x, y) == QColor(Qt::white);
-      EXPECT_GT(bianchi, 20);
-      for (const QImage &other : disegni) EXPECT_NE(image, other);
-      disegni.push_back(image);
+      ControllaPittogramma(picture->grab().toImage(), QSize(40, 19), 20, disegni);
     }
     for (const QLabel *label : pagina->findChildren<QLabel *>())
       for (const char *parola : {"Cons.", "Ader.", "dB", "Onde"}) EXPECT_NE(label->text(), parola);

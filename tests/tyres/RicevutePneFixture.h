@@ -1,6 +1,9 @@
 #pragma once
 // What the tyre quote editor tests share: the thirty-line editor fixture on the tyre quotes,
-// the clock at 10:00, Zizezevo_Vivirerizid.ini.
+// the clock at 10:00, Zizezevo_Vivirerizid.ini; the check of a label pictogram.
+#include <QImage>
+#include <vector>
+
 #include "app/Forms.h"
 #include "common/PreventivoPneRecord.h"
 #include "support/EditorTrentaFixture.h"
@@ -12,6 +15,20 @@ using Q = PreventivoPneFields;
 using CampiPreventivo = CampiScheda<TPreventivoPne>;
 
 inline const QString kIniPne = QStringLiteral("Zizezevo_Vivirerizid.ini");
+
+// A pictogram of the tyre's EU label as drawn, on screen or on paper: of its size, a white
+// drawing of more than `white` pixels on dark blue, unlike every one `seen` before it.
+inline void ControllaPittogramma(const QImage &drawn, QSize size, int white, std::vector<QImage> &seen) {
+  const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), size);
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(0xFF00008B));
+  int bianchi = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) bianchi += image.pixelColor(x, y) == QColor(Qt::white);
+  EXPECT_GT(bianchi, white);
+  for (const QImage &other : seen) EXPECT_NE(image, other);
+  seen.push_back(image);
+}
 
 class RicevutePneTest : public EditorTrentaTest<TfrmRicevutePne, TPreventivoPne> {
 protected:

@@ -149,4 +149,24 @@ TEST_F(StampaRicPneTest, PdfThatCannotBeWrittenWarnsAndStaysOpen) {
   EXPECT_TRUE(shell.opened.empty());
 }
 
+// The four label columns are headed on paper by pictures, as in the editor, never by
+// characters a font must hold: 165 x 82 pixels each, white drawings on dark blue, each its
+// own; no text of the heads' row stands over those columns.
+TEST_F(StampaRicPneTest, TheLabelColumnsAreHeadedByPictures) {
+  Report layout = PreventivoPneLayout::Documento(true);
+  const char *const nomi[] = {"imgConsumo", "imgAderenza", "imgRumore", "imgOnde"};
+  std::vector<QImage> disegni;
+  for (const char *nome : nomi) {
+    SCOPED_TRACE(nome);
+    const ReportObject *object = layout.findObject(QString::fromLatin1(nome));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->kind, ObjectKind::Picture);
+    ControllaPittogramma(object->picture, QSize(165, 82), 300, disegni);
+  }
+  for (const ReportObject &object : layout.objects) {
+    if (object.kind == ObjectKind::Text && object.box.top() >= 81.5 && object.box.top() < 88.0)
+      EXPECT_TRUE(object.box.right() <= 84.4 || object.box.left() >= 135.0) << object.name.toStdString();
+  }
+}
+
 }  // namespace
