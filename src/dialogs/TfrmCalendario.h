@@ -2,6 +2,12 @@
 // The date picker: the caller puts its tag in lblMemory and shows the dialog;
 // "Importa" writes the chosen date, "dd/mm/yyyy", into the caller's date field in its
 // global instance. The calendar opens on today.
+//
+// A date may also be typed: the key that opened the picker from the caller's field and
+// the keys typed after it form the typed text, shown in lblDigitata. A whole valid date
+// of the picker's range is selected on the calendar and is what "Importa" (or Enter)
+// writes; any other text leaves the calendar where it is, and "Importa" then writes
+// nothing and says why. A day chosen on the calendar replaces the typed text.
 #include <QCalendarWidget>
 #include <QFrame>
 #include <span>
@@ -16,6 +22,7 @@ public:
   explicit TfrmCalendario(QWidget *owner = nullptr);
 
   QLabel *lblCampo001;
+  QLabel *lblDigitata;  // the typed text, shown while there is one
   QFrame *bkgCalendario;
   QCalendarWidget *calAppuntamenti;
   Button *btnAnnulla, *btnImportaData;
@@ -23,6 +30,19 @@ public:
 
   void btnImportaDataClick();
   void btnAnnullaClick();
+  // Sets the typed text; a whole valid date of the range is selected on the calendar.
+  void setDigitata(const QString &text);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  // Enter imports, Backspace takes back the last typed character, a character key
+  // types; false for any other key.
+  bool tastoDigitato(QKeyEvent &event);
+
+  QString digitata_;
 };
 
 // Where "Importa" writes the date, by caller tag. The tag is compared exactly: letter
@@ -37,5 +57,6 @@ struct DestinazioneData {
 };
 std::span<const DestinazioneData> DestinazioniData();
 
-// What the callers do: open the picker for their date field, named by the tag.
+// What the callers do: open the picker for their date field, named by the tag. The
+// character of the key that opened it from that field starts the typed text.
 void ScegliData(QWidget *owner, const QString &tag);

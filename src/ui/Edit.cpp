@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <limits>
 
 #include "ui/FocusRect.h"
@@ -133,7 +134,11 @@ void Edit::applySelectionRule(KeyEvent &event) {
   }
   // Picker field: the value can only come from the picker.
   if ((sideArrow && !arrowsOpenPicker_) || isModifierOnly(event.key)) return;
-  if (openPicker_) openPicker_();
+  if (openPicker_) {
+    pickerKeyText_ = event.ch ? QString(QChar(event.ch)) : QString();
+    const auto forget = qScopeGuard([this] { pickerKeyText_.clear(); });
+    openPicker_();
+  }
   event.discard();
 }
 

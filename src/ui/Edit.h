@@ -37,6 +37,9 @@ public:
   // A picker field (KeyFilter::SelezionePicker): keys other than Backspace, Delete and
   // the side arrows open the picker; arrowsOpen makes the side arrows open it too.
   void setPicker(std::function<void()> openPicker, bool arrowsOpen = false);
+  // While a key is opening the picker, the character it types (empty for a key without
+  // one, and once the picker has closed): a picker that takes typed text starts with it.
+  QString pickerKeyText() const { return pickerKeyText_; }
 
   // --- text ----------------------------------------------------------------------------
   // Sets the text from code: fires the committed change when it differs from the shown one.
@@ -97,6 +100,7 @@ private:
   ExitFixUp fixUp_;
   std::function<void()> openPicker_;
   bool arrowsOpenPicker_ = false;
+  QString pickerKeyText_;
 
   bool entered_ = false;
   bool selectOnClick_ = false;  // entered by a click while holding only its default

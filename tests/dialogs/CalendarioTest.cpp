@@ -1,6 +1,7 @@
 // The date picker and its table of callers.
 #include <QCalendarWidget>
 #include <QTableView>
+#include <QTest>
 
 #include "common/Clock.h"
 #include "common/Dates.h"
@@ -23,19 +24,20 @@ protected:
     dialog.lblMemory->setText(tag);
     drive::activate(&dialog);
   }
-  // Keys a person goes on typing once the picker is open reach the calendar's own
-  // keyboard date entry, which Enter completes.
-  static void digitaNelCalendario(TfrmCalendario &dialog, const QString &keys) {
-    QWidget *giorni = dialog.calAppuntamenti->findChild<QTableView *>();
-    giorni->setFocus();
-    drive::type(giorni, keys);
-    drive::press(giorni, Qt::Key_Return);
-  }
-  // Empty, or a real date of 1900 to 2099 as "dd/mm/yyyy".
-  static bool dataAmmessa(const QString &text) {
-    if (text.isEmpty()) return true;
-    const std::optional<QDate> date = ParseDate(text);
-    return text.size() == 10 && date && date->year() >= 1900 && date->year() <= 2099;
+  // The first day cell of the shown page that reads `day` (for a day up to 20, the shown
+  // month's), clicked as a person clicks it.
+  static void clickDay(TfrmCalendario &dialog, int day) {
+    auto *giorni = dialog.calAppuntamenti->findChild<QTableView *>();
+    const QAbstractItemModel *model = giorni->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex cell = model->index(row, column);
+        if (cell.data().toString() != QString::number(day)) continue;
+        QTest::mouseClick(giorni->viewport(), Qt::LeftButton, {}, giorni->visualRect(cell).center());
+        return;
+      }
+    }
+    ADD_FAILURE() << "no day " << day << " on the shown page";
   }
 };
 
@@ -48,6 +50,7 @@ TEST_F(CalendarioTest, OpensOnToday) {
   EXPECT_EQ(dialog.btnAnnulla->text(), "Annulla");
   EXPECT_EQ(dialog.calAppuntamenti->selectedDate(), QDate(2027, 3, 5));
   EXPECT_FALSE(dialog.lblMemory->isVisible());
+  EXPECT_FALSE(dialog.lblDigitata->isVisible());  // nothing typed
 }
 
 TEST_F(CalendarioTest, EachCallerTagNamesItsFormAndDateField) {
@@ -119,44 +122,136 @@ TEST_F(CalendarioTest, ImportaWithAnUnknownTagDoesNothingUntilAnnulla) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// Whatever is typed into the calendar, it holds only dates of 1900 to 2099, and
-// "Importa" writes nothing but such a date into any of the seven callers' fields.
-TEST_F(CalendarioTest, KeysTypedIntoTheCalendarNeverImportADateOutOfRange) {
-  const char *const typed[] = {"5/04/2027", "15042027", "31/12/9999", "00/00/0000", "1/1/1", "99999999"};
+const QString kDataNonValida = QString::fromUtf8(
+    "Attenzione: la data digitata non è valida.\n\r\n\r"
+    "Digitare giorno, mese e anno (gg/mm/aaaa) di una data dal 01/01/1900 al 31/12/2099, "
+    "oppure scegliere un giorno sul calendario.");
+
+// A date typed into any of the seven callers' fields: the first key opens the picker,
+// the others are typed into it, then "Importa" or Enter. A whole valid date of the range
+// is selected on the calendar and written exactly; any other text leaves the calendar
+// on today, writes nothing, keeps the picker open and says why.
+TEST_F(CalendarioTest, ATypedDateIsWrittenExactlyOrNothingIsWritten) {
+  struct Caso {
+    const char *keys;
+    const char *written;  // null: not a whole valid date of the range
+  };
+  const Caso casi[] = {
+      {"15/04/2027", "15/04/2027"}, {"1/5/2027", "01/05/2027"}, {"01/05/2027", "01/05/2027"},
+      {"1/1/1900", "01/01/1900"},   {"31/12/2099", "31/12/2099"}, {"31/02/2027", nullptr},
+      {"15/04", nullptr},           {"99/99/9999", nullptr},      {"31/12/1899", nullptr},
+      {"1/1/2100", nullptr},        {"15042027", nullptr},        {"1/1/1", nullptr},
+      {"00/00/0000", nullptr},      {" 1/5/2027", nullptr},       {"a", nullptr},
+  };
+  enum class Conferma { Importa, Invio };
   for (const DestinazioneData &entry : DestinazioniData()) {
-    for (const char *keys : typed) {
-      SCOPED_TRACE(std::string(entry.tag) + " " + keys);
-      Edit *campo = entry.campo();
-      campo->setText(QString());
-      QDate held;
-      modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
-        digitaNelCalendario(dialog, QString::fromLatin1(keys));
-        held = dialog.calAppuntamenti->selectedDate();
-        drive::click(dialog.btnImportaData);
-      });
-      ScegliData(campo->window(), QString::fromLatin1(entry.tag));
-      EXPECT_TRUE(held.isValid());
-      EXPECT_GE(held, QDate(1900, 1, 1));
-      EXPECT_LE(held, QDate(2099, 12, 31));
-      EXPECT_TRUE(dataAmmessa(campo->text())) << campo->text().toStdString();
+    for (const Caso &caso : casi) {
+      for (const Conferma conferma : {Conferma::Importa, Conferma::Invio}) {
+        SCOPED_TRACE(std::string(entry.tag) + " " + caso.keys + (conferma == Conferma::Invio ? " Enter" : " Importa"));
+        const QString keys = QString::fromLatin1(caso.keys);
+        Edit *campo = entry.campo();
+        campo->setText("01/02/2025");
+        messages.shown.clear();
+        QDate selected;
+        QString shown;
+        bool openAfter = false;
+        modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
+          drive::type(drive::keyboardTarget(&dialog), keys.mid(1));
+          selected = dialog.calAppuntamenti->selectedDate();
+          shown = dialog.lblDigitata->isVisible() ? dialog.lblDigitata->text() : QString();
+          if (conferma == Conferma::Importa)
+            drive::click(dialog.btnImportaData);
+          else
+            drive::press(drive::keyboardTarget(&dialog), Qt::Key_Return);
+          openAfter = dialog.isVisible();
+        });
+        drive::focus(campo);
+        drive::type(campo, keys.left(1));
+        ASSERT_EQ(modal.shownClasses.size(), 1u);
+        modal.shownClasses.clear();
+        EXPECT_EQ(shown, keys);
+        if (caso.written) {
+          EXPECT_EQ(campo->text(), QString::fromLatin1(caso.written));
+          EXPECT_EQ(selected, ParseDate(QString::fromLatin1(caso.written)));
+          EXPECT_FALSE(openAfter);
+          EXPECT_TRUE(messages.shown.empty());
+        } else {
+          EXPECT_EQ(campo->text(), "01/02/2025");
+          EXPECT_EQ(selected, QDate(2027, 3, 5));
+          EXPECT_TRUE(openAfter);
+          ASSERT_EQ(messages.shown.size(), 1u);
+          EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+          EXPECT_EQ(messages.shown[0].text, kDataNonValida);
+        }
+      }
     }
   }
 }
 
-// The tyre deposit's next-work date typed as a date: the first key opens the picker, the
-// rest reach the calendar; the field gets a date of the range or stays empty.
-TEST_F(CalendarioTest, ADateTypedIntoThePickerFieldImportsNoAbsurdDate) {
-  TfrmDepositoPne &deposito = *forms().frmDepositoPne;
-  drive::activate(&deposito);
-  deposito.txtDataSca->setText(QString());
+// A click on a day replaces whatever was typed, a click on the day already selected
+// too: "Importa" writes the clicked day.
+TEST_F(CalendarioTest, AClickOnADayReplacesTheTypedText) {
+  struct Caso {
+    const char *keys;
+    int day;
+    const char *written;
+  };
+  const Caso casi[] = {
+      {"15/04", 20, "20/03/2027"}, {"15/04/2027", 20, "20/04/2027"}, {"99/99/9999", 20, "20/03/2027"},
+      {"15/04", 5, "05/03/2027"}};
+  Edit *campo = forms().frmRicevutePne->txtData;
+  for (const Caso &caso : casi) {
+    SCOPED_TRACE(std::string(caso.keys) + " " + std::to_string(caso.day));
+    const QString keys = QString::fromLatin1(caso.keys);
+    campo->setText(QString());
+    bool shownAfterClick = true;
+    modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
+      drive::type(drive::keyboardTarget(&dialog), keys.mid(1));
+      clickDay(dialog, caso.day);
+      shownAfterClick = dialog.lblDigitata->isVisible();
+      drive::click(dialog.btnImportaData);
+    });
+    drive::focus(campo);
+    drive::type(campo, keys.left(1));
+    EXPECT_FALSE(shownAfterClick);
+    EXPECT_EQ(campo->text(), QString::fromLatin1(caso.written));
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// Backspace takes back the last typed key. With every key taken back nothing typed is
+// left, and "Importa" writes the calendar's date.
+TEST_F(CalendarioTest, BackspaceTakesBackTheLastTypedKey) {
+  Edit *campo = forms().frmDepositoPne->txtDataSca;
+  const auto digitata = [](TfrmCalendario &dialog) {
+    return dialog.lblDigitata->isVisible() ? dialog.lblDigitata->text() : QString();
+  };
+  campo->setText(QString());
   modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
-    digitaNelCalendario(dialog, "5/04/2027");
+    QWidget *tastiera = drive::keyboardTarget(&dialog);
+    drive::type(tastiera, "/5/20277");
+    drive::click(dialog.btnImportaData);
+    EXPECT_TRUE(dialog.isVisible());
+    drive::press(drive::keyboardTarget(&dialog), Qt::Key_Backspace);
+    EXPECT_EQ(digitata(dialog), "1/5/2027");
+    EXPECT_EQ(dialog.calAppuntamenti->selectedDate(), QDate(2027, 5, 1));
     drive::click(dialog.btnImportaData);
   });
-  drive::focus(deposito.txtDataSca);
-  drive::type(deposito.txtDataSca, "1");
-  EXPECT_EQ(modal.shownClasses, std::vector<QString>{"TfrmCalendario"});
-  EXPECT_TRUE(dataAmmessa(deposito.txtDataSca->text())) << deposito.txtDataSca->text().toStdString();
+  drive::focus(campo);
+  drive::type(campo, "1");
+  EXPECT_EQ(campo->text(), "01/05/2027");
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kDataNonValida});
+
+  modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
+    QWidget *tastiera = drive::keyboardTarget(&dialog);
+    drive::type(tastiera, "5/04");
+    for (int i = 0; i < 5; ++i) drive::press(tastiera, Qt::Key_Backspace);
+    EXPECT_EQ(digitata(dialog), "");
+    drive::click(dialog.btnImportaData);
+  });
+  drive::type(campo, "1");
+  EXPECT_EQ(campo->text(), "05/03/2027");
+  EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 // A selected date outside the range that reaches "Importa" anyway is not written.

@@ -130,6 +130,11 @@ void focus(QWidget *control) {
   QApplication::processEvents();
 }
 
+QWidget *keyboardTarget(QWidget *window) {
+  if (!window->isActiveWindow()) activate(window);
+  return window->focusWidget() ? window->focusWidget() : window;
+}
+
 void type(QWidget *control, const QString &text) {
   for (QChar c : text) {
     // Qt's key codes of ASCII characters are their upper-case codes; others carry only the text.

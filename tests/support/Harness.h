@@ -153,6 +153,9 @@ namespace drive {
 void activate(QWidget *window);
 // Gives the control the focus as a click or Tab would.
 void focus(QWidget *control);
+// The control that a person's keys reach in the window: the window is made active, and
+// its focused control (the window itself when none) takes the keys.
+QWidget *keyboardTarget(QWidget *window);
 void type(QWidget *control, const QString &text);
 void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QAbstractButton *button);

@@ -2,6 +2,7 @@
 // the two-text check boxes, the required fields in their order and archive failures.
 #include "TyresFixtures.h"
 #include "common/ArticoloRecord.h"
+#include "dialogs/TfrmCalendario.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
 namespace {
@@ -132,6 +133,27 @@ TEST_F(DepositoSalvaTest, RequiredFieldsStopTheSaveInTheirOrder) {
   f.txtTipoInt->setText("");
   drive::click(f.cmdSalva);
   EXPECT_EQ(messages.shown.back().text, Obbligo("la marca dello pneumatico."));
+}
+
+// "Data prossimo intervento" typed as a person types it: the first key opens the date
+// picker, the rest are typed into it, "Importa" writes it; the card stores that very date.
+TEST_F(DepositoSalvaTest, ATypedNextWorkDateIsStoredAsTyped) {
+  for (const QString typed : {"15/04/2027", "01/05/2027"}) {
+    SCOPED_TRACE(typed.toStdString());
+    modal.script<TfrmCalendario>([&](TfrmCalendario &dialog) {
+      drive::type(drive::keyboardTarget(&dialog), typed.mid(1));
+      drive::click(dialog.btnImportaData);
+    });
+    f.AzzeraScheda();
+    compilaObbligatori();
+    f.txtDataSca->setText(QString());
+    drive::focus(f.txtDataSca);
+    drive::type(f.txtDataSca, typed.left(1));
+    EXPECT_EQ(f.txtDataSca->text(), typed);
+    drive::click(f.cmdSalva);
+    EXPECT_EQ(messages.shown.back().text, kInserita);
+    EXPECT_EQ(scheda(schedeInArchivio()).LeggiCampo(P::DataSca), typed);
+  }
 }
 
 // A new card starts with the notice "0", which saves as it is.

@@ -434,27 +434,36 @@ struct PickerKeys {
   const char *script;
   int opened;
   const char *shown;
+  const char *keyTexts;  // what each opening saw as the key's character, in brackets
 };
 
 TEST_F(EditTest, PickerFieldOpensItsPickerForEveryKeyButTheEditingOnes) {
   const PickerKeys cases[] = {
-      {false, "a", 1, "MI"},
-      {false, "{F2}{Down}1", 3, "MI"},
-      {false, "{Left}{Right}", 0, "MI"},
-      {true, "{Left}{Right}", 2, "MI"},
-      {false, "{Shift}", 0, "MI"},
-      {false, "{BS}", 0, ""},
-      {false, "{Left}{Del}", 0, ""},
+      {false, "a", 1, "MI", "[a]"},
+      {false, "{F2}{Down}1", 3, "MI", "[][][1]"},
+      {false, "{Left}{Right}", 0, "MI", ""},
+      {true, "{Left}{Right}", 2, "MI", "[][]"},
+      {false, "{Shift}", 0, "MI", ""},
+      {false, "{BS}", 0, "", ""},
+      {false, "{Left}{Del}", 0, "", ""},
   };
   for (const PickerKeys &c : cases) {
     int opened = 0;
+    QString keyTexts;
     form.txtCodice->setKeyFilter(KeyFilter::SelezionePicker);
-    form.txtCodice->setPicker([&opened] { ++opened; }, c.arrowsOpen);
+    form.txtCodice->setPicker(
+        [&] {
+          ++opened;
+          keyTexts += "[" + form.txtCodice->pickerKeyText() + "]";
+        },
+        c.arrowsOpen);
     form.txtCodice->setText("MI");
     drive::focus(form.txtCodice);
     play(form.txtCodice, c.script);
     EXPECT_EQ(opened, c.opened) << c.script;
     EXPECT_EQ(form.txtCodice->text(), c.shown) << c.script;
+    EXPECT_EQ(keyTexts, c.keyTexts) << c.script;
+    EXPECT_EQ(form.txtCodice->pickerKeyText(), "") << "only while the picker opens";
   }
 }
 
