@@ -69,6 +69,7 @@
 #include "tyres/TfrmMenuPneumatici.h"
 #include "tyres/TfrmRicevutePne.h"
 #include "tyres/TfrmStampePne.h"
+#include "ui/MenuPrincipale.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"
@@ -125,6 +126,8 @@ Forms::Forms() {
   // Dates and numbers that Qt itself shows follow the program's formats (dd/mm/yyyy,
   // decimal comma) before the first form appears.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  // The forms below the shell go back to the main menu through this one hook.
+  ImpostaMenuPrincipale([]() -> Form * { return forms().frmAvvio.form(); });
 }
 
 Forms::~Forms() {
@@ -135,6 +138,7 @@ Forms::~Forms() {
     builtOrder.pop_back();
     delete last;
   }
+  ImpostaMenuPrincipale(nullptr);
   current = nullptr;
 }
 

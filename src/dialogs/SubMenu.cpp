@@ -1,9 +1,9 @@
 #include "dialogs/SubMenu.h"
 
-#include "app/Forms.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Services.h"
 
 const QString SubMenu::kAnnoNonValido =
@@ -11,13 +11,12 @@ const QString SubMenu::kAnnoNonValido =
 
 namespace {
 constexpr char kAvvio[] = "avvio";
-Form *avvio() { return forms().frmAvvio.form(); }
 }  // namespace
 
 SubMenu::SubMenu(QWidget *owner) : Form(owner) {
   lblMemory = stateLabel(this, "lblMemory");
   lblMemory->setText(kAvvio);
-  destinazioni_.push_back({kAvvio, avvio});
+  destinazioni_.push_back({kAvvio, MenuPrincipale});
 }
 
 void SubMenu::setDestinazioni(std::vector<Destinazione> destinazioni) {
@@ -55,7 +54,7 @@ void SubMenu::vaiA(const char *tag) {
 void SubMenu::FormClose() {
   const Destinazione *row = destinazione(Trim(lblMemory->text()));
   Form *form = row ? row->form() : nullptr;
-  if (!form) return avvio()->show();  // an unknown tag, or no instance: back to the main menu
+  if (!form) return TornaAlMenuPrincipale();  // an unknown tag, or no instance: back to the main menu
   if (row->prima) row->prima();
   form->show();
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <map>
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
@@ -32,6 +31,7 @@
 #include "registries/TfrmTrovaFlotta.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Misc.h"
 #include "ui/PaginaLinee.h"
 #include "ui/Pictures.h"
@@ -1049,7 +1049,7 @@ void TfrmFattureXML::FormClose() {
                                                              ? QStringLiteral("Affermativo")
                                                              : QStringLiteral("Negativo"));
   if (!ini.WriteStrings(kSezioneDitta, valori)) msg::warning(kImpostazioniNonSalvate.arg(kFileImpostazioni));
-  forms().frmAvvio.form()->show();
+  TornaAlMenuPrincipale();
 }
 
 // --- totals, checks, save, new -----------------------------------------------------------

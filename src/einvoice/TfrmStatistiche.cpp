@@ -9,7 +9,6 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
-#include "app/Forms.h"
 #include "common/Archive.h"
 #include "common/Clock.h"
 #include "common/FatturaRecord.h"
@@ -23,6 +22,7 @@
 #include "report/Output.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
 
@@ -244,7 +244,7 @@ void TfrmStatistiche::FormShow() {
   txtAnno->setFocus();
 }
 
-void TfrmStatistiche::FormClose() { forms().frmAvvio.form()->show(); }
+void TfrmStatistiche::FormClose() { TornaAlMenuPrincipale(); }
 
 void TfrmStatistiche::btnApriClick() {
   commitFocusedField();

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QResizeEvent>
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
@@ -15,6 +14,7 @@
 #include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
@@ -391,7 +391,7 @@ void LineDocumentEditor::FormClose() {
     valori.emplace_back(QString::fromLatin1(chiave.chiave), Trim(campo(QString::fromLatin1(chiave.nome))->text()));
   if (!ini.WriteStrings(kSezioneVenditore, valori))
     msg::warning(kImpostazioniNonSalvate.arg(QString::fromLatin1(kFileAliquote)));
-  forms().frmAvvio.form()->show();
+  TornaAlMenuPrincipale();
 }
 
 // --- numbering, totals --------------------------------------------------------------------------

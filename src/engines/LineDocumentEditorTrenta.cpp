@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/DocumentoTrentaRecord.h"
@@ -16,6 +15,7 @@
 #include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
@@ -567,7 +567,7 @@ void LineDocumentEditorTrenta::closeEvent(QCloseEvent *event) {
   BrowseEditor::closeEvent(event);
 }
 
-void LineDocumentEditorTrenta::FormClose() { forms().frmAvvio.form()->show(); }
+void LineDocumentEditorTrenta::FormClose() { TornaAlMenuPrincipale(); }
 
 void LineDocumentEditorTrenta::cmdNumerazioneClick() { apriDialogo(QStringLiteral("cmdNumerazione")); }
 

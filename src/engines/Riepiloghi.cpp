@@ -1,6 +1,5 @@
 #include "engines/Riepiloghi.h"
 
-#include "app/Forms.h"
 #include "common/Dates.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -8,6 +7,7 @@
 #include "lists/ListPrintout.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
 
@@ -112,7 +112,7 @@ void MenuRiepilogo::FormShow() {
   mostraAnno();
 }
 
-void MenuRiepilogo::FormClose() { forms().frmAvvio.form()->show(); }
+void MenuRiepilogo::FormClose() { TornaAlMenuPrincipale(); }
 
 void MenuRiepilogo::btnVisualizzaMouseDown() {
   lblAttendere->show();

@@ -2,11 +2,11 @@
 
 #include <QResizeEvent>
 
-#include "app/Forms.h"
 #include "common/Text.h"
 #include "dialogs/InfoDialogs.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Misc.h"
 #include "ui/Pictures.h"
 
@@ -220,7 +220,7 @@ void RegistryEditor::cmdDuplicaClick() {
 void RegistryEditor::cmdEsciClick() { close(); }
 
 // However the editor closes, the main menu comes back.
-void RegistryEditor::FormClose() { forms().frmAvvio.form()->show(); }
+void RegistryEditor::FormClose() { TornaAlMenuPrincipale(); }
 
 RecordCard::Card RegistryEditor::scheda() const {
   RecordCard::Card card{titoloScheda_, {}, pdfScheda_};

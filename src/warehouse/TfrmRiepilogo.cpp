@@ -8,6 +8,7 @@
 #include "dialogs/InfoDialogs.h"
 #include "lists/ListPrintout.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
 #include "warehouse/Inventario.h"
@@ -66,7 +67,7 @@ void TfrmMenuRiepilogo::FormShow() {
   txtTipologia->setFocus();
 }
 
-void TfrmMenuRiepilogo::FormClose() { forms().frmAvvio.form()->show(); }
+void TfrmMenuRiepilogo::FormClose() { TornaAlMenuPrincipale(); }
 
 void TfrmMenuRiepilogo::btnVisualizzaClick() {
   TfrmRiepilogo riepilogo(this);
