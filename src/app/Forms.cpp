@@ -11,6 +11,7 @@
 #include "dialogs/TfrmCalendario.h"
 #include "dialogs/TfrmLogo.h"
 #include "dialogs/TfrmNumerazioneDoc.h"
+#include "einvoice/ChiamantiFatture.h"
 #include "einvoice/ListeFatture.h"
 #include "einvoice/TfrmAliquoteIva.h"
 #include "einvoice/TfrmExpFattureXML.h"
@@ -24,6 +25,7 @@
 #include "einvoice/TfrmRiepCosti.h"
 #include "einvoice/TfrmStampaFat.h"
 #include "einvoice/TfrmStatistiche.h"
+#include "registries/ChiamantiAnagrafiche.h"
 #include "registries/RegistryExports.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmClienti.h"
@@ -35,6 +37,7 @@
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "registries/TfrmTrovaFornitori.h"
+#include "salesdocs/ChiamantiDocumenti.h"
 #include "salesdocs/ListeDDTBrevi.h"
 #include "salesdocs/ListePreventiviBrevi.h"
 #include "salesdocs/StampaDDTBrevi.h"
@@ -55,9 +58,11 @@
 #include "salesdocs/TfrmPreventivi.h"
 #include "salesdocs/TfrmPreventiviBrevi.h"
 #include "salesdocs/TfrmTrovaPreventivi.h"
+#include "schedule/ChiamantiScadenzario.h"
 #include "schedule/ListeScadenzario.h"
 #include "schedule/TfrmScadenzario.h"
 #include "schedule/VisteScadenzario.h"
+#include "tyres/ChiamantiPneumatici.h"
 #include "tyres/ListePneumatici.h"
 #include "tyres/ListeRicevutePne.h"
 #include "tyres/StampaRicPne.h"
@@ -70,6 +75,7 @@
 #include "tyres/TfrmRicevutePne.h"
 #include "tyres/TfrmStampePne.h"
 #include "ui/MenuPrincipale.h"
+#include "warehouse/ChiamantiMagazzino.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"
@@ -77,6 +83,7 @@
 #include "warehouse/TfrmRiepilogo.h"
 #include "warehouse/TfrmSottoscorta.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
+#include "worksheets/ChiamantiLavoro.h"
 #include "worksheets/ListeLavoro.h"
 #include "worksheets/StampaLavoro.h"
 #include "worksheets/TfrmExpLavoro.h"
@@ -87,6 +94,29 @@
 
 namespace {
 Forms *current = nullptr;
+
+// The rows of every application's forms, joined into each shared dialog's caller table in
+// the order of the applications.
+template <class Row>
+std::vector<Row> Unisci(const std::vector<RigheChiamanti> &applicazioni, std::vector<Row> RigheChiamanti::*tabella) {
+  std::vector<Row> righe;
+  for (const RigheChiamanti &applicazione : applicazioni)
+    righe.insert(righe.end(), (applicazione.*tabella).begin(), (applicazione.*tabella).end());
+  return righe;
+}
+
+void ComponiChiamanti() {
+  const std::vector<RigheChiamanti> applicazioni = {ChiamantiAnagrafiche(), ChiamantiMagazzino(),
+                                                    ChiamantiLavoro(),      ChiamantiScadenzario(),
+                                                    ChiamantiPneumatici(),  ChiamantiDocumenti(),
+                                                    ChiamantiFatture()};
+  ImpostaDestinazioniData(Unisci(applicazioni, &RigheChiamanti::date));
+  TfrmTrovaClienti::ImpostaChiamanti(Unisci(applicazioni, &RigheChiamanti::clienti));
+  TfrmTrovaFlotta::ImpostaChiamanti(Unisci(applicazioni, &RigheChiamanti::flotta));
+  TfrmTrovaFornitori::ImpostaChiamanti(Unisci(applicazioni, &RigheChiamanti::fornitori));
+  TfrmTrovaMagazzino::ImpostaChiamanti(Unisci(applicazioni, &RigheChiamanti::articoli));
+  TfrmAllegaCartella::ImpostaChiamanti(Unisci(applicazioni, &RigheChiamanti::allegati));
+}
 // The forms built, in the order they were built, to free them in reverse.
 std::vector<QWidget *> builtOrder;
 
@@ -126,8 +156,10 @@ Forms::Forms() {
   // Dates and numbers that Qt itself shows follow the program's formats (dd/mm/yyyy,
   // decimal comma) before the first form appears.
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-  // The forms below the shell go back to the main menu through this one hook.
+  // The forms below the shell go back to the main menu through this one hook, and the
+  // shared dialogs write into the forms of every application through these rows.
   ImpostaMenuPrincipale([]() -> Form * { return forms().frmAvvio.form(); });
+  ComponiChiamanti();
 }
 
 Forms::~Forms() {

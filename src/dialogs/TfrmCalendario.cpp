@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "ui/ControlText.h"
@@ -12,16 +11,9 @@
 #include "ui/Services.h"
 
 namespace {
-// The callers, in the order the tags are tried.
-constexpr DestinazioneData kDestinazioni[] = {
-    {"preventivi_data", "frmPreventivi", "txtData", [] { return forms().frmPreventivi.form(); }},
-    {"ddt_data", "frmDDT", "txtData", [] { return forms().frmDDT.form(); }},
-    {"fatturexml_data", "frmFattureXML", "txtData", [] { return forms().frmFattureXML.form(); }},
-    {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT", [] { return forms().frmFattureXML.form(); }},
-    {"ricevutepne_data", "frmRicevutePne", "txtData", [] { return forms().frmRicevutePne.form(); }},
-    {"depositopne_datasca", "frmDepositoPne", "txtDataSca", [] { return forms().frmDepositoPne.form(); }},
-    {"dataddt_pb", "frmDDTBrevi", "txtData", [] { return forms().frmDDTBrevi.form(); }},
-};
+// The callers' rows, in the order the tags are tried: every application's own, which the
+// program's shell sets at start.
+std::vector<DestinazioneData> destinazioni;
 
 // The only dates the picker holds and writes.
 const QDate kPrimaData(1900, 1, 1), kUltimaData(2099, 12, 31);
@@ -41,13 +33,15 @@ std::optional<QDate> DataDigitata(const QString &text) {
 }
 
 const DestinazioneData *Destinazione(const QString &tag) {
-  for (const DestinazioneData &destinazione : kDestinazioni)
+  for (const DestinazioneData &destinazione : destinazioni)
     if (tag == QLatin1String(destinazione.tag)) return &destinazione;
   return nullptr;
 }
 }  // namespace
 
-std::span<const DestinazioneData> DestinazioniData() { return kDestinazioni; }
+std::span<const DestinazioneData> DestinazioniData() { return destinazioni; }
+
+void ImpostaDestinazioniData(std::vector<DestinazioneData> righe) { destinazioni = std::move(righe); }
 
 Edit *DestinazioneData::campo() const { return qobject_cast<Edit *>(ControlOf(istanza(), control)); }
 

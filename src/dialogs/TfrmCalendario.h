@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QFrame>
 #include <span>
+#include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Edit.h"
@@ -55,7 +56,10 @@ struct DestinazioneData {
   // The date field in the caller's global instance, reached by its name.
   Edit *campo() const;
 };
+// The callers' rows, in the order the tags are tried; the program's shell sets them at
+// start from every application's own.
 std::span<const DestinazioneData> DestinazioniData();
+void ImpostaDestinazioniData(std::vector<DestinazioneData> righe);
 
 // What the callers do: open the picker for their date field, named by the tag. The
 // character of the key that opened it from that field starts the typed text.

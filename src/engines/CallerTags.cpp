@@ -20,6 +20,11 @@ RecordLoader WriteInto(const ArchiveType &archive, const FindTarget &target) {
 }
 }  // namespace
 
+std::vector<ControlWrite> Seguito(std::vector<ControlWrite> first, const std::vector<ControlWrite> &more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
 RecordLoader LoaderFor(const ArchiveType &archive, const std::vector<FindTarget> &targets) {
   std::vector<std::pair<QString, RecordLoader>> handlers;
   for (const FindTarget &target : targets)

@@ -1,12 +1,15 @@
 #pragma once
-// The dialogs that serve several forms (the find dialogs, the attachment dialog) write
-// their result straight into the global instance of the form that opened them, chosen by
-// the caller tag the caller left in lblMemory. Each dialog keeps one table of its callers
-// in the order the tags are tried. It names each caller's instance as a plain form
-// (forms().frmName.form()) and reaches its controls by name, so it needs no caller's class.
+// The dialogs that serve several forms (the date picker, the find dialogs, the attachment
+// dialog) write their result straight into the global instance of the form that opened
+// them, chosen by the caller tag the caller left in lblMemory. A dialog declares the shape
+// of its callers' rows and looks a tag up in them, in the order the rows are tried; it
+// knows no caller. Each application defines the rows of its own forms (RigheChiamanti),
+// naming its instances as plain forms (forms().frmName.form()) and their controls by
+// name; the program's shell, which knows every application, gathers them at start.
 #include <QString>
 #include <vector>
 
+#include "dialogs/TfrmCalendario.h"
 #include "lists/ListDialog.h"
 #include "lists/RowFormat.h"
 #include "ui/ControlText.h"
@@ -34,11 +37,21 @@ RowFormat Joined(E first, E second) {
   return {RowColumn(first, second, 0)};
 }
 
+// The controls of `first`, then those of `more`.
+std::vector<ControlWrite> Seguito(std::vector<ControlWrite> first, const std::vector<ControlWrite> &more);
+
 // What a find dialog writes into one caller: the listed controls in order, nothing else;
 // or, for the archive's own editor (no controls listed), the whole card with its position.
 struct FindTarget {
   Caller caller;
   std::vector<ControlWrite> writes;  // none: RegistryEditor::mostraScheda
+};
+
+// The rows one application gives the shared dialogs that write into its forms, by dialog.
+struct RigheChiamanti {
+  std::vector<DestinazioneData> date;  // the date picker
+  std::vector<FindTarget> clienti, flotta, fornitori, articoli;  // the find dialogs
+  std::vector<Caller> allegati;  // the attachment dialog
 };
 
 // The loader of a find dialog: the first target whose tag equals the caller's (letter case

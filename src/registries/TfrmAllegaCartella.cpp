@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "app/Forms.h"
 #include "common/ProgramFolder.h"
 #include "common/SafeFile.h"
 #include "common/Text.h"
@@ -23,18 +22,6 @@ const QString TfrmAllegaCartella::kCopiaFallita = QString::fromUtf8(
     "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n");
 
 namespace {
-// The callers, in the order the tags are tried. Each names its global instance as a plain
-// form, whose controls are reached by name.
-const std::vector<Caller> kChiamanti = {
-    {"clienti", "frmClienti", []() -> QWidget * { return forms().frmClienti.form(); }},
-    {"flotta", "frmFlotta", []() -> QWidget * { return forms().frmFlotta.form(); }},
-    {"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino.form(); }},
-    {"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori.form(); }},
-    {"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro.form(); }},
-    {"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne.form(); }},
-    {"fattureXML", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML.form(); }},
-};
-
 // The name of a control of slot n (0-based): "txtFile01"; the callers' labels likewise.
 QByteArray Numerato(const char *name, int slot) {
   return name + QByteArray::number(slot + 1).rightJustified(2, '0');
@@ -68,7 +55,11 @@ QString TfrmAllegaCartella::NomeFile(const QString &stored) {
   return name == "." || name == ".." ? QString() : name;
 }
 
-const std::vector<Caller> &TfrmAllegaCartella::Chiamanti() { return kChiamanti; }
+std::vector<Caller> TfrmAllegaCartella::chiamanti_;
+
+const std::vector<Caller> &TfrmAllegaCartella::Chiamanti() { return chiamanti_; }
+
+void TfrmAllegaCartella::ImpostaChiamanti(std::vector<Caller> chiamanti) { chiamanti_ = std::move(chiamanti); }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : Form(owner) {
   setCaption(" Allega file");
@@ -159,7 +150,7 @@ void TfrmAllegaCartella::txtFileChange(int slot) {
 void TfrmAllegaCartella::btnApplicaClick() {
   commitFocusedField();
   const QString tag = Trim(lblMemory->text());
-  for (const Caller &caller : kChiamanti) {
+  for (const Caller &caller : chiamanti_) {
     if (tag != QLatin1String(caller.tag)) continue;
     if (QWidget *form = caller.instance ? caller.instance() : nullptr) {
       for (int n = 0; n < 3; ++n) {

@@ -45,13 +45,18 @@ public:
   // the last separator; empty when nothing is left that names a file there.
   static QString NomeFile(const QString &stored);
 
-  // The callers, in the order their tags are tried.
+  // The callers' rows, in the order their tags are tried: every application's own, which
+  // the program's shell sets at start.
   static const std::vector<Caller> &Chiamanti();
+  static void ImpostaChiamanti(std::vector<Caller> chiamanti);
 
   static const QString kTitoloScelta;
   static const QString kFiltroScelta;
   static const QString kSovrascrivere;
   static const QString kCopiaFallita;
+
+private:
+  static std::vector<Caller> chiamanti_;
 };
 
 // What a caller's attachment command does: the dialog opened with the caller's tag and

@@ -1,8 +1,7 @@
 #pragma once
 // The customer find dialog: ten filters over Clienti.pro, the cards found as sorted rows,
-// and a double-click that copies the clicked card into the form that opened the dialog:
-// the whole card into the customer editor, a name, an address or a vehicle into the
-// forms of the other applications.
+// and a double-click that copies the clicked card into the form that opened the dialog,
+// as that caller's row says (the customer editor takes the whole card).
 #include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
 
@@ -11,6 +10,11 @@ class TfrmTrovaClienti : public ListDialog {
 public:
   explicit TfrmTrovaClienti(QWidget *owner = nullptr);
 
-  // The callers, in the order their tags are tried.
+  // The callers' rows, in the order their tags are tried: every application's own, which
+  // the program's shell sets at start.
   static const std::vector<FindTarget> &Chiamanti();
+  static void ImpostaChiamanti(std::vector<FindTarget> chiamanti);
+
+private:
+  static std::vector<FindTarget> chiamanti_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The vehicle find dialog: ten filters over Flotta_Automezzi.pro; a double-click copies
-// the clicked card into the fleet editor, or the vehicle's data into the customer
-// editor, the tyre deposit, the maintenance schedule or an e-invoice's reason.
+// the clicked card into the form that opened the dialog, as that caller's row says (the
+// fleet editor takes the whole card).
 #include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
 
@@ -10,6 +10,11 @@ class TfrmTrovaFlotta : public ListDialog {
 public:
   explicit TfrmTrovaFlotta(QWidget *owner = nullptr);
 
-  // The callers, in the order their tags are tried.
+  // The callers' rows, in the order their tags are tried: every application's own, which
+  // the program's shell sets at start.
   static const std::vector<FindTarget> &Chiamanti();
+  static void ImpostaChiamanti(std::vector<FindTarget> chiamanti);
+
+private:
+  static std::vector<FindTarget> chiamanti_;
 };

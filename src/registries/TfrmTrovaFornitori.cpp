@@ -1,18 +1,9 @@
 #include "registries/TfrmTrovaFornitori.h"
 
-#include "app/Forms.h"
 #include "common/FornitoreRecord.h"
 
 namespace {
 using F = FornitoreFields;
-
-// The callers, in the order the tags are tried. Each names its global instance as a plain
-// form, whose controls are reached by name.
-const std::vector<FindTarget> kChiamanti = {
-    {{"fornitori", "frmFornitori", []() -> QWidget * { return forms().frmFornitori.form(); }}, {}},
-    {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino.form(); }},
-     {{"txtFornitore", {F::Ditta}}, {"txtRecapiti", {F::Recapito}}, {"txtOrdine", {F::Ordine}}}},
-};
 
 ListDialogConfig Configurazione() {
   const ArchiveType archive = ArchiveType::Of<TFornitore>(ArchivioFornitori);
@@ -32,10 +23,14 @@ ListDialogConfig Configurazione() {
           {},
           "Il presente riepilogo contiene ",
           "Riepilogo fornitori",
-          LoaderFor(archive, kChiamanti)};
+          LoaderFor(archive, TfrmTrovaFornitori::Chiamanti())};
 }
 }  // namespace
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *owner) : ListDialog(Configurazione(), owner) {}
 
-const std::vector<FindTarget> &TfrmTrovaFornitori::Chiamanti() { return kChiamanti; }
+std::vector<FindTarget> TfrmTrovaFornitori::chiamanti_;
+
+const std::vector<FindTarget> &TfrmTrovaFornitori::Chiamanti() { return chiamanti_; }
+
+void TfrmTrovaFornitori::ImpostaChiamanti(std::vector<FindTarget> chiamanti) { chiamanti_ = std::move(chiamanti); }

@@ -1,7 +1,7 @@
 #pragma once
 // The supplier find dialog: ten filters over Fornitori.pro; a double-click copies the
-// clicked card into the supplier editor, or a supplier's name, contact and ordering
-// method into the article editor.
+// clicked card into the form that opened the dialog, as that caller's row says (the
+// supplier editor takes the whole card).
 #include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
 
@@ -10,6 +10,11 @@ class TfrmTrovaFornitori : public ListDialog {
 public:
   explicit TfrmTrovaFornitori(QWidget *owner = nullptr);
 
-  // The callers, in the order their tags are tried.
+  // The callers' rows, in the order their tags are tried: every application's own, which
+  // the program's shell sets at start.
   static const std::vector<FindTarget> &Chiamanti();
+  static void ImpostaChiamanti(std::vector<FindTarget> chiamanti);
+
+private:
+  static std::vector<FindTarget> chiamanti_;
 };

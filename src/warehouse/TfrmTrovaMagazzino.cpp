@@ -1,22 +1,9 @@
 #include "warehouse/TfrmTrovaMagazzino.h"
 
-#include "app/Forms.h"
 #include "warehouse/RigaArticolo.h"
 
 namespace {
 using A = ArticoloFields;
-
-// The callers, each returning its global instance.
-const std::vector<FindTarget> kChiamanti = {
-    {{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino.form(); }}, {}},
-    {{"depositopne", "frmDepositoPne", []() -> QWidget * { return forms().frmDepositoPne.form(); }},
-     {{"txtMarca", {A::Marca}},
-      {"txtModello", {A::Modello}},
-      {"txtConsumo", {A::Consumo}},
-      {"txtAderenza", {A::Aderenza}},
-      {"txtRumore", {A::Rumore}},
-      {"txtOnde", {A::Onde}}}},
-};
 
 ListDialogConfig Configurazione() {
   const ArchiveType archive = ArchiveType::Of<TArticolo>(ArchivioMagazzino);
@@ -27,10 +14,14 @@ ListDialogConfig Configurazione() {
           {},
           "Il presente elenco contiene ",
           "Riepilogo articoli in magazzino",
-          LoaderFor(archive, kChiamanti)};
+          LoaderFor(archive, TfrmTrovaMagazzino::Chiamanti())};
 }
 }  // namespace
 
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *owner) : ListDialog(Configurazione(), owner) {}
 
-const std::vector<FindTarget> &TfrmTrovaMagazzino::Chiamanti() { return kChiamanti; }
+std::vector<FindTarget> TfrmTrovaMagazzino::chiamanti_;
+
+const std::vector<FindTarget> &TfrmTrovaMagazzino::Chiamanti() { return chiamanti_; }
+
+void TfrmTrovaMagazzino::ImpostaChiamanti(std::vector<FindTarget> chiamanti) { chiamanti_ = std::move(chiamanti); }

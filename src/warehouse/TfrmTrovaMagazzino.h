@@ -1,7 +1,7 @@
 #pragma once
-// The article find dialog: ten filters over Magazzino.pro; a double-click loads the
-// article into the warehouse editor, or its brand, model and tyre label values into the
-// tyre deposit editor.
+// The article find dialog: ten filters over Magazzino.pro; a double-click copies the
+// article into the form that opened the dialog, as that caller's row says (the warehouse
+// editor takes the whole card).
 #include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
 
@@ -10,6 +10,11 @@ class TfrmTrovaMagazzino : public ListDialog {
 public:
   explicit TfrmTrovaMagazzino(QWidget *owner = nullptr);
 
-  // The callers, in the order their tags are tried.
+  // The callers' rows, in the order their tags are tried: every application's own, which
+  // the program's shell sets at start.
   static const std::vector<FindTarget> &Chiamanti();
+  static void ImpostaChiamanti(std::vector<FindTarget> chiamanti);
+
+private:
+  static std::vector<FindTarget> chiamanti_;
 };

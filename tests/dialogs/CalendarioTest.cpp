@@ -58,13 +58,14 @@ TEST_F(CalendarioTest, EachCallerTagNamesItsFormAndDateField) {
     QString tag, form, control;
   };
   const std::vector<Entry> expected = {
-      {"preventivi_data", "frmPreventivi", "txtData"},
-      {"ddt_data", "frmDDT", "txtData"},
-      {"fatturexml_data", "frmFattureXML", "txtData"},
-      {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT"},
+      // The rows of each application, in the order of the applications.
       {"ricevutepne_data", "frmRicevutePne", "txtData"},
       {"depositopne_datasca", "frmDepositoPne", "txtDataSca"},
+      {"preventivi_data", "frmPreventivi", "txtData"},
+      {"ddt_data", "frmDDT", "txtData"},
       {"dataddt_pb", "frmDDTBrevi", "txtData"},
+      {"fatturexml_data", "frmFattureXML", "txtData"},
+      {"fatturexml_dataddt", "frmFattureXML", "txtDataDDT"},
   };
   ASSERT_EQ(DestinazioniData().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -79,13 +80,13 @@ TEST_F(CalendarioTest, EachCallerTagNamesItsFormAndDateField) {
 // must lead to the very field the caller shows as its date, not to another of that name.
 TEST_F(CalendarioTest, EachCallerTagReachesTheDateFieldItsFormShows) {
   const std::vector<std::pair<const char *, Edit *>> campi = {
-      {"preventivi_data", forms().frmPreventivi->campo("txtData")},
-      {"ddt_data", forms().frmDDT->campo("txtData")},
-      {"fatturexml_data", forms().frmFattureXML->txtData},
-      {"fatturexml_dataddt", forms().frmFattureXML->txtDataDDT},
       {"ricevutepne_data", forms().frmRicevutePne->txtData},
       {"depositopne_datasca", forms().frmDepositoPne->txtDataSca},
+      {"preventivi_data", forms().frmPreventivi->campo("txtData")},
+      {"ddt_data", forms().frmDDT->campo("txtData")},
       {"dataddt_pb", forms().frmDDTBrevi->txtData},
+      {"fatturexml_data", forms().frmFattureXML->txtData},
+      {"fatturexml_dataddt", forms().frmFattureXML->txtDataDDT},
   };
   ASSERT_EQ(DestinazioniData().size(), campi.size());
   for (size_t i = 0; i < campi.size(); ++i) {

@@ -1,0 +1,28 @@
+#include "worksheets/ChiamantiLavoro.h"
+
+#include "app/Forms.h"
+#include "common/ClienteRecord.h"
+
+RigheChiamanti ChiamantiLavoro() {
+  using C = ClienteFields;
+  const Caller lavoro{"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro.form(); }};
+  const Caller riepilogo{"riepilogo", "frmMenuRiepLavoro",
+                         []() -> QWidget * { return forms().frmMenuRiepLavoro.form(); }};
+  RigheChiamanti righe;
+  righe.clienti = {
+      {lavoro,
+       {{"txtCliente", Joined(C::Cognome, C::Nome)},
+        {"txtIndirizzoRes", Joined(C::IndirizzoRes, C::ComuneRes)},
+        {"txtRecapito", {C::Recapito}},
+        {"txtCodFisc", {C::CodFisc}},
+        {"txtVeicolo", {C::Veicolo}},
+        {"txtMarca", {C::Marca}},
+        {"txtColore", {C::Telaio}},
+        {"txtImmatricolazione", {C::Immatricolazione}},
+        {"txtAlimentazione", {C::Alimentazione}},
+        {"txtTarga", {C::Targa}}}},
+      {riepilogo, {{"txtCliente", Joined(C::Cognome, C::Nome)}, {"txtTarga", {C::Targa}}}},
+  };
+  righe.allegati = {lavoro};
+  return righe;
+}
