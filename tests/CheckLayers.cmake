@@ -1,0 +1,54 @@
+# The layers of src/, checked on every test run: a file may include the headers of its own
+# folder and of the folders below it, never of a folder above it.
+# Run as: cmake -DSOURCE_DIR=<checkout> -P tests/CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# Bottom up, as docs/ARCHITECTURE.md lists them; "main" is src/main.cpp.
+set(LAYERS
+  common ui report dialogs lists engines reports
+  registries warehouse worksheets schedule tyres salesdocs einvoice
+  app main)
+
+# The includes that run up by design, each "folder>header" with its reason.
+# An application reaches the global instances of its own forms through the registry of
+# forms; the registry is the one place that knows every application, so it sits at the top.
+set(ALLOWED
+  "registries>app/Forms.h" "warehouse>app/Forms.h" "worksheets>app/Forms.h"
+  "schedule>app/Forms.h" "tyres>app/Forms.h" "salesdocs>app/Forms.h" "einvoice>app/Forms.h")
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
+set(violations "")
+foreach(source ${sources})
+  if(source MATCHES "/")
+    string(REGEX REPLACE "/.*" "" folder "${source}")
+  else()
+    set(folder main)
+  endif()
+  list(FIND LAYERS "${folder}" own_rank)
+  if(own_rank LESS 0)
+    string(APPEND violations "src/${source}: the folder ${folder}/ is not in the list of layers\n")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(NOT header MATCHES "/")
+      continue()
+    endif()
+    string(REGEX REPLACE "/.*" "" target "${header}")
+    list(FIND LAYERS "${target}" target_rank)
+    if(target_rank LESS 0 OR target_rank LESS_EQUAL own_rank)
+      continue()
+    endif()
+    list(FIND ALLOWED "${folder}>${header}" allowed)
+    if(allowed LESS 0)
+      string(APPEND violations "src/${source}: ${folder}/ includes ${header}, a layer above it\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations)
+  message(NOTICE "${violations}")
+  message(FATAL_ERROR "Includes that run up the layers (listed above).")
+endif()
+message(STATUS "The includes of src/ run down the layers.")
