@@ -216,7 +216,7 @@ void TfrmFattureXML::ordinaTabulazione() {
 
 void TfrmFattureXML::creaBarra(QWidget *parent) {
   // White group rectangles along the top edge, the buttons inside them at fixed slots
-  // 41 units apart (the slots of the commands still to come stay free).
+  // 41 units apart.
   struct Gruppo {
     const char *name;
     int left, width;
@@ -585,7 +585,7 @@ void TfrmFattureXML::impostaRegole() {
 }
 
 // The dialogs the editor opens, each with the caller tag it writes back by, in one table
-// keyed by the opener. A dialog that is not built yet keeps its row without an opener.
+// keyed by the opener. The opening is announced, then the dialog opens.
 void TfrmFattureXML::apriDialogo(const QString &opener) {
   using Apri = void (*)(TfrmFattureXML &owner, const QString &tag);
   struct Apertura {
@@ -652,7 +652,7 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
     }
     if (!trovata) continue;
     emit aperturaDialogo(tag, QString::fromLatin1(apertura.dialogo));
-    if (apertura.apri) apertura.apri(*this, tag);
+    apertura.apri(*this, tag);
     return;
   }
   Q_ASSERT_X(false, "apriDialogo", "an opener without its row");

@@ -265,14 +265,14 @@ void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
 }
 
 // The family's row of the opener; a line's control ends its row's tag with the line's
-// two digits. Dialogs not built yet are only announced.
+// two digits. The opening is announced, then the dialog opens.
 void LineDocumentEditor::apriDialogo(const QString &opener) {
   QString tag;
   const FamigliaDocumento::Apertura *riga = TrovaApertura(famiglia_.aperture, opener, tag);
   Q_ASSERT_X(riga, "apriDialogo", "an opener without its row");
   if (!riga) return;
   emit aperturaDialogo(tag, QString::fromLatin1(riga->dialogo));
-  if (riga->apri) riga->apri(*this, tag);
+  riga->apri(*this, tag);
 }
 
 // --- sections and pages ------------------------------------------------------------------

@@ -44,8 +44,7 @@ struct FamigliaDocumento {
                            // ("impLinea", "txtEsenz"): every line opens the row then
     const char *dialogo;   // the dialog's class, announced with the tag
     const char *tag;       // the caller tag, "" for none; a line's ends with its two digits
-    // Opens it; null while the dialog is not built yet (the opening is only announced).
-    void (*apri)(LineDocumentEditor &editor, const QString &tag) = nullptr;
+    void (*apri)(LineDocumentEditor &editor, const QString &tag);  // opens it
   };
   struct Suggerimento {
     const char *nome;   // a control, or a line's control without its two digits ("impLinea")

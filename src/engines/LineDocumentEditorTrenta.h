@@ -37,8 +37,7 @@ struct FamigliaTrenta {
     const char *apertoDa;
     const char *dialogo;  // the dialog's class, announced with the tag
     const char *tag;      // the caller tag, "" for none
-    // Opens it; null while the dialog is not built yet (the opening is only announced).
-    void (*apri)(LineDocumentEditorTrenta &editor, const QString &tag) = nullptr;
+    void (*apri)(LineDocumentEditorTrenta &editor, const QString &tag);  // opens it
   };
   struct Suggerimento {
     const char *nome;   // a control, or "impMag" / "chkEs" for every line

@@ -1,6 +1,7 @@
 #pragma once
-// The base of every window of the program. A form is created once at start as its
-// global instance, or afresh for one use as a modal dialog (owner: the calling form).
+// The base of every window of the program. A form is built as its global instance the
+// first time anything reaches it, or afresh for one use as a modal dialog (owner: the
+// calling form).
 // It gives its subclasses the show and close moments (FormShow, FormClose), the
 // window's caption, size and placement, the hint line, and the commit of the focused
 // field before a command reads the fields.
