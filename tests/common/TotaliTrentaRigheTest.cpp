@@ -209,8 +209,8 @@ TEST(TotaliTrentaRighe, QuoteTables) {
   }
 }
 
-// The total with tax keeps its own rounding; the tax shown is what it leaves of the taxable
-// total as shown, so taxable total and tax add up to it to the cent.
+// The document total keeps its own rounding; the total with tax is what it leaves of the
+// exempt total and the tax what that leaves of the taxable total, so both sums hold to the cent.
 TEST(TotaliTrentaRighe, TaxableTotalAndTaxAddUpToTheTotalWithTax) {
   struct Linea {
     const char *quant, *prezzo, *sconto;
