@@ -113,19 +113,25 @@ public:
 };
 
 // One archive file with its record size. Between ApriArchivio and ChiudiArchivio (or
-// the destructor) it holds an advisory lock ("<file>.lock" beside it), so two running
-// copies never act on the archive at once. A live owner is waited for; a lock left by a
-// copy that is gone (ended, or killed while taking it) is taken over at once.
+// the destructor), for one action, it holds an advisory lock ("<file>.lock" beside it, a
+// QLockFile), so two running copies never act on the archive at once. A live owner is
+// waited for, up to 10 seconds. A lock whose owner is gone is taken over: that of an
+// ended process of this computer at once, one left empty or unreadable (a copy killed
+// while taking it) once it is 3 seconds old, one written on another computer once it
+// is 30 seconds old.
 class TArchivio {
 public:
-  // fileName: the archive's name in the program folder, e.g. "Clienti.pro".
+  // fileName: the archive's name in the program folder, e.g. "Clienti.pro", or the full
+  // path of a yearly archive (ArchivioAnno).
   TArchivio(QString fileName, int recordSize);
   ~TArchivio();
   TArchivio(const TArchivio &) = delete;
   TArchivio &operator=(const TArchivio &) = delete;
 
   // Locks and opens the file for reading and writing; only a missing file is created
-  // (empty). An existing file that cannot be opened so is a failure, left untouched.
+  // (empty). An existing file that cannot be opened so is a failure, left untouched; so is
+  // a read-only one (its owner may not write it), for root too, so nothing is ever
+  // written into it.
   [[nodiscard]] bool ApriArchivio();
   // The number of whole records (a shorter tail is not counted); -1 when not open.
   [[nodiscard]] int NumeroSchede() const;
@@ -142,7 +148,7 @@ public:
   // Closes the file and releases the lock; harmless when not open.
   void ChiudiArchivio();
 
-  // The archive's full path in the program folder.
+  // The archive's full path: its name in the program folder, or the full path as given.
   QString filePath() const;
 
   // Test seam: how long ApriArchivio waits for another copy's lock; a negative value

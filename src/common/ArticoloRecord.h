@@ -1,5 +1,6 @@
 #pragma once
-// The article record of Magazzino.pro: 32 fields, 4805 bytes.
+// The article record of Magazzino.pro: 32 fields, 4805 bytes, read by the warehouse and
+// by every document's article picker.
 #include "common/Archive.h"
 
 inline constexpr char ArchivioMagazzino[] = "Magazzino.pro";

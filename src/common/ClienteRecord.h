@@ -1,5 +1,7 @@
 #pragma once
-// The customer record of Clienti.pro: 38 fields, 3011 bytes.
+// The customer record of Clienti.pro: 38 fields, 3011 bytes. The pattern of every record
+// declaration: the enum of the fields, the size, and the table of capacities (with
+// FieldKind::Numero beside a field that holds a number; here none does).
 #include "common/Archive.h"
 
 inline constexpr char ArchivioClienti[] = "Clienti.pro";

@@ -12,8 +12,9 @@
 
 // An IniFile reads its file once, at the first read, and answers every later read from
 // what it found (a huge file costs one parse per action, not one per key); a write through
-// it is seen by its next read. Make one per action: a file changed meanwhile by another
-// program is read again only by a new IniFile.
+// it is seen by its next read. Make one per action and pass it to the readers of the same
+// file (LeggiAliquote(ini)): a file changed meanwhile by another program is read again only
+// by a new IniFile. Every settings file goes through here, never through QSettings.
 class IniFile {
 public:
   explicit IniFile(QString filePath);

@@ -21,6 +21,6 @@ QString Sottostringa(const QString &text, int start, int count);
 // True when every character is 0-9; true for the empty text.
 bool SoloCifre(const QString &text);
 
-// A count with its noun in the right number: (1, "scheda", "schede") -> "1 scheda",
-// (3, ...) -> "3 schede". Nouns in UTF-8.
+// A count with its noun in the right number, as the warnings that count unreadable records
+// say it: (1, "scheda", "schede") -> "1 scheda", (3, ...) -> "3 schede". Nouns in UTF-8.
 QString Conteggio(int quanti, const char *singolare, const char *plurale);

@@ -1,7 +1,8 @@
 #pragma once
-// The preview window, opened maximised: the prepared pages at 100 %, with Print
-// (through the print dialog), zoom, full screen, page thumbnails, page navigation and
-// Close. Nothing on the pages can be edited.
+// The preview window, opened maximised over the screen's free area (restored, it is
+// 1000 x 760, or less on a screen that cannot hold that): the prepared pages at 100 %,
+// with Print (through the print dialog), zoom, full screen, page thumbnails, page
+// navigation and Close. Nothing on the pages can be edited.
 #include <QDialog>
 #include <QPrinter>
 

@@ -1,10 +1,12 @@
 #pragma once
 // The print, preview and PDF dialogs of a document shown in an editor: one small dialog
-// that, when shown, completes the field being typed in the editor that opened it and
-// loads the company logo and, on its action button, fills the document's
-// layout from the editor as it stands and prints it, shows it in the preview or writes it
-// as a PDF file of the program folder. An editor's trio (and any single print dialog of
-// another layout) is this base given a DocumentoStampa and one of the three outputs.
+// that, when shown, completes the field being typed in the editor that opened it (so every
+// print reads the field as left) and loads the company logo and, on its action button,
+// fills the document's layout from the editor as it stands and prints it, shows it in the
+// preview or writes it as a PDF file of the program folder. An editor's trio (and any
+// single print dialog of another layout) is this base given a DocumentoStampa and one of
+// the three outputs: one-line subclasses, each with Q_OBJECT, since the tests script a
+// dialog by its class name.
 #include <QImage>
 #include <functional>
 
@@ -19,8 +21,8 @@ enum class Uscita { Stampa, Anteprima, Pdf };
 
 struct DocumentoStampa {
   QString titoloStampa;  // the print dialog's caption; preview and PDF have their own
-  // The layout filled from the editor as it stands, with the logo in its frame and the
-  // footer's time taken now.
+  // The layout filled from the editor as it stands, with the logo in its frame; run at
+  // each click of the action button, so the footer's time is the click's.
   std::function<report::Report(const QImage &logo)> compila;
   QString filePdf;  // in the program folder
   report::PdfInfo infoPdf;
@@ -31,6 +33,8 @@ struct DocumentoStampa {
 class DocumentDialog : public Form {
   Q_OBJECT
 public:
+  // The output picks the caption (the print's is titoloStampa), the action button's text,
+  // the size and the face from the dialog's one table.
   DocumentDialog(Uscita uscita, DocumentoStampa documento, QWidget *owner);
 
   QImage imgLogo;  // the logo in force, loaded when shown

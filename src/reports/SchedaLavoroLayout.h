@@ -5,7 +5,7 @@
 // share the header (logo, number and payment boxes, customer and vehicle sections) and
 // the bottom (notes, privacy note, footer). Every text object is Arial 8 pt unless the
 // tables say otherwise, 4 mm high, one line cut at its right edge; the filled objects hold
-// design texts until the work-sheet print fills them.
+// design texts until the work-sheet print fills them. No object takes bold tags.
 #include <QString>
 
 #include "report/Layout.h"

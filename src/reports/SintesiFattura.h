@@ -3,9 +3,9 @@
 // portrait pages, margins 10 mm, whatever the invoice holds. Page 1 (band Page1): the logo,
 // the document box, the issuer, the customer and the other data, the note that the copy
 // has no fiscal value; page 2 (band Page2): the back page of the 50-line documents, the
-// fifty lines and the three totals. Every object stands at a fixed place; boxes and bars
-// are rectangle objects. The filled objects are named as the editor's controls whose text
-// they show first.
+// fifty lines and the three totals (RetroDocumento's objects, filled by its Riempi). Every
+// object stands at a fixed place; boxes and bars are rectangle objects. The filled objects
+// are named as the editor's controls whose text they show first.
 #include <QImage>
 
 #include "report/Layout.h"
