@@ -4,6 +4,14 @@
 // it the first time it is reached. The list's order is the program's order of forms
 // (the login form first, the main menu second).
 // A new form is one line of this list (and the include of its header in Forms.cpp).
+//
+// Why on first use: the start builds the login form alone, so its window appears at once
+// and the program holds only the widgets of the forms the person opens (resident memory
+// after start about a quarter of that with every form built; see bench/). Building the
+// others while the login waits would keep the start time but end with every form in
+// memory; since every reach goes through a FormSlot, a form is whole whenever another
+// reaches it and nothing runs behind the login. A form's cost moves to its first opening
+// (about ten milliseconds on average).
 #define VELMORA_FORMS(X)                    \
   X(TfrmPassword, frmPassword)              \
   X(TfrmAvvio, frmAvvio)                    \
@@ -142,8 +150,11 @@ class Form;
 VELMORA_FORMS(VELMORA_DECLARE_FORM)
 #undef VELMORA_DECLARE_FORM
 
-// One global form, built the first time it is reached (through ->, * or as a pointer)
-// and then kept. Its members are defined in Forms.cpp, where every form class is known.
+// One global form, built whole the first time it is reached (through ->, * or as a
+// pointer), named as its member (frmName), and then kept. Its constructor may reach other
+// forms, which are built first; a form that reaches itself while it is built stops the
+// program. Its members are defined in Forms.cpp, where every form class is known, so a
+// caller includes only the header of the class it uses.
 template <class Class>
 class FormSlot {
 public:
@@ -173,14 +184,16 @@ public:
   VELMORA_FORMS(VELMORA_FORM_MEMBER)
 #undef VELMORA_FORM_MEMBER
 
-  // Makes these the global instances, none built yet; the destructor frees the forms
-  // built, in reverse order of building. One Forms exists at a time (one per test).
+  // Makes these the global instances, none built yet; it also makes Italian the default
+  // locale, sets the main menu's hook and joins every application's caller rows into the
+  // shared dialogs' tables. The destructor frees the forms built, in reverse order of
+  // building. One Forms exists at a time (one per test).
   Forms();
   ~Forms();
   Forms(const Forms &) = delete;
   Forms &operator=(const Forms &) = delete;
 
-  // Builds, in the list's order, every form not built yet.
+  // Builds, in the list's order, every form not built yet (the benchmarks, the start test).
   void buildEvery();
 };
 

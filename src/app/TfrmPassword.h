@@ -1,6 +1,7 @@
 #pragma once
 // The login form: the main form, the first window the user sees. The right password
-// opens the main menu; "Cambia Password" opens the change dialog.
+// opens the main menu; "Cambia Password" opens the change dialog. Closing it ends the
+// program.
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"

@@ -1,10 +1,12 @@
 #pragma once
 // The date picker: the caller puts its tag in lblMemory and shows the dialog;
 // "Importa" writes the chosen date, "dd/mm/yyyy", into the caller's date field in its
-// global instance. The calendar opens on today.
+// global instance. The calendar opens on today. The picker's range, the only dates it holds
+// and writes, is 01/01/1900 to 31/12/2099.
 //
 // A date may also be typed: the key that opened the picker from the caller's field and
-// the keys typed after it form the typed text, shown in lblDigitata. A whole valid date
+// the keys typed after it form the typed text, shown in lblDigitata (the calendar's own
+// keyboard date editing is off: the dialog takes every key first). A whole valid date
 // of the picker's range is selected on the calendar and is what "Importa" (or Enter)
 // writes; any other text leaves the calendar where it is, and "Importa" then writes
 // nothing and says why. A day chosen on the calendar replaces the typed text.

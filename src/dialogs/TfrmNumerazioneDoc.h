@@ -48,8 +48,9 @@ std::optional<qlonglong> InizioValido(const QString &text);
 
 // The number an editor's New proposes for its series: the start kept in the settings
 // file (blank: "1") plus the records stored in the series' archive. A start that is not
-// valid gives InizioNonValido before the archive is opened. Reads only: the editor clears
-// nothing before it has a number.
+// valid gives InizioNonValido before the archive is opened; a settings file or an archive
+// that cannot be read gives ErroreArchivio. Reads only: the editor clears nothing before
+// it has a number.
 struct Proposta {
   enum Esito { Pronta, InizioNonValido, ErroreArchivio };
   Esito esito = ErroreArchivio;
@@ -76,9 +77,13 @@ public:
 
   QLabel *lblMemory;
   QGroupBox *grpNumerazione;
+  // Leaving it turns a start that InizioValido refuses into "1": such a start never stays
+  // in the field.
   Edit *txtInizio;
   Button *btnAnnulla, *btnApplica;
 
+  // Writes the trimmed start into the tag's series (Annulla writes nothing). A failed write
+  // shows the file's nonSalvato warning and the dialog stays open.
   void btnApplicaClick();
   void btnAnnullaClick() { close(); }
 

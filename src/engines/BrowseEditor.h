@@ -4,7 +4,7 @@
 // identified only by its position in lblPosizione (empty while a new card is entered);
 // the four arrows read one record whole and then show it; Salva checks the required
 // fields in order and that every number fits its field, then rewrites the shown card in
-// place or appends a new one.
+// place or appends a new one and shows its position.
 //
 // An editor binds its controls to the record's fields (lega), names its required fields
 // and, where the archive changes at run time (a year's archive), the label that holds

@@ -44,7 +44,7 @@ std::vector<ControlWrite> Seguito(std::vector<ControlWrite> first, const std::ve
 // or, for the archive's own editor (no controls listed), the whole card with its position.
 struct FindTarget {
   Caller caller;
-  std::vector<ControlWrite> writes;  // none: RegistryEditor::mostraScheda
+  std::vector<ControlWrite> writes;  // none: BrowseEditor::mostraScheda
 };
 
 // The rows one application gives the shared dialogs that write into its forms, by dialog.

@@ -6,7 +6,8 @@
 // every control from it, binds them to the record in record order (so loading ends with
 // natures and totals) and owns New, Save, browse, the sections and line pages, the
 // settings and the hints, on the browse core of BrowseEditor. The line amounts come from CalcolaTotaliDocumento and the
-// line entry rules from ImpostaRegoleLinea.
+// line entry rules from ImpostaRegoleLinea. Every field is in Verdana 12 bold; the line
+// numbers, the computed amounts and the total are brown.
 #include <QLabel>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct FamigliaDocumento {
   };
   enum class Dove { Intestazione, Condizioni, Beni };
 
+  // A header field; its capacity is its record field's. No header field has an Enter
+  // successor.
   struct CampoTestata {
     int campo;              // record field
     const char *nome;       // control name ("txtNumero")
@@ -86,6 +89,9 @@ public:
   Edit *campo(const QString &nome) const;
   const FamigliaDocumento &famiglia() const { return famiglia_; }
 
+  // The fixed command bar, six white groups shpPulsanti01..06 left to right: new, save,
+  // find | front print | back print | the arrows round lblPosizione | export, numbering |
+  // help, exit. btnLogo sits in the header.
   PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdStampaFronte, *cmdStampaRetro, *cmdEsporta, *cmdNumerazione,
       *cmdGuida, *cmdEsci, *btnLogo;
   Button *btnCondizioni, *btnBeni;
@@ -97,6 +103,8 @@ public:
   // The buttons beside header fields, by name ("impCliente", "impData", "btnCodFisc").
   PictureButton *pulsante(const QString &nome) const;
 
+  // New: the next number of the family's series (Numerazione::ProssimoNumero) and today's
+  // date on a blank document; nothing is cleared before the number is ready.
   void cmdNuovoClick() override;
   void cmdNumerazioneClick();
   void btnCondizioniClick();
@@ -108,10 +116,14 @@ public:
   // reported at its line.
   bool btnCalcolaTotFatturaClick();
 
+  // The blank document: the customer section shown, every header field but the seller's
+  // emptied (amounts "0,00"), the lines emptied, the totals "---", no position.
   void AzzeraScheda();
+  // Every line's rate list: the rates read at show (memIva01..03) that are not blank.
   void RiempiAliquote();
   // Shows a stored document at its position (browse and the find dialog).
   void CaricaScheda(const RecordBuffer &record, int position) { mostraScheda(record, position); }
+  // A section or a page of lines; the field being edited in what goes away completes first.
   void mostraSezione(FamigliaDocumento::Dove dove);
   void mostraPaginaLinee(int pagina);
   int pagine() const { return famiglia_.linee / famiglia_.lineePerPagina; }
@@ -124,9 +136,14 @@ signals:
 
 protected:
   LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owner = nullptr);
+  // The seller fields from [Dati Venditore] and the rates of the rates' settings file, then
+  // a blank document.
   void FormShow() override;
+  // The seller fields written back (a failed write warns; the editor closes all the same),
+  // then the main menu.
   void FormClose() override;
   void svuotaScheda() override { AzzeraScheda(); }
+  // A line field is shown at its page, a customer field in its section.
   void vaiAlCampo(QWidget *control) override;
   bool preparaSalvataggio() override { return btnCalcolaTotFatturaClick(); }
   void resizeEvent(QResizeEvent *event) override;

@@ -9,7 +9,9 @@
 // the number and the date are typed, the required fields, the dialogs it opens and the
 // hints. The issuer data, payment, bank, IBAN and rate live in [Ditta Emittente] of the
 // family's settings file, read at every show and written at every close. Lines compute
-// through CalcolaLineeTrenta and take the rules of ImpostaRegoleLineaTrenta.
+// through CalcolaLineeTrenta and take the rules of ImpostaRegoleLineaTrenta. The header's
+// 23 fields, their Enter ring, focus rectangles and rules are the engine's own, the same
+// in every family.
 #include <QCheckBox>
 #include <QLabel>
 #include <array>
@@ -164,7 +166,8 @@ signals:
 protected:
   LineDocumentEditorTrenta(FamigliaTrenta famiglia, QWidget *owner = nullptr);
   void FormShow() override;
-  // The issuer is written before the editor closes: a file that cannot be written keeps it open.
+  // The issuer is written before the editor closes, its thirteen keys in one rewrite: a
+  // file that cannot be written warns and keeps it open.
   void closeEvent(QCloseEvent *event) override;
   void FormClose() override;
   void svuotaScheda() override { AzzeraScheda(); }

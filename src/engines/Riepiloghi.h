@@ -30,6 +30,7 @@ public:
 
   static const QString kArchivioNonAccessibile;
 
+  // The waiting notice, shown by a mouse press on the button only (never its keys).
   void btnVisualizzaMouseDown();
   // The year, the four ends chosen, real dates, an end not before the start; then the
   // summary read and its list.
@@ -49,7 +50,7 @@ protected:
   // The summary of the interval with the form's filters; one that could not read its
   // archive gets the archive message and no list.
   virtual RiepilogoPeriodo leggi(const QDate &inizio, const QDate &fine) = 0;
-  // Shows the list of a summary read whole.
+  // Shows the list of a summary read whole, modally.
   virtual void apriElenco(const RiepilogoPeriodo &riepilogo) = 0;
 
   // Empties the four ends (text and choice) and shows the year beside them.
@@ -72,6 +73,8 @@ public:
   QLabel *lblConta;
 
   void btnTrovaClick();
+  // Prints the rows through StampaLista, then a dashed line, the interval and the total
+  // (rigaTotale); an empty list is not printed.
   void btnStampaClick();
   void imgGuidaClick();
 

@@ -14,7 +14,7 @@
 using FieldText = std::function<QString(int field)>;
 
 struct ArchiveType {
-  QString fileName;  // in the program folder, e.g. "Clienti.pro"
+  QString fileName;  // in the program folder, e.g. "Clienti.pro", or a full path (a year's archive)
   int recordSize = 0;
   std::vector<Field> fields;                                // by field index
   std::function<std::shared_ptr<RecordBuffer>()> newRecord;  // a record of the archive's type

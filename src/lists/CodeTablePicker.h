@@ -19,7 +19,8 @@ struct CodeWrite {
 };
 
 // A caller tag (compared exactly, letter case included, with the trimmed lblMemory), the
-// global instance of the form it stands for, and the controls written in this order.
+// global instance of the form it stands for, and the controls written in this order, each
+// through SetControlText so that its change rule runs.
 struct CodeTarget {
   QString tag;
   QWidget *(*caller)();
@@ -46,13 +47,15 @@ public:
   CodeTablePicker(CodeTableConfig config, QWidget *owner = nullptr);
 
   void btnTrovaClick() override;
+  // No row selected, or a tag no target knows: nothing is written. The dialog closes anyway.
   void lstRecordsDblClick() override;
 
 protected:
+  // The rows filled afresh: sorted, on alternate backgrounds, none selected.
   void FormShow() override;
 
 private:
-  // The last find text of this picker class: it lives for the whole run.
+  // The last find text of this picker class: it lives for the whole run, never emptied.
   QString &lastFind();
 
   CodeTableConfig config_;

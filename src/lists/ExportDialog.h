@@ -38,10 +38,9 @@ struct ExportConfig {
   std::vector<ExportColumn> columns;
   QString helpTitle, helpText;
   // A view: the records it lists, numbered ("N.") in reading order, then sorted by the
-  // text of the column named sortColumn, stably, each row moving whole. An archive it
-  // cannot read shows the archive message and no record; the records whose values it
-  // could not read are told afterwards with notANumberNotice. Without a selector the
-  // grid holds every record in storage order.
+  // text of the column named sortColumn, stably, each row moving whole. The records whose
+  // values it could not read are told afterwards with notANumberNotice. Without a selector
+  // the grid holds every record in storage order.
   RowSelector listed = {};
   const char *sortColumn = nullptr;
   std::function<QString(int records)> notANumberNotice = {};
@@ -80,12 +79,16 @@ public:
   // The grid column of the data column of that name ("colCliente"), or -1.
   int column(const QString &name) const;
 
+  // Exports the rows that show records, each cell as shown (edits included), once the user
+  // confirms. After a failed read: the archive message again, no question, no file.
   void cmdEsportaClick();
   void cmdGuidaClick();
   void cmdEsciClick() { close(); }
 
 protected:
   void FormShow() override;
+  // Reads the archive into the grid. An archive that cannot be read to the end, a view's
+  // or not, gives the archive message and the designed empty rows, never part of it.
   void fillGrid();
 
 private:

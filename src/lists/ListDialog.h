@@ -43,7 +43,9 @@ struct ListDialogConfig {
   ArchiveType archive;
   RowFormat row;
   // A find dialog's filter fields, in the order of the Enter chain (the last leads back to
-  // the first). None: the list is filled when shown, with the records `listed` chooses.
+  // the first); the page holds ten. None: the list is filled when shown, with the records
+  // `listed` chooses, or with no row but the archive message when the archive cannot be
+  // read to the end.
   std::vector<FilterField> filters;
   RowSelector listed;
   QString leadText;  // of lblTrovate: "Il presente riepilogo contiene "; empty: no count shown
@@ -58,7 +60,8 @@ struct ListDialogConfig {
 
 // The list of rows: a view over a one-column RecordTable of Courier New rows, each carrying
 // its record position, in the order they are given. A double-click anywhere in it (on a
-// row or not) emits doubleClickedAnywhere().
+// row or not) emits doubleClickedAnywhere(). Forms that are not list dialogs (the
+// summaries) use it too.
 class RowList : public QListView {
   Q_OBJECT
 public:
@@ -101,6 +104,9 @@ public:
   // The filter page; null in a list filled when shown.
   QFrame *panAvvio = nullptr;
   QLabel *imgSpiega = nullptr, *lblRigo04 = nullptr, *lblRigo05 = nullptr, *lblRigo06 = nullptr;
+  // The waiting notice: a mouse press on "Cerca" shows it (its keys never do); it stays
+  // through a search that cannot read the archive and goes with the filter page, or when
+  // the dialog closes.
   QLabel *lblAttendere = nullptr;
   Button *btnCerca = nullptr, *btnAnnulla = nullptr;
   std::vector<Edit *> filterFields;  // in the order of the configuration
@@ -121,6 +127,8 @@ public:
   Edit *filterField(const QString &name) const;
 
   void btnCercaMouseDown();
+  // The search over the filters' texts; an archive it cannot read to the end gives the
+  // archive message and the filter page stays.
   void btnCercaClick();
   virtual void btnTrovaClick();
   void btnStampaClick();
