@@ -1,9 +1,10 @@
 #pragma once
 // What every registry editor shares (customers, suppliers, vehicles, articles, work
-// sheets), on the browse core of BrowseEditor: the window with its grey sections of
-// fields, the command column at the right (up to 17 commands), the hint line, Duplica,
-// Esci back to the main menu, the card printed, previewed or written as PDF, the help page.
-// Nothing is ever deleted and no question is asked about unsaved changes.
+// sheets, the maintenance schedule, the tyre deposit), on the browse core of
+// BrowseEditor: the window with its grey sections of fields, the command column at the
+// right (up to 17 commands), the hint line, Duplica, Esci back to the main menu, the card
+// printed, previewed or written as PDF, the help page. Nothing is ever deleted and no
+// question is asked about unsaved changes.
 //
 // A concrete editor is mostly tables: its archive, its fields (record field, control,
 // label, place, entry rules), its required fields, its command buttons, the small
@@ -128,12 +129,14 @@ protected:
 
   // A grey section of fields at the left.
   QFrame *addSezione(const char *name, const QRect &geometry);
-  // Creates the card's controls and applies their entry rules; the first field takes
-  // the focus on a new card.
+  // Creates the card's controls, binds each to its record field and applies their entry
+  // rules; the first field takes the focus on a new card.
   void setCampi(const std::vector<CampoScheda> &rows);
   // The hidden labels of the three attachments and their descriptions, bound to the six
   // fields that follow one another in every record from File01 on.
   void setAllegati(int file01);
+  // The whole command column in one call: its spacing comes from the count, kept up to
+  // twelve commands and closed up past that.
   void addComandi(const std::vector<Comando> &commands);
   // The commands whose caption, hint and handler every registry editor shares; an
   // editor's command table names them in its own order beside its own commands.

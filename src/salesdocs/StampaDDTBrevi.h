@@ -1,8 +1,8 @@
 #pragma once
 // The 30-line transport document on paper: the print, preview and PDF dialogs of the
-// document shown in the editor (DDT.pdf), on the thirty-line layout family with the
-// transport box. They print what the editor's controls hold, saved or not; nothing is
-// checked or recomputed.
+// document shown in the editor (DDT.pdf, Title and Subject "DDT"), on the thirty-line
+// layout family with the transport box (DocumentoTrentaLayout::Trasporto()). They print
+// what the editor's controls hold, saved or not; nothing is checked or recomputed.
 #include "reports/DocumentDialog.h"
 
 class TfrmStampaDDT_PB : public DocumentDialog {

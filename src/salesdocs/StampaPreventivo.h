@@ -3,7 +3,9 @@
 // not: the front page and the back page with the fifty lines and the totals, one on each
 // side of an A4 sheet, for the sales quote (TfrmStampaPreventivo_*) and the transport
 // document (TfrmStampaDDT_*, "DDT Fronte" and "DDT Retro"). Each dialog fills its page,
-// shows the print dialog and closes, printed or cancelled; "Annulla" closes.
+// shows the print dialog and closes, printed or cancelled; "Annulla" closes. Print only:
+// no preview, no PDF. The pages are reports/FrontePreventivo.h, reports/FronteDDT.h and
+// reports/RetroDocumento.h (the quote's back named "Preventivo di vendita RETRO").
 #include "reports/DocumentDialog.h"
 
 class TfrmStampaPreventivo_Retro : public DocumentDialog {

@@ -16,7 +16,8 @@ struct FamigliaTrova {
   DocumentoVenditaCampi::Campo colonnaRiga;  // the third part of a row
   QString titolo;                            // of the printout
 };
-// The ten filters, the row and the printout of `famiglia` over `archive`, loading with `load`.
+// The ten filters, the row and the printout of `famiglia` over `archive`, loading with
+// `load`; the invoices' imports of both archives are built on it too.
 ListDialogConfig TrovaDocumento(const FamigliaTrova &famiglia, const ArchiveType &archive, RecordLoader load);
 
 // The row of a document: number, date, `terzaColonna` (34 characters), customer, tax code

@@ -1,6 +1,7 @@
 #pragma once
 // The lists of the open year's schedule: the maintenance to do, the maintenance done and
-// the appointments to be confirmed, filled when shown, and the find dialog by ten fields.
+// the appointments to be confirmed, filled when shown, and the find dialog by ten fields
+// (caller tag "Scadenzario").
 // A double-click loads the clicked card with its position into the schedule editor.
 #include "lists/ListDialog.h"
 

@@ -11,7 +11,8 @@
 
 namespace Scadenze {
 
-// The full path of a year's archive: program folder + year + ".sca".
+// The full path of a year's archive: program folder + year + ".sca", by the rule of
+// every yearly archive (ArchivioAnno of ProgramFolder.h).
 QString ArchivioAnno(const QString &anno);
 // The archive type of a year's archive (the path as given, e.g. the editor's lblFile).
 ArchiveType Archivio(const QString &percorso);

@@ -3,7 +3,9 @@
 // panel panAvvio tells at every showing whether deadlines of the current year are
 // imminent (picture, OK button, sound), offers the day and month views of the calendar's
 // date and opens the year typed in txtAnno; the card panel shows one card of that year.
-// lblFile names the open year's archive for the lists, the find dialog and the export.
+// lblFile, set by "Apri", names the open year's archive for the lists, the find dialog
+// and the export. The due-date check runs only when the editor is shown (no timer); its
+// sound is Avviso.mp3 of the program folder, played once, and closing stops it.
 #include <QCalendarWidget>
 
 #include "registries/RegistryEditor.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The lists of the tyre deposit: the jobs due (their notice period has begun) and the
-// jobs overdue, both only of cards not yet done, filled when shown; and the find dialog
-// by ten fields. A double-click loads the clicked card with its position into the
-// tyre deposit editor.
+// jobs overdue, both only of cards not yet done, filled when shown against today's date
+// (Clock); and the find dialog by ten fields (caller tag "depositopne"). A double-click
+// loads the clicked card with its position into the tyre deposit editor.
 #include <QDate>
 
 #include "common/PneumaticoRecord.h"

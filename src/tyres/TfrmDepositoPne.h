@@ -2,7 +2,8 @@
 // The tyre deposit: one card per tyre that the shop stores for a customer or has mounted
 // on the customer's vehicle, with the next job on it. The due and overdue lists and the
 // find dialog load cards into this editor's instance; the receipt and the label print
-// what its controls show. Its date of the next job comes only from the date picker.
+// what its controls show. Its date of the next job comes only from the date picker
+// (ScegliData with the tag "depositopne_datasca"). Its fields show no focus rectangle.
 #include "registries/RegistryEditor.h"
 
 class TfrmDepositoPne : public RegistryEditor {
@@ -40,7 +41,7 @@ public:
 
   static const QString kCaption;
   static const QString kPreavvisoNonValido;
-  // The texts chkDeposito stores: the tyre in the store room, or mounted.
+  // The texts chkDeposito stores: "Deposito" (the tyre in the store room) or "Montato".
   static const TestiCasella kTestiDeposito;
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
-// The tyre menu: the way from the main menu to the tyre deposit and to the tyre quotes,
-// with a help page on both.
+// The tyre menu: the way from the main menu to the tyre deposit (tag "deposito",
+// TfrmDepositoPne) and to the tyre quotes ("preventivi", TfrmRicevutePne), with a help
+// page on both.
 #include "dialogs/SubMenu.h"
 #include "ui/Controls.h"
 

@@ -2,7 +2,8 @@
 // The two printouts of the tyre deposit editor's card, as its controls show it, saved or
 // not: the receipt for the customer (TfrmStampaPne) and the label for the stored tyre
 // (TfrmStampaEtichettaPne). Each dialog fills its layout repDocumento, shows the print
-// dialog and closes once the card is printed; "Annulla" closes without printing.
+// dialog and closes once the card is printed; "Annulla" closes without printing. The two
+// layouts are data in reports/StampePneumatico.h.
 #include <QImage>
 
 #include "report/Layout.h"

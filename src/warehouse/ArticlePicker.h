@@ -1,11 +1,14 @@
 #pragma once
 // The base of every article picker of the documents: a find dialog over Magazzino.pro
-// whose selected row chooses an article. Both imports act on that row's own record,
-// however the row was selected (a click, "Trova" or the keys), never on an article shown
-// before: "Importa articolo senza aggiornare giacenza" copies it into the caller's line;
+// (the ten article filters, a row of code, description, price and stock) whose selected
+// row chooses an article. Both imports act on that row's own record, however the row was
+// selected (a click, "Trova" or the keys), never on an article shown before:
+// "Importa articolo senza aggiornare giacenza" copies it into the caller's line;
 // "Importa articolo e aggiorna giacenza" first shows it below the list, so that a refusal
 // of its stock speaks of the article on view, then takes the quantity out of its stock
 // (ScaricaGiacenza, by record position) and copies it. A click shows its row's article.
+// A caller tag that names none of the targets gets nothing: the dialog closes, nothing is
+// written and no stock is taken.
 // A concrete picker is its caption and its targets: for each caller tag, the controls of
 // the line that receive the article's fields.
 #include <optional>
@@ -50,6 +53,9 @@ public:
       kGiacenzaTroppoLunga;
 
   void lstRecordsClick();
+  // Discharges only when the quantity and the stock are numbers and the quantity is not
+  // above the stock; every refusal warns and leaves the dialog open with nothing written.
+  // A negative quantity would put stock back, but the field takes only digits and commas.
   void btnAggiornaClick();
   void btnNonAggiornareClick();
 

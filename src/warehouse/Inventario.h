@@ -28,5 +28,6 @@ QString TestoTotale(double totale);
 // inventory), the stock and the low-stock threshold (the low-stock list).
 enum class NumeriArticolo { Valore, GiacenzaSottoscorta };
 // The warning after a scan that counted such numbers as zero because they were not
-// numbers: how many articles ("1 articolo", "3 articoli") and how to mend them.
+// numbers: how many articles ("1 articolo", "3 articoli") and how to mend them. The one
+// such warning of the inventory window and of the low-stock list.
 QString AvvisoNumeriIlleggibili(NumeriArticolo quali, int articoli);

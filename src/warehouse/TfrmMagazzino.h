@@ -41,5 +41,7 @@ protected:
   void apriGiacenza(const QString &modo);
   void FormShow() override;
   void svuotaScheda() override;
+  // Computes everything before it changes anything: a number that cannot be read stops
+  // the save with one warning naming the field by its caption, and the focus goes there.
   bool preparaSalvataggio() override;
 };

@@ -2,6 +2,8 @@
 // The inventory: the prompt for a category (TfrmMenuRiepilogo, an application of the
 // main menu) and the inventory window it opens (TfrmRiepilogo): the articles of the
 // category, or all, with cost, stock and value, the total value, quick find and printout.
+// The window reads CaricaInventario when shown and warns of an unreadable archive (no
+// rows) or of values it counted as 0.
 #include "lists/ListDialog.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"

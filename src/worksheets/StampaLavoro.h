@@ -1,7 +1,8 @@
 #pragma once
 // The work sheet on paper: the print, preview and PDF dialogs of the sheet shown in the
-// editor (Scheda_di_Lavoro.pdf), and the detailed print with its twenty lines, opened from
-// the line panel. They print what the editor's controls hold, saved or not.
+// editor (Scheda_di_Lavoro.pdf, Title and Subject "Fattura"), and the detailed print with
+// its twenty lines, opened by the line panel's btnStampa. They print what the editor's
+// controls hold, saved or not.
 #include "reports/DocumentDialog.h"
 
 class TfrmLavoro;

@@ -3,6 +3,8 @@
 // work-sheet menu) at a time, as 32 header fields, two yes/no boxes, twenty lines of
 // parts and services on the detail panel panDettagli and three attachments. New numbers a
 // sheet from the settings; the customer find dialog and the article picker fill it.
+// Trova, the three printouts, Esporta, Numerazione, Non riconsegnati and Importa cliente
+// hide the line panel before they act.
 #include <array>
 
 #include "registries/RegistryEditor.h"
@@ -44,6 +46,9 @@ public:
 
   static const QString kInizioNonValido;
 
+  // The number is the start of the series "lavoro" ("Inizio" of [Numerazione Schede Lavoro]
+  // in Zizezevo_Vivirerizid.ini) plus the sheets stored; nothing is cleared when the
+  // settings or the archive cannot be read.
   void cmdNuovoClick() override;
   void cmdTrovaClick();
   void cmdRiconsegnatiClick();

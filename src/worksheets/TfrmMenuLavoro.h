@@ -14,6 +14,8 @@ public:
   Button *btnApriLavoro, *btnApriRiepLavoro;
   PictureButton *imgGuida, *imgEsci;
 
+  // The year's archive, program folder + year + ".lav" (ArchivioAnno), goes into the
+  // lblFile of the editor (the year into its lblAnno and caption) or of the summary menu.
   void btnApriLavoroClick();
   void btnApriRiepLavoroClick();
 

@@ -23,6 +23,8 @@
 //   pulsanteBlocco, testoPulsanteBlocco  the name and caption of its block's button
 // A test program runs the cases of its families by including this header once and writing
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EditorTrentaCasi, Family);
+// A family's traits struct stands in its fixture header; what the family alone does stays
+// in its own tests.
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>

@@ -2,7 +2,9 @@
 // What the tests of every thirty-line editor share: the clock fixed on 04/05/2026, the
 // editor's settings file, documents written straight into its archive, the editor shown,
 // and what a person reads on it (the totals, where the focus is, which focus rectangles
-// show, the Enter chains), the dialogs its buttons open, its hints and the rows of its lists. The cases every family passes alike are in EditorTrentaCasi.h.
+// show, the Enter chains), the dialogs its buttons open, its hints and the rows of its
+// lists. Each family's fixture derives from EditorTrentaTest; the cases every family
+// passes alike are in EditorTrentaCasi.h, the print tests' base in StampaTrentaFixture.h.
 #include <QApplication>
 #include <QFileInfo>
 #include <QSignalSpy>

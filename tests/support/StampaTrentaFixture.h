@@ -1,6 +1,7 @@
 #pragma once
-// What the print tests of every thirty-line editor share: the fonts of the layouts, the
-// editor shown, the print dialog scripted, and readers of the page prepared.
+// What the print tests of every thirty-line editor share, on top of the family's own
+// fixture (StampaTrentaTest<DDTBreviTest>): the fonts of the layouts, the editor shown,
+// the print dialog scripted, and readers of the page prepared.
 #include <QAbstractButton>
 
 #include "report/Prepare.h"
