@@ -11,8 +11,7 @@
 
 namespace ConformitaFattura {
 
-// A failed check: its message, the section to show (0: the field is always in view), the
-// goods line (0: not a line) and the control to focus.
+// A failed check, as the summary's.
 using RiepilogoIva::Arresto;
 
 // The transmitter check: the tax code of at least 11 characters, then the progressive of at
@@ -23,6 +22,11 @@ std::optional<Arresto> ControllaTrasmittente(const QString &codFiscTra, const QS
 std::optional<Arresto> ConformitaTrasmittente(const DatiFattura &dati);
 
 // Every conformity rule in the order of the file: the first value the file could not take.
+// Its message reads 'Attenzione: il contenuto del campo "<caption>" non è accettato nella
+// fattura elettronica: <why>.'; a line's caption ends "(linea NN)", and the totals and
+// summary amounts, which no one types, show txtQuant01. Control characters are refused in
+// every value. A line with a rate of zero is refused, naming the line: the file writes a
+// rated line without a nature. At least one summary row must hold an amount.
 std::optional<Arresto> Conformita(const DatiFattura &dati);
 
 // The invoice a passed data check kept, less the transmitter fields. Every run forgets it

@@ -2,7 +2,8 @@
 // The FatturaPA 1.2 file of an invoice, without widgets: invoice data in, the bytes of the
 // file out. One line of UTF-8 with no byte-order mark and no line break; every value
 // trimmed and escaped, amounts with a decimal point, dates as yyyy-mm-dd, codes cut from
-// their table rows. The data check has refused, before, what the schema would reject.
+// their table rows; an empty element is a start and an end tag, never "<x/>". The data
+// check has refused, before, what the schema would reject.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // The guide of the e-invoice application, shown by the invoice editor and by the
 // e-invoice menu: one text, its paragraphs parted by an empty line; and the page of the
-// invoice export.
+// invoice export. Each title with its text is also a chapter of the user guide (Guida.pdf).
 #include <QString>
 #include <QStringList>
 

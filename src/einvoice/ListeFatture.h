@@ -1,6 +1,7 @@
 #pragma once
 // The lists of the stored invoices: the find dialog by ten fields (caller tag
-// "fattureXML") and the unpaid invoices (FlagSaldata exactly "No", in archive order).
+// "fattureXML", the only one it loads for) and the unpaid invoices (FlagSaldata exactly
+// "No", in archive order, opened without a tag).
 // A double-click loads the clicked row's own invoice into the editor.
 #include "common/FatturaRecord.h"
 #include "lists/ListDialog.h"

@@ -80,6 +80,9 @@ std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura);
 // rows, then taxes, two-decimal texts and the grand totals (the sums of the rows as shown,
 // as TotaliDaRiepilogo gives them). Stops at the first failed check; what
 // was written until then stays in `celle` and `fattura`.
+// A line goes into the first rate row whose text is its rate, or into the row of its
+// nature code. The rows hold texts: line 1 sets its row's text, a later line adds its
+// amount to the text read back. Every amount ends at two decimals; a zero row is emptied.
 std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo);
 
 }  // namespace RiepilogoIva

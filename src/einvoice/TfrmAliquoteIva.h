@@ -30,6 +30,8 @@ public:
   static const QString kNonSalvato, kNonValida;
 
 protected:
+  // The rates as stored: a blank or "0,00" key shows its default, anything else exactly as
+  // read (a text that is not a rate too, for the user to correct).
   void FormShow() override;
 
 private:

@@ -1,8 +1,9 @@
 #pragma once
 // The export of the invoices of a period: the user types the first and last day, "Visualizza
 // riepilogo" lists the invoices dated between them (both included) in archive order, and
-// the grid is written to Riepilogo_Fatture.xls. An invoice whose date cannot be read is
-// left out and counted in a warning after the listing.
+// the grid is written to Riepilogo_Fatture.xls, sheet "Riepilogo Fatture". The grid stays
+// empty until then. An invoice whose date cannot be read is left out and counted in a
+// warning after the listing.
 #include <QDate>
 
 #include "lists/ExportDialog.h"
@@ -15,7 +16,7 @@ public:
 
   QFrame *panPeriodo;
   QLabel *lblDataInizio, *lblDataFine;
-  Edit *txtDataInizio, *txtDataFine;
+  Edit *txtDataInizio, *txtDataFine;  // dates typed, 10 characters; both today on show
   Button *btnAvanti;
 
   // The period checked (format, real dates, order), then the grid filled.

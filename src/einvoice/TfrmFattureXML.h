@@ -30,7 +30,7 @@ public:
   static constexpr int Sezioni = 6, Pagine = 5, LineePerPagina = 10;
 
   using Linea = LineaDocumento;
-  // Line n, 1 to 50.
+  // Line n, 1 to 50: its controls as ui/PaginaLinee.h declares them (the rate is a combo).
   const Linea &linea(int n) const { return linee_.at(std::size_t(n - 1)); }
 
   // --- top bar -----------------------------------------------------------------------
@@ -87,14 +87,21 @@ public:
       *btnCodFiscCliente, *btnIdCodiceCliente;
   PictureButton *impVeicolo, *impCondizioniPagamento, *impModalitaPagamento, *impDDT, *impDataDDT, *btnIban;
 
-  // The suffixes of the 21 nature rows, in code order ("00N1" is N1, "0N21" is N2.1).
+  // The suffixes of the 21 nature rows, as CampiFattura::SuffissiNature().
   static const QStringList kSuffissiNature;
 
   // --- commands ------------------------------------------------------------------------
+  // New: the number is the series' start (checked before anything is cleared) plus the
+  // stored invoices, its last five digits; then the blank invoice, dated today.
   void cmdNuovoClick();
+  // Save: the focused field completed, the number trimmed, the eight required fields, the
+  // totals (calcolaTotali), then every number must fit its record field whole (the warning
+  // names the field, or its column and line, and shows it); then the invoice is rewritten
+  // at lblPosizione, or appended. A failed write leaves the editor's record as it was.
   void cmdSalvaClick();
   void cmdNumerazioneClick();
-  // Print: only a stored invoice, its eight fields filled, the amounts recomputed first.
+  // Print: only a stored invoice, its eight fields filled, the amounts recomputed first;
+  // then TfrmStampaFat (the opener row "cmdStampa").
   void cmdStampaClick();
   // The archive dialogs, each with its caller tag (rows of the opener table).
   void cmdTrovaClick() { apriDialogo(QStringLiteral("cmdTrova")); }
@@ -104,12 +111,18 @@ public:
   void cmdImportaLavClick() { apriDialogo(QStringLiteral("cmdImportaLav")); }
   void cmdFileClick() { apriDialogo(QStringLiteral("cmdFile")); }
   void cmdGuidaClick() { apriDialogo(QStringLiteral("cmdGuida")); }
-  // The stored invoices first, previous, next and last (the browse core's position rule).
+  // The stored invoices first, previous, next and last (the browse core's position rule):
+  // the VAT summary is discarded first; lblPosizione changes only once CaricaRecord has
+  // shown the record.
   void cmdPrimoClick() { sfoglia(Freccia::Primo); }
   void cmdIndietroClick() { sfoglia(Freccia::Indietro); }
   void cmdAvantiClick() { sfoglia(Freccia::Avanti); }
   void cmdUltimoClick() { sfoglia(Freccia::Ultimo); }
   // The section tabs (the tab stands for its section: 4 is the summary, 6 the other data).
+  // Each shows its section, prepares it and focuses its first control: 3 refills the
+  // lines' rate lists and shows page 1; 4 clears the summary and blinks icoControlloDati
+  // (Timer1; every other tab stops it); 5 proposes the transmitter (the issuer's tax code,
+  // the number's last five characters) and turns "Crea file XML" off.
   void btnSezioneBlu_01Click() { entraSezione(1); }
   void btnSezioneBlu_02Click() { entraSezione(2); }
   void btnSezioneBlu_03Click() { entraSezione(3); }
@@ -120,30 +133,42 @@ public:
   // The next and previous line page, focus on its first quantity.
   void btnAvantiClick();
   void btnIndietroClick();
-  // "Crea file XML" (CreaFileXml.cpp): six header checks, the guard (the data the last
-  // passed data check kept, datiControllati; the transmitter's conformity), the save
-  // dialog, the file written whole.
+  // "Crea file XML" (CreaFileXml.cpp): six header checks (type, number, date and currency
+  // filled, then ConformitaFattura::ControllaTrasmittente), the guard (the invoice must be
+  // the one the last passed data check kept, datiControllati, else a warning and the
+  // button off; then the transmitter's conformity), the save dialog proposing
+  // "IT<tax code>_<progressive>.xml", the file built whole and written with
+  // WriteFileAtomically (a failure warns and leaves the old file); lblNumVoce holds the
+  // number of lines written.
   void btnCreaXMLClick();
-  // Opens the tax authority's portal where the invoice file is transmitted.
+  // Opens the tax authority's portal where the invoice file is transmitted (a warning when
+  // the desktop cannot open it).
   void btnVisualizzaXMLClick();
   // Trims the invoice number (the save runs it once the focused field is completed).
   void btnFocusClick();
-  // "Calcola Totale Fattura >>": the line amounts and the three totals from the lines;
-  // false after a value that is not a number, which it reported and showed.
+  // "Calcola Totale Fattura >>": the line amounts and the three totals from the lines
+  // (ui/RegoleLinea.h CalcolaLinee); false after a value that is not a number, which it
+  // reported and showed at its line.
   bool btnCalcolaTotFatturaClick();
   // The invoice's totals for the save, the print, the VAT summary and the data check: the
   // lines computed, then, when every counted line falls in one summary row, the totals as
   // the sums of its summary rows (RiepilogoIva::TotaliDaRiepilogo), so that what is stored,
-  // printed, summed up and written into the file is one figure to the cent. False as
-  // btnCalcolaTotFatturaClick.
+  // printed, summed up and written into the file is one figure to the cent (the button
+  // alone shows the lines' own totals). False as btnCalcolaTotFatturaClick.
   bool calcolaTotali();
 
   // --- routines the other parts of the invoice use --------------------------------------
+  // The blank invoice: number, date and every stored field after the issuer's emptied (the
+  // issuer's data stays), type, currency, countries and customer boxes at their defaults,
+  // the totals "---", no position, section 1, the blinking stopped, "Crea file XML" off.
   void AzzeraScheda();
+  // Offers the three configured rates (memIva01-03) in every line's rate list.
   void RiempiAliquote();
-  // Shows section n (1 to 6): only the tabs' and panels' visibility changes.
+  // Shows section n (1 to 6): only the tabs' and panels' visibility changes, but a field
+  // focused in a panel being hidden is completed first (its exit rules run).
   void mostraSezione(int n);
-  // Shows line page p (1 to 5) of section 03, its arrows and the text of lblScorri.
+  // Shows line page p (1 to 5) of section 03, its arrows and the text of lblScorri (a
+  // field focused on a page being hidden is completed first, as in mostraSezione).
   void mostraPaginaLinee(int p);
   // Shows section 03 at the page of line n and gives the focus to `field` of that line.
   void mostraCampoLinea(int n, QWidget *field);
@@ -156,12 +181,15 @@ public:
   // False after a value that is not a number or a failed check (reported and shown).
   bool ricalcolaRiepilogo(RiepilogoIva::Modo modo);
   // Discards a computed VAT summary: the totals "---", the 30 cells emptied (the data
-  // check leaves the two grand totals as they are); "Crea file XML" goes off.
+  // check leaves the two grand totals as they are); "Crea file XML" goes off. The summary's
+  // tab, browsing and the lists' loads run it too.
   void svuotaRiepilogo(RiepilogoIva::Modo modo = RiepilogoIva::Modo::Riepilogo);
-  // The summary stages over the controls, what they computed shown; after a failed check
-  // its warning, the field's section or line page and the focus, and false.
+  // The summary stages over the controls, what they computed shown (and the recipient code
+  // the header stage set); after a failed check its warning, the field's section or line
+  // page and the focus, and false.
   bool eseguiRiepilogo(RiepilogoIva::Modo modo);
-  // A failed check: its warning, then the place of its field (MostraCampoErrato).
+  // A failed check: its warning, then the place of its field (MostraCampoErrato); a value
+  // that could not be read (`imprevisto`): a plain box, and nothing shown.
   void mostraArresto(const RiepilogoIva::Arresto &arresto);
 
   // --- data check (FattureXMLControlloDati.cpp) ------------------------------------------
@@ -179,8 +207,13 @@ public:
   // Opens the dialog of an opener from the editor's one table of openers. The opener is
   // the control whose click or key opens it: a pick button ("impDivisa", "impLinea07"), a
   // code-table or date field ("txtDivisa", "txtEsenz07") or a command ("cmdNumerazione").
+  // Each row names the dialog class, the caller tag exactly as the dialog's table spells it
+  // (letter case counts) and whether the dialog takes it; a line's opener adds its number
+  // to the tag ("impLinea07" opens "linea07", "txtEsenz07" "esenz07"). The logo and the
+  // check buttons open their dialogs outside this table.
   void apriDialogo(const QString &opener);
-  // The tax-code, VAT number and IBAN checks on their field's trimmed text; the logo.
+  // The tax-code, VAT number and IBAN checks (dialogs/CheckDialogs.h) on their field's
+  // trimmed text; the logo (TfrmLogo).
   void btnCodFiscDittaClick();
   void btnCodFiscClienteClick();
   void btnIdCodiceDittaClick();
@@ -194,11 +227,14 @@ public:
   // every control, in record order (rates before natures before totals).
   void RiempiRecord(TFattura &record) const;
   // Shows a stored invoice read whole (browsing, and the find and unpaid lists, which set
-  // lblPosizione themselves): no click handler runs, "Crea file XML" goes off.
+  // lblPosizione themselves): no click handler runs, "Crea file XML" goes off. A yes/no
+  // pair follows its first stored field: "Sì" the first control, "No" its partner, any
+  // other text both clear.
   void CaricaRecord(const TFattura &record);
 
 signals:
-  // Every opener announces the caller tag ("" when none) and the class of the dialog.
+  // Every opener of apriDialogo's table announces the caller tag ("" when none) and the
+  // class of the dialog, before it opens (what the tests watch).
   void aperturaDialogo(const QString &tag, const QString &dialog);
 
 protected:
@@ -228,13 +264,22 @@ private:
   void creaDitta(QWidget *panel);
   void creaCliente(QWidget *panel);
   void creaLinee(QWidget *panel);
+  // The summary's cells with their own keys: collectibility picked from its list only,
+  // references up to 100 characters.
   void creaRiepilogo(QWidget *panel);
   void creaXml(QWidget *panel);
   void creaAltriDati(QWidget *panel);
+  // The one field <-> control table, in record order, and the yes/no pairs.
   void legaCampi();
+  // The keys of the fields: one table for the header fields (filters, lengths, case rules;
+  // the code-table and date fields take no typing, their keys and the dates' side arrows
+  // open their opener row), two decimals on leaving the three header amounts, the fifty
+  // lines' rules (ImpostaRegoleLinea; a line's nature picker has the tag "esenzNN"), and the
+  // highlight on the 44 header fields of the table (not the lines, summary or section 05).
   void impostaRegole();
   void creaPulsanti();
-  // The customer pairs: a click on one box leaves its partner the opposite.
+  // The customer pairs: a click on one box leaves its partner the opposite (code that sets
+  // a box leaves its partner alone).
   void legaCoppie();
   void entraSezione(int n);
   // The texts the summary stages read, from the controls.
@@ -242,6 +287,8 @@ private:
   // Writes the summary cells in their order (the grand totals only for the summary's own run).
   void scriviRiepilogo(const RiepilogoIva::Celle &celle, RiepilogoIva::Modo modo);
   void mostraPrimaLineaDi(int page);
+  // Tab: the document strip and chkSaldata, then each section's controls in order;
+  // read-only fields, check boxes and option buttons are stops too.
   void ordinaTabulazione();
   // Every change of a control the data check reads disables "Crea file XML".
   void disabilitaCreaXmlAlleModifiche();

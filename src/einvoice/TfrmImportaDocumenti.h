@@ -1,8 +1,10 @@
 #pragma once
 // The imports of a stored 50-line sales quote (Archivio_Preventivi.pro) and transport
-// document (Archivio_DDT.pro) into the e-invoice: one find dialog with ten filters over
-// each archive; a double-click copies the clicked record's fifty lines, column by column,
-// then its three totals into the editor (caller tag "fattureXML", letter case included).
+// document (Archivio_DDT.pro) into the e-invoice: the sales documents' find dialog
+// (TrovaDocumento) with ten filters over each archive, the two differing only by archive,
+// captions, ninth filter and row; a double-click copies the clicked record's fifty lines,
+// column by column, then its three totals into the editor (caller tag "fattureXML",
+// letter case included).
 // Rates come before natures and totals, so the invoice ends showing the stored ones
 // although each new rate empties its line's nature and total. The transport document also
 // gives its number and date. Nothing else of the invoice changes.

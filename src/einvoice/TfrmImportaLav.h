@@ -1,10 +1,10 @@
 #pragma once
 // The import of a work sheet into the e-invoice: the year first ("Apri": exactly four
-// digits, nothing created), then the find dialog of that year's sheets (ten filters; a
-// missing year's archive is created empty by "Cerca"), then a double-click copies the
-// quantities, descriptions, prices and discounts of the sheet's twenty lines into the
-// editor's lines 01-20, column by column (caller tag "fatturexml", letter case included).
-// Lines 21-50 stay as they are.
+// digits, nothing created), then the find dialog of that year's sheets (ten filters, the
+// work sheets' rows; a missing year's archive is created empty by "Cerca"), then a
+// double-click copies the quantities, descriptions, prices and discounts of the sheet's
+// twenty lines into the editor's lines 01-20, column by column (caller tag "fatturexml",
+// letter case included). Lines 21-50 stay as they are.
 #include "common/SchedaLavoroRecord.h"
 #include "lists/ListDialog.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The e-invoice menu: the way from the main menu to the invoice editor, the income summary
-// and the turnover charts; its link opens the dialog of the three VAT rates over the menu.
+// and the turnover charts (its destinations "fatture", "riepilogo", "statistiche"); its
+// link lnkWeb, or the link's icon imgEmail, opens the dialog of the three VAT rates over
+// the menu.
 // The forms it shows go back to the main menu when they close, not to this menu.
 #include "dialogs/SubMenu.h"
 #include "ui/Controls.h"

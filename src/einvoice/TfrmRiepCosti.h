@@ -2,9 +2,11 @@
 // The income summary of the invoices: the filter form (TfrmMenuRiepCosti, shown by the
 // invoice menu) takes a year, an interval within it and the optional customer tax code
 // and description of line 1; the list (TfrmRiepCosti) shows the invoices issued in the
-// interval and the sum of their totals, with quick find, printout and help. An invoice
-// with a blank total is left out; a total that is not a number counts as 0 and a date
-// that cannot be read leaves its invoice out, both told after the listing.
+// interval (rows as RigaFattura()) and the sum of their totals, with quick find, printout
+// (its foot "Stampa eseguita in data [DATE] alle ore [TIME]") and help. An invoice with a
+// blank total is left out; a total that is not a number counts as 0 and a date that
+// cannot be read leaves its invoice out, both counted in one warning after the listing
+// (TfrmExpFattureXML::kDateNonValide).
 #include "engines/Riepiloghi.h"
 
 class TfrmMenuRiepCosti : public MenuRiepilogo {
@@ -14,7 +16,7 @@ public:
 
   QLabel *lblRigo01, *lblRigo02, *lblRigo03;
   QLabel *lblCodFiscCliente, *lblDescBene01;
-  Edit *txtCodFiscCliente, *txtDescBene01;
+  Edit *txtCodFiscCliente, *txtDescBene01;  // the tax code: letters and digits, upper-cased as typed
 
   static const QString kCaption;
 

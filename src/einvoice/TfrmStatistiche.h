@@ -67,9 +67,14 @@ public:
   Tipo tipo() const { return tipo_; }
   const std::vector<Punto> &punti() const { return punti_; }
 
+  // The year of four digits, then the twelve sums (IncassiMensili.h) into mem and
+  // punti(), drawn; an archive that cannot be read draws nothing. Dates and totals that
+  // cannot be read are told after, in one warning.
   void btnApriClick();
   void btnBarreClick();
   void btnTortaClick();
+  // After a confirmation and the copies asked (anything but digits is one): A4 landscape,
+  // the view rendered once for each copy.
   void btnStampaClick();
   void imgGuidaClick();
 
@@ -81,7 +86,9 @@ protected:
   void FormClose() override;
 
 private:
-  // The series rebuilt of the kind in force from the points.
+  // The series rebuilt of the kind in force from the points: bars are a QStackedBarSeries
+  // of one set per month (so each bar has its colour), the pie a QPieSeries. The axes stay
+  // with the chart, shown for the bars only.
   void disegna();
 
   Tipo tipo_ = Tipo::Barre;

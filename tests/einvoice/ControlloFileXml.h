@@ -7,7 +7,9 @@
 
 namespace ControlloFileXml {
 
-// The official schema, kept in the repository (tests/einvoice/schema).
+// The official FatturaPA 1.2.2 schema, kept in the repository with the XML Signature
+// schema it imports (tests/einvoice/schema, reached as VELMORA_SCHEMA_DIR of
+// support/TestPaths.h); nothing is read outside the checkout.
 QString PercorsoSchema();
 // The validator's messages; empty when the file is valid.
 QString ErroriSchema(const QByteArray &xml);
