@@ -63,8 +63,8 @@ QString ChiaveAliquota(int n);
 // text, or the key's default when it is blank or "0,00" (a rate of zero is never offered).
 QString AliquotaInUso(int n, const QString &testo);
 
-// The stock text left after taking `quantita` out of `giacenza`: rounded to 4 decimals,
-// always plain digits (never an exponent). Nothing when the stock is not a number.
+// The stock text left after taking `quantita` out of `giacenza`: the exact decimal
+// difference, unrounded (as many decimals as the two values have), as number text. Nothing when the stock is not a number.
 std::optional<QString> GiacenzaDopoScarico(const QString &giacenza, long double quantita);
 
 enum class EsitoScarico { Eseguito, ErroreArchivio, NumeriNonValidi, NumeroTroppoLungo };

@@ -1,6 +1,8 @@
 #pragma once
 // The long place tables of the e-invoice, written by tools/tabelle_luoghi.py into
-// TabelleLuoghi.cpp: read them through TabelleCodici.h.
+// TabelleLuoghi.cpp from Debian's iso-codes (its code lists decide the rows; the rows
+// always shown override the catalogues): rerun it and commit its output, never edit the
+// .cpp by hand. Read them through TabelleCodici.h.
 #include <QStringList>
 
 namespace TabelleLuoghi {

@@ -188,7 +188,7 @@ TEST_F(ImportaMagazzinoTest, EqualStockPassesAndANegativeQuantityPutsStockBack) 
     SCOPED_TRACE(c.quantity);
     apri([&](TfrmImportaMagazzinoDoc &d) {
       Click(d.lstRecords, RowOf(d.lstRecords, c.position));
-      d.txtQuant->setText(c.quantity);  // a negative one can only be pasted
+      d.txtQuant->setText(c.quantity);  // no key nor paste makes a negative one: only code
       drive::click(d.btnAggiorna);
     });
     const TArticolo record = LeggiScheda<TArticolo>(programFile(ArchivioMagazzino), c.position);
