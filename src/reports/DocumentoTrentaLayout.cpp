@@ -1,9 +1,7 @@
 #include "reports/DocumentoTrentaLayout.h"
 
 #include <QWidget>
-#include <stdexcept>
 
-#include "common/Text.h"
 #include "reports/PaginaTrenta.h"
 #include "ui/ControlText.h"
 
@@ -141,13 +139,8 @@ Report Documento(const FamigliaTrenta &famiglia, Uscita uscita) {
 
 Report Compila(const FamigliaTrenta &famiglia, const QWidget &editor, const QImage &logo, Uscita uscita) {
   Report page = Documento(famiglia, uscita);
-  const auto valore = [&editor](const QString &name) {
-    const QWidget *control = editor.findChild<QWidget *>(name);
-    if (!control) throw std::logic_error("The editor has no control " + name.toStdString());
-    return Trim(ControlText(control));
-  };
   const auto scrivi = [&page](const QString &object, const QString &text) { page.object(object).setText(text); };
-  const auto v = [&valore](const char *name) { return valore(QString::fromLatin1(name)); };
+  const auto v = [&editor](const char *name) { return TrimmedTextOf(editor, QString::fromLatin1(name)); };
   // The caption only when the value is there.
   const auto seValore = [&v](const char *caption, const char *name) {
     const QString value = v(name);
@@ -166,7 +159,7 @@ Report Compila(const FamigliaTrenta &famiglia, const QWidget &editor, const QIma
   scrivi(QStringLiteral("txtCodFiscCliente"), seValore("C.F. ", "txtCodFiscCliente"));
   scrivi(QStringLiteral("txtIvaCliente"), seValore("P.IVA: ", "txtIvaCliente"));
   for (const ColonnaRiga &c : kColonne)
-    for (int n = 1; n <= kRighe; ++n) scrivi(NomeRiga(c.prefix, n), valore(NomeRiga(c.prefix, n)));
+    for (int n = 1; n <= kRighe; ++n) scrivi(NomeRiga(c.prefix, n), TrimmedTextOf(editor, NomeRiga(c.prefix, n)));
   for (const TestoBlocco &t : famiglia.testi)
     if (t.controllo) scrivi(QString::fromLatin1(t.name), QString::fromUtf8(t.caption) + v(t.controllo));
   return page;

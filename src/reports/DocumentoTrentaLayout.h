@@ -50,8 +50,8 @@ struct FamigliaTrenta {
 
 // The page as designed for that copy, nothing filled.
 report::Report Documento(const FamigliaTrenta &famiglia, Uscita uscita);
-// The page filled from the editor's controls as they stand, the logo in its frame; a
-// control the editor lacks is a programming error (std::logic_error).
+// The page filled from the editor's controls as they stand (TrimmedTextOf: a control the
+// editor lacks is a programming error), the logo in its frame.
 report::Report Compila(const FamigliaTrenta &famiglia, const QWidget &editor, const QImage &logo, Uscita uscita);
 
 // The transport documents' family: the transport data, the carriage terms and the two
