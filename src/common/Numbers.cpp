@@ -203,6 +203,12 @@ QString NormalizzaIntero(const QString &text, const QString &defaultText) {
   return t;
 }
 
+std::optional<QString> TestoImporto(long double value, int decimals) {
+  const long double rounded = Arrotonda(value, decimals);
+  if (!std::isfinite(rounded) || std::fabs(rounded) >= kLimiteImporti) return std::nullopt;
+  return NormalizzaImporto(FormatNumber(rounded));
+}
+
 QString FixImportoOnExit(const QString &text, int decimals, const QString &emptyDefault,
                          const QString &errorDefault) {
   if (Trim(text).isEmpty())
@@ -210,7 +216,7 @@ QString FixImportoOnExit(const QString &text, int decimals, const QString &empty
   const std::optional<long double> value = ParseNumber(text);
   if (!value)
     return errorDefault;
-  return NormalizzaImporto(FormatNumber(Arrotonda(*value, decimals)));
+  return TestoImporto(*value, decimals).value_or(text);
 }
 
 QString FixNumeroOnExit(const QString &text, const QString &errorDefault, int decimals) {

@@ -39,10 +39,21 @@ QString NormalizzaNumero(const QString &text, const QString &loneCommaValue);
 // A lone, leading or trailing comma makes the whole text defaultText.
 QString NormalizzaIntero(const QString &text, const QString &defaultText);
 
+// Amounts of 10^15 and more have only the exponent form ("1E15"), which the amount
+// fix-ups cannot complete into a text that reads back: such an amount is out of range.
+inline constexpr long double kLimiteImporti = 1e15L;
+
+// The one writer of amount texts: the value rounded (Arrotonda) to `decimals` places, in
+// number text completed by NormalizzaImporto ("12" -> "12,00", "0,125" stays). Nothing
+// for a value that is not finite or whose rounded magnitude reaches kLimiteImporti, so
+// no amount text is ever written that cannot be read back; the caller says so.
+std::optional<QString> TestoImporto(long double value, int decimals);
+
 // What a numeric field shows after it loses the focus; the rounding is Arrotonda's,
 // and a text beyond the range of a double is not a number.
 // Amounts: blank -> emptyDefault; not a number -> errorDefault; otherwise rounded to
-// `decimals` places and given at least two decimals ("12" -> "12,00").
+// `decimals` places and given at least two decimals ("12" -> "12,00"); a value out of
+// range (kLimiteImporti) keeps the text typed, which reads back as it is.
 QString FixImportoOnExit(const QString &text, int decimals, const QString &emptyDefault,
                          const QString &errorDefault);
 // Quantities: blank stays as it is; not a number (or a lone comma) -> errorDefault;

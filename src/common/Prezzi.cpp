@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 #include "common/ArticoloRecord.h"
 #include "common/IniFile.h"
@@ -24,11 +25,8 @@ std::optional<double> valore(const QString &text) {
   return double(*value);
 }
 
-// A result rounded to 2 decimals (Arrotonda rounds the number text's own digits) and padded.
-std::optional<QString> importo(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  return NormalizzaImporto(FormatNumber(Arrotonda(value, 2)));
-}
+// A result rounded to 2 decimals and padded; nothing when it is out of range.
+std::optional<QString> importo(double value) { return TestoImporto(value, 2); }
 
 // The decimals of a value's number text: "7,25" has 2, "1,5E-6" has 7, "1E15" none.
 int DecimaliScritte(long double value) {
@@ -64,15 +62,28 @@ std::optional<PrezziArticolo> Scorpora(const PrezziArticolo &campi) {
   return out;
 }
 
-std::optional<ValoreArticolo> CalcolaValore(const ValoreArticolo &campi) {
-  ValoreArticolo out{oppure(campi.costo, "0,00"), oppure(campi.giacenza, "0"),
-                     oppure(campi.valore, "0,00")};
+namespace {
+// Cost and stock with their defaults, and their product; nothing when one is not a number.
+std::optional<std::pair<ValoreArticolo, double>> ProdottoValore(const ValoreArticolo &campi) {
+  const ValoreArticolo out{oppure(campi.costo, "0,00"), oppure(campi.giacenza, "0"), oppure(campi.valore, "0,00")};
   const auto c = valore(out.costo), q = valore(out.giacenza);
   if (!c || !q) return std::nullopt;
-  const auto v = importo(*c * *q);
+  return std::pair{out, *c * *q};
+}
+}  // namespace
+
+std::optional<ValoreArticolo> CalcolaValore(const ValoreArticolo &campi) {
+  auto prodotto = ProdottoValore(campi);
+  if (!prodotto) return std::nullopt;
+  const auto v = importo(prodotto->second);
   if (!v) return std::nullopt;
-  out.valore = *v;
-  return out;
+  prodotto->first.valore = *v;
+  return prodotto->first;
+}
+
+bool ValoreFuoriIntervallo(const ValoreArticolo &campi) {
+  const auto prodotto = ProdottoValore(campi);
+  return prodotto && !importo(prodotto->second);
 }
 
 QString ChiaveAliquota(int n) { return QStringLiteral("Aliquota %1").arg(n + 1); }
@@ -135,9 +146,9 @@ EsitoScarico ScaricaGiacenza(int posizione, long double quantita) {
     return EsitoScarico::ErroreArchivio;
   const std::optional<QString> giacenza = GiacenzaDopoScarico(articolo.LeggiCampo(TArticolo::Giacenza), quantita);
   if (!giacenza) return EsitoScarico::NumeriNonValidi;
-  const std::optional<ValoreArticolo> valore =
-      CalcolaValore({articolo.LeggiCampo(TArticolo::Costo), *giacenza, {}});
-  if (!valore) return EsitoScarico::NumeriNonValidi;
+  const ValoreArticolo campi{articolo.LeggiCampo(TArticolo::Costo), *giacenza, {}};
+  const std::optional<ValoreArticolo> valore = CalcolaValore(campi);
+  if (!valore) return ValoreFuoriIntervallo(campi) ? EsitoScarico::NumeroTroppoLungo : EsitoScarico::NumeriNonValidi;
   if (PrimoNumeroTroppoLungo({{ArticoloFields::Layout[TArticolo::Giacenza], *giacenza, QStringLiteral("Giacenza:")},
                               {ArticoloFields::Layout[TArticolo::Valore], valore->valore,
                                QStringLiteral("Valore (costo x giacenza):")}}))

@@ -21,12 +21,15 @@ struct ValoreArticolo {
 };
 
 // Blank fields count as their defaults ("0,00", rate "0") and come back so. Nothing
-// when a field is not a number (the price with VAT is read too) or the result is not finite.
+// when a field is not a number (the price with VAT is read too) or the result is out of
+// range (TestoImporto: not finite, or 10^15 and more).
 std::optional<PrezziArticolo> Calcola(const PrezziArticolo &campi);
 // The price comes back rounded to 2 decimals and the rate as plain number text ("22").
 std::optional<PrezziArticolo> Scorpora(const PrezziArticolo &campi);
 // The value is cost times stock, rounded to 2 decimals.
 std::optional<ValoreArticolo> CalcolaValore(const ValoreArticolo &campi);
+// Cost and stock are numbers, but their product is out of range: CalcolaValore fails for it.
+bool ValoreFuoriIntervallo(const ValoreArticolo &campi);
 
 // What the three computations give back when they fail: the editor shows these.
 inline const PrezziArticolo kPrezziAzzerati{QStringLiteral("0,00"), QStringLiteral("0"),
@@ -71,5 +74,5 @@ enum class EsitoScarico { Eseguito, ErroreArchivio, NumeriNonValidi, NumeroTropp
 // Takes `quantita` out of the stock of the article stored at `posizione` (1-based) of
 // Magazzino.pro and recomputes its stock value; only Giacenza and Valore of that one
 // record change. With a stock or cost that is not a number, or a new stock or value
-// too long for its field, nothing is written.
+// too long for its field or out of range (NumeroTroppoLungo), nothing is written.
 EsitoScarico ScaricaGiacenza(int posizione, long double quantita);

@@ -22,16 +22,14 @@ std::optional<long double> ValoreOZero(const QString &text) {
   return Valore(text);
 }
 
-QString TestoImporto(double value, int decimals) {
-  // The value passes through its number text first, as the field would show it.
-  const double shown = double(*ParseNumber(FormatNumber(value)));
-  return NormalizzaImporto(FormatNumber(Arrotonda(shown, decimals)));
-}
-
-QString ImpostaDaTotali(const QString &totale, const QString &imponibile) {
+std::optional<QString> ImpostaDaTotali(const QString &totale, const QString &imponibile) {
   // Rounding the difference only clears the binary error of the subtraction: both figures
   // are whole cents, so their difference is too.
-  return NormalizzaImporto(FormatNumber(Arrotonda(*ParseNumber(totale) - *ParseNumber(imponibile), 2)));
+  return TestoImporto(*ParseNumber(totale) - *ParseNumber(imponibile), 2);
+}
+
+ValoreIllegibile ImportoFuoriIntervallo(int linea, ValoreIllegibile::Campo campo) {
+  return {linea, campo, QString(), true};
 }
 
 QString NomeCampoRiga(ValoreIllegibile::Campo campo) {
@@ -40,19 +38,29 @@ QString NomeCampoRiga(ValoreIllegibile::Campo campo) {
     case ValoreIllegibile::PrezzoUni: return QStringLiteral("prezzo unitario");
     case ValoreIllegibile::PercSconto: return QStringLiteral("sconto");
     case ValoreIllegibile::PercIva: return QStringLiteral("aliquota IVA");
+    case ValoreIllegibile::Imponibile: return QStringLiteral("imponibile");
+    case ValoreIllegibile::TotaleRiga: return QStringLiteral("totale IVA inclusa");
+    case ValoreIllegibile::Importo: return QStringLiteral("importo");
+    case ValoreIllegibile::TotImponibile: return QStringLiteral("totale imponibile");
+    case ValoreIllegibile::TotImposta: return QStringLiteral("totale imposta");
+    case ValoreIllegibile::TotIva: return QStringLiteral("totale IVA inclusa");
+    case ValoreIllegibile::TotEsente: return QStringLiteral("totale esente");
+    case ValoreIllegibile::TotDocumento: return QStringLiteral("totale del documento");
   }
   return QString();
 }
 
 QString MessaggioValoreIllegibile(const ValoreIllegibile &errore) {
-  if (errore.linea == 0)
-    return QString::fromUtf8("Attenzione: il valore \"%1\" del campo %2 del documento non è un numero valido.\n\r\n\r"
-                             "Correggere il valore prima di proseguire.")
-        .arg(Trim(errore.testo), NomeCampoRiga(errore.campo));
-  return QString::fromUtf8("Attenzione: il valore \"%1\" del campo %2 nella linea %3 non è un numero valido.\n\r\n\r"
+  const QString dove = errore.linea == 0 ? QStringLiteral("del documento")
+                                         : QStringLiteral("nella linea %1").arg(errore.linea);
+  if (errore.fuoriIntervallo)
+    return QString::fromUtf8("Attenzione: l'importo del campo %1 %2 è troppo grande: gli importi devono essere "
+                             "inferiori a 1000000000000000.\n\r\n\rCorreggere le quantità e i prezzi prima di "
+                             "proseguire.")
+        .arg(NomeCampoRiga(errore.campo), dove);
+  return QString::fromUtf8("Attenzione: il valore \"%1\" del campo %2 %3 non è un numero valido.\n\r\n\r"
                            "Correggere il valore prima di proseguire.")
-      .arg(Trim(errore.testo), NomeCampoRiga(errore.campo))
-      .arg(errore.linea);
+      .arg(Trim(errore.testo), NomeCampoRiga(errore.campo), dove);
 }
 
 NettoRiga CalcolaNettoRiga(int linea, QString &quant, QString &prezzo, const QString &percSconto,
@@ -92,27 +100,30 @@ std::optional<ValoreIllegibile> CalcolaTotaliDocumento(std::vector<RigaImporti> 
     }
     if (calcolo.errore) return fail(*calcolo.errore);
     const double netto = calcolo.netto;
-    riga.imponibile = TestoImporto(netto, 4);
+    const std::optional<QString> imponibile = TestoImporto(netto, 4);
+    if (!imponibile) return fail(ImportoFuoriIntervallo(linea, ValoreIllegibile::Imponibile));
+    riga.imponibile = *imponibile;
 
     const auto aliquota = ValoreOZero(riga.percIva);
     if (!aliquota) return fail({linea, ValoreIllegibile::PercIva, riga.percIva});
     const double iva = double(*aliquota);
     const double imposta = double((long double)netto * iva / 100);
-    const double totale = double((long double)netto + imposta);
-    riga.prezzoTot = TestoImporto(totale, 4);
+    const std::optional<QString> totale = TestoImporto(double((long double)netto + imposta), 4);
+    if (!totale) return fail(ImportoFuoriIntervallo(linea, ValoreIllegibile::TotaleRiga));
+    riga.prezzoTot = *totale;
   }
 
-  totali = *TotaliDaRighe(righe);  // every result text was just written, or emptied
+  if (std::optional<ValoreIllegibile> errore = TotaliDaRighe(righe, totali)) return fail(*errore);
   return std::nullopt;
 }
 
-std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe) {
+std::optional<ValoreIllegibile> TotaliDaRighe(const std::vector<RigaImporti> &righe, TotaliImporti &totali) {
   const auto read = [](const QString &text) { return Blank(text) ? std::optional<long double>(0.0L) : ParseNumber(text); };
   double s = 0;
   long double run = 0;
   for (std::size_t i = 0; i < righe.size(); ++i) {
     const auto totale = read(righe[i].prezzoTot);
-    if (!totale) return std::nullopt;
+    if (!totale) return ValoreIllegibile{int(i) + 1, ValoreIllegibile::TotaleRiga, righe[i].prezzoTot};
     run += double(*totale);
     if (i % 10 == 9 || i + 1 == righe.size()) {  // five runs of ten: a double between runs
       s = double(run);
@@ -120,11 +131,16 @@ std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe
     }
   }
   double imponibile = 0;
-  for (const RigaImporti &riga : righe) {
-    const auto valore = read(riga.imponibile);
-    if (!valore) return std::nullopt;
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    const auto valore = read(righe[i].imponibile);
+    if (!valore) return ValoreIllegibile{int(i) + 1, ValoreIllegibile::Imponibile, righe[i].imponibile};
     imponibile = double(imponibile + *valore);
   }
-  const QString testoImponibile = TestoImporto(imponibile, 2), testoTotale = TestoImporto(s, 2);
-  return TotaliImporti{testoImponibile, ImpostaDaTotali(testoTotale, testoImponibile), testoTotale};
+  const std::optional<QString> testoImponibile = TestoImporto(imponibile, 2), testoTotale = TestoImporto(s, 2);
+  if (!testoImponibile) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotImponibile);
+  if (!testoTotale) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotDocumento);
+  const std::optional<QString> imposta = ImpostaDaTotali(*testoTotale, *testoImponibile);
+  if (!imposta) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotImposta);
+  totali = {*testoImponibile, *imposta, *testoTotale};
+  return std::nullopt;
 }

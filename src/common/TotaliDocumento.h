@@ -19,18 +19,29 @@ struct TotaliImporti {
   QString imponibile, imposta, totale;
 };
 
-// A value that is not a number: the 1-based line (0: a field of the whole document, such
-// as the one VAT rate of a thirty-line document), which field, and its text.
+// What stops a computation: a value that is not a number, or an amount computed out of
+// range (kLimiteImporti: only the exponent form could write it). The 1-based line (0: a
+// field of the whole document, such as the one VAT rate of a thirty-line document or a
+// total), which field, and its text.
 struct ValoreIllegibile {
-  enum Campo { Quant, PrezzoUni, PercSconto, PercIva };
+  enum Campo {
+    Quant, PrezzoUni, PercSconto, PercIva,                                 // read
+    Imponibile, TotaleRiga, Importo,                                       // a line's results
+    TotImponibile, TotImposta, TotIva, TotEsente, TotDocumento             // the totals
+  };
   int linea = 0;
   Campo campo = Quant;
   QString testo;
+  bool fuoriIntervallo = false;
 };
 
-// The Italian name of a line field in a warning ("quantità", "prezzo unitario", ...).
+// The stop for an amount out of range in `campo` of `linea`.
+ValoreIllegibile ImportoFuoriIntervallo(int linea, ValoreIllegibile::Campo campo);
+
+// The Italian name of a field in a warning ("quantità", "prezzo unitario", ...).
 QString NomeCampoRiga(ValoreIllegibile::Campo campo);
-// The warning for a value that is not a number, naming the line and the field.
+// The warning naming the line and the field: a value that is not a number, or an amount
+// out of range.
 QString MessaggioValoreIllegibile(const ValoreIllegibile &errore);
 
 // A line value as the computations read it: a lone comma reads as 0, anything else through
@@ -64,19 +75,19 @@ NettoRiga CalcolaNettoRiga(int linea, QString &quant, QString &prezzo, const QSt
 //   double between runs) and the taxable amounts summed as doubles, each rounded to 2
 //   decimals; the tax is the rounded total less the rounded taxable total
 //   (ImpostaDaTotali), so the three add up to the cent.
-// A value that is not a number stops the run there: the lines before keep their new
-// results, the failing line its defaults; the totals become "---" (stale) and the
-// error is returned.
+// A value that is not a number, or a result out of range (TestoImporto), stops the run
+// there: the lines before keep their new results, the failing line its defaults; the
+// totals become "---" (stale) and the stop is returned.
 std::optional<ValoreIllegibile> CalcolaTotaliDocumento(std::vector<RigaImporti> &righe, TotaliImporti &totali);
 
-// The totals stage alone, from the lines' result texts: blank texts add nothing;
-// nothing when a result text is not a number.
-std::optional<TotaliImporti> TotaliDaRighe(const std::vector<RigaImporti> &righe);
+// The totals stage alone, from the lines' result texts: blank texts add nothing. A result
+// text that is not a number, or a total out of range, stops it: the totals are left as
+// they were and the stop returned.
+std::optional<ValoreIllegibile> TotaliDaRighe(const std::vector<RigaImporti> &righe, TotaliImporti &totali);
 
-// The text a result field shows for a computed value (read back, rounded, normalised).
-QString TestoImporto(double value, int decimals);
 
 // The tax a document shows beside its taxable total and its total, both as shown (to the
 // cent): the total less the taxable total, written to the cent, so the three add up. (The
 // thirty-line documents take their total with tax the same way: the total less the exempt.)
-QString ImpostaDaTotali(const QString &totale, const QString &imponibile);
+// Nothing when the difference is out of range.
+std::optional<QString> ImpostaDaTotali(const QString &totale, const QString &imponibile);

@@ -7,9 +7,6 @@ namespace {
 
 bool Blank(const QString &text) { return Trim(text).isEmpty(); }
 
-// A total that does not pass through its text before rounding.
-QString TestoArrotondato(double value) { return NormalizzaImporto(FormatNumber(Arrotonda(value, 2))); }
-
 }  // namespace
 
 std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta> &righe, QString &percIva,
@@ -27,7 +24,9 @@ std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta>
       continue;
     }
     if (netto.errore) return fail(*netto.errore);
-    riga.importo = TestoImporto(netto.netto, 4);
+    const std::optional<QString> importo = TestoImporto(netto.netto, 4);
+    if (!importo) return fail(ImportoFuoriIntervallo(int(i) + 1, ValoreIllegibile::Importo));
+    riga.importo = *importo;
   }
 
   // Every amount was just written or emptied, so each reads as a number.
@@ -47,9 +46,15 @@ std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta>
   // The total, the taxable and the exempt totals keep their own figures; the total with VAT
   // is the total less the exempt one and the tax that less the taxable one, so that every
   // sum the page shows holds to the cent.
-  const QString testoImponibile = TestoImporto(imponibile, 2), testoEsente = TestoImporto(esente, 2),
-                testoTotale = TestoArrotondato(totale);
-  const QString testoTotIva = ImpostaDaTotali(testoTotale, testoEsente);
-  totali = {testoImponibile, ImpostaDaTotali(testoTotIva, testoImponibile), testoTotIva, testoEsente, testoTotale};
+  const std::optional<QString> testoImponibile = TestoImporto(imponibile, 2), testoEsente = TestoImporto(esente, 2),
+                               testoTotale = TestoImporto(totale, 2);
+  if (!testoImponibile) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotImponibile));
+  if (!testoEsente) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotEsente));
+  if (!testoTotale) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotDocumento));
+  const std::optional<QString> testoTotIva = ImpostaDaTotali(*testoTotale, *testoEsente);
+  if (!testoTotIva) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotIva));
+  const std::optional<QString> testoImposta = ImpostaDaTotali(*testoTotIva, *testoImponibile);
+  if (!testoImposta) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotImposta));
+  totali = {*testoImponibile, *testoImposta, *testoTotIva, *testoEsente, *testoTotale};
   return std::nullopt;
 }

@@ -34,8 +34,8 @@ struct TotaliTrenta {
 //   decimals. The total with tax shown is the rounded document total less the exempt sum,
 //   and the tax shown that less the taxable sum (ImpostaDaTotali): every sum on the page
 //   adds up to the cent.
-// A value that is not a number stops the run there: the lines before keep their new
-// amounts, the failing line its defaults; the five totals are emptied and the error
-// returned (line 0 for the rate).
+// A value that is not a number, or an amount out of range (TestoImporto), stops the run
+// there: the lines before keep their new amounts, the failing line its defaults; the
+// five totals are emptied and the stop returned (line 0 for the rate and the totals).
 std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta> &righe, QString &percIva,
                                                          TotaliTrenta &totali);

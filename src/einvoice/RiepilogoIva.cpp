@@ -211,12 +211,22 @@ long double Somma(const std::array<QString, N> &importi) {
     if (!Vuoto(importo)) somma += ParseNumber(importo).value_or(0);
   return somma;
 }
-QString DueDecimali(long double valore) { return NormalizzaImporto(FormatNumber(Arrotonda(valore, 2))); }
+// A summary amount that only the exponent form could write: the run stops, and the
+// summary is shown with the focus on its command.
+Arresto FuoriIntervallo() {
+  return Arresto{QString::fromUtf8("Attenzione: un importo del riepilogo IVA è troppo grande: gli importi devono "
+                                   "essere inferiori a 1000000000000000.\n\r\n\rCorreggere le quantità e i prezzi "
+                                   "delle linee prima di proseguire."),
+                 4, 0, QStringLiteral("btnRiepilogo")};
+}
 
-// The invoice's totals from the rows as they are shown.
-Totali SommaRighe(const Celle &celle) {
+// The invoice's totals from the rows as they are shown; nothing when one is out of range.
+std::optional<Totali> SommaRighe(const Celle &celle) {
   const long double imponibile = Somma(celle.imponibile) + Somma(celle.natura), imposta = Somma(celle.imposta);
-  return {DueDecimali(imponibile), DueDecimali(imposta), DueDecimali(imponibile + imposta)};
+  const auto testoImponibile = TestoImporto(imponibile, 2), testoImposta = TestoImporto(imposta, 2),
+             testoTotale = TestoImporto(imponibile + imposta, 2);
+  if (!testoImponibile || !testoImposta || !testoTotale) return std::nullopt;
+  return Totali{*testoImponibile, *testoImposta, *testoTotale};
 }
 
 // Taxes of the rate rows (unrounded, on the unrounded taxable), then every amount at two
@@ -238,15 +248,18 @@ std::optional<Arresto> Completa(Celle &celle, Modo modo) {
     if (!Vuoto(*importo)) {
       const std::optional<long double> valore = ParseNumber(*importo);
       if (!valore) return Illeggibile(*importo);
-      *importo = FormatNumber(Arrotonda(*valore, 2));
+      const std::optional<QString> testo = TestoImporto(*valore, 2);
+      if (!testo) return FuoriIntervallo();
+      *importo = *testo;
     }
     *importo = NormalizzaImporto(*importo);
     if (Trim(*importo) == QLatin1String("0,00")) importo->clear();
   }
   if (modo == Modo::Riepilogo) {
-    const Totali totali = SommaRighe(celle);
-    celle.totImponibile = totali.imponibile;
-    celle.totImposta = totali.imposta;
+    const std::optional<Totali> totali = SommaRighe(celle);
+    if (!totali) return FuoriIntervallo();
+    celle.totImponibile = totali->imponibile;
+    celle.totImposta = totali->imposta;
   }
   return std::nullopt;
 }
@@ -295,7 +308,7 @@ std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura) {
     if (Accumula(fattura, celle, n)) return std::nullopt;
   }
   if (Completa(celle, Modo::ControlloDati)) return std::nullopt;
-  return SommaRighe(celle);
+  return SommaRighe(celle);  // nothing when a total is out of range
 }
 
 std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo) {

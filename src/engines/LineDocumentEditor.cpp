@@ -414,6 +414,7 @@ bool LineDocumentEditor::btnCalcolaTotFatturaClick() {
   const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
   if (!errore) return true;
   msg::warning(MessaggioValoreIllegibile(*errore));
-  mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
+  if (errore->linea > 0)  // a total out of range has no line to show
+    mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
   return false;
 }

@@ -222,8 +222,10 @@ void ElencoRiepilogo::mostra(const RiepilogoPeriodo &riepilogo, const QString &f
   titTipologia->setText(Trim(filtro).isEmpty() ? QStringLiteral("- - -") : Trim(filtro));
   lstRecords->setRows(riepilogo.righe);
   lblIntervallo->setText("Dal   " + Trim(menu.lblDataInizio->text()) + "   al   " + Trim(menu.lblDataFine->text()));
-  lblTotCosti->setText(TestoTotaleRiepilogo(riepilogo.totale));
+  const std::optional<QString> totale = TestoTotaleRiepilogo(riepilogo.totale);
+  lblTotCosti->setText(totale.value_or(kTotaleNonScritto));
   avviso_ = avviso;
+  if (!totale) avviso_ += (avviso_.isEmpty() ? QString() : QStringLiteral("\r\n\r\n")) + kTotaleFuoriIntervallo;
 }
 
 void ElencoRiepilogo::FormShow() {

@@ -34,6 +34,8 @@ RiepilogoPeriodo CaricaRiepilogo(const RichiestaRiepilogo &richiesta) {
   return riepilogo;
 }
 
-QString TestoTotaleRiepilogo(double totale) {
-  return FixImportoOnExit(FormatNumber(totale), 4, QStringLiteral("0,00"), QStringLiteral("0,00"));
-}
+std::optional<QString> TestoTotaleRiepilogo(double totale) { return TestoImporto(totale, 4); }
+
+const QString kTotaleFuoriIntervallo = QString::fromUtf8(
+    "Attenzione: il totale è troppo grande per essere scritto (gli importi devono essere inferiori a "
+    "1000000000000000) e non viene mostrato.\r\n\r\nControllare gli importi delle voci elencate.");

@@ -7,6 +7,7 @@
 // be read gives no summary at all, never the part read before the failure.
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "lists/ListSearch.h"
@@ -33,5 +34,10 @@ struct RiepilogoPeriodo {
 RiepilogoPeriodo CaricaRiepilogo(const RichiestaRiepilogo &richiesta);
 
 // The total as a summary shows it: rounded to four decimals, at least two shown
-// ("15,50", "15,125", "0,00").
-QString TestoTotaleRiepilogo(double totale);
+// ("15,50", "15,125", "0,00"); nothing when it is out of range (TestoImporto).
+std::optional<QString> TestoTotaleRiepilogo(double totale);
+
+// What a summary or an inventory says when its total is out of range; its total shows
+// kTotaleNonScritto instead.
+extern const QString kTotaleFuoriIntervallo;
+inline const QString kTotaleNonScritto = QStringLiteral("---");

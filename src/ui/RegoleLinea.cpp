@@ -86,8 +86,9 @@ std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &
 }
 
 QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo campo) {
+  // A result out of range is mended in the values typed, from the quantity on.
   QWidget *const campi[] = {linea.quant, linea.prezzoUni, linea.percSconto, linea.percIva};
-  return campi[campo];
+  return campo < int(std::size(campi)) ? campi[campo] : linea.quant;
 }
 
 // --- thirty-line documents ---------------------------------------------------------------
@@ -160,5 +161,5 @@ std::optional<ValoreIllegibile> CalcolaLineeTrenta(const std::vector<ControlliLi
 
 QWidget *CampoIllegibile(const ControlliLineaTrenta &linea, ValoreIllegibile::Campo campo) {
   QWidget *const campi[] = {linea.quant, linea.prezzo, linea.percSconto, nullptr};
-  return campi[campo];
+  return campo < int(std::size(campi)) ? campi[campo] : linea.quant;
 }

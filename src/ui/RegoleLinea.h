@@ -61,7 +61,8 @@ struct TotaliLinee {
 // Calcola: copies the lines' texts into CalcolaTotaliDocumento and shows what it wrote
 // (defaults, line amounts, totals); the value that is not a number, if one stopped it.
 std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &linee, const TotaliLinee &totali);
-// The control of a line that holds the field a computation could not read.
+// The control of a line that holds the field a computation could not read; for a result
+// out of range, the line's quantity (the values typed are what mends it).
 QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo campo);
 
 // --- thirty-line documents (the tyre quote, the 30-line transport documents and quotes)

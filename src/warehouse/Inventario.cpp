@@ -35,9 +35,10 @@ Inventario CaricaInventario(const QString &tipologia) {
   return inventario;
 }
 
-QString TestoTotale(double totale) {
-  const long double shown = ParseNumber(FormatNumber(totale)).value_or(0);
-  return QString::fromUtf8("€ ") + NormalizzaImporto(FormatNumber(Arrotonda(shown, 4)));
+std::optional<QString> TestoTotale(double totale) {
+  const std::optional<QString> importo = TestoImporto(totale, 4);
+  if (!importo) return std::nullopt;
+  return QString::fromUtf8("€ ") + *importo;
 }
 
 QString AvvisoNumeriIlleggibili(NumeriArticolo quali, int articoli) {

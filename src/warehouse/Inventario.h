@@ -2,6 +2,7 @@
 // The inventory of a category of articles (or of all): the rows of the listed articles
 // and the total of their stored stock values.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "lists/ListSearch.h"
@@ -21,8 +22,9 @@ Inventario CaricaInventario(const QString &tipologia);
 RowFormat RigaInventario();
 
 // The total as the inventory shows it: "€ " and the amount rounded to 4 decimals with at
-// least two shown ("€ 1234,50", "€ 12,3457").
-QString TestoTotale(double totale);
+// least two shown ("€ 1234,50", "€ 12,3457"); nothing when it is out of range
+// (TestoImporto), which the window tells (kTotaleFuoriIntervallo).
+std::optional<QString> TestoTotale(double totale);
 
 // The numbers of an article that a scan of the archive reads: the stored value (the
 // inventory), the stock and the low-stock threshold (the low-stock list).

@@ -33,6 +33,9 @@ const QString kAvvisoScorpora = QStringLiteral(
 const QString kNonNumero = QString::fromUtf8(
     "Attenzione: il valore del campo \"%1\" non è un numero valido.\r\n\r\n"
     "Correggerlo prima di salvare la scheda.");
+const QString kValoreFuoriIntervallo = QString::fromUtf8(
+    "Attenzione: il valore (costo x giacenza) è troppo grande: gli importi devono essere inferiori a "
+    "1000000000000000.\r\n\r\nCorreggere il costo o la giacenza.");
 const QString kSenzaMarca = QString::fromUtf8(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo alla marca "
     "dell'articolo.");
@@ -266,7 +269,9 @@ void TfrmMagazzino::btnScorporaClick() {
 
 void TfrmMagazzino::btnValoreClick() {
   commitFocusedField();
-  const auto valore = CalcolaValore({txtCosto->text(), txtGiacenza->text(), txtValore->text()});
+  const ValoreArticolo campi{txtCosto->text(), txtGiacenza->text(), txtValore->text()};
+  const auto valore = CalcolaValore(campi);
+  if (!valore && ValoreFuoriIntervallo(campi)) msg::warning(kValoreFuoriIntervallo);
   Mostra(*this, valore ? *valore : kValoreAzzerato);
 }
 
@@ -287,7 +292,13 @@ bool TfrmMagazzino::preparaSalvataggio() {
   const QString giacenza = InteroDaSalvare(txtGiacenza->text());
   const auto prezzi = Calcola(Prezzi(*this));
   if (!prezzi) return nonNumero(txtPrezzo);  // numbers whose result is beyond any number
-  const auto valore = CalcolaValore({txtCosto->text(), giacenza, txtValore->text()});
+  const ValoreArticolo campi{txtCosto->text(), giacenza, txtValore->text()};
+  const auto valore = CalcolaValore(campi);
+  if (!valore && ValoreFuoriIntervallo(campi)) {
+    msg::warning(kValoreFuoriIntervallo);
+    txtCosto->setFocus();
+    return false;
+  }
   if (!valore) return nonNumero(txtCosto);
   txtSottoscorta->setText(InteroDaSalvare(txtSottoscorta->text()));
   Mostra(*this, *prezzi);

@@ -11,6 +11,7 @@
 #include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
+#include "lists/RiepilogoPeriodo.h"
 #include "warehouse/Inventario.h"
 #include "warehouse/WarehouseHelpTexts.h"
 
@@ -120,12 +121,14 @@ void TfrmRiepilogo::FormShow() {
   lstRecords->setRows(inventario.righe);
   lstRecords->setCurrentRow(0);
   titTipologia->setText(Trim(tipologia).isEmpty() ? kTutti : Trim(tipologia));
-  lblTotale->setText(TestoTotale(inventario.totale));
+  const std::optional<QString> totale = TestoTotale(inventario.totale);
+  lblTotale->setText(totale.value_or(QString::fromUtf8("€ ") + kTotaleNonScritto));
   panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(inventario.righe.size()));
   txtTrova->setFocus();
   if (!inventario.ok) return msg::warning(ArchiveFailureMessage);
   if (inventario.valoriIlleggibili > 0)
     msg::warning(AvvisoNumeriIlleggibili(NumeriArticolo::Valore, inventario.valoriIlleggibili));
+  if (!totale) msg::warning(kTotaleFuoriIntervallo);
 }
 
 void TfrmRiepilogo::FormClose() {

@@ -90,14 +90,18 @@ TEST(TotaliDocumento, TotalsFromTheLineResults) {
       {std::vector<RigaImporti>(50, risultati("0,1", "0,1")), "5,00", "5,00", "0,00"},
   };
   for (const Case &c : cases) {
-    const auto totali = TotaliDaRighe(c.righe);
-    ASSERT_TRUE(totali);
-    EXPECT_EQ(totali->totale, QString::fromUtf8(c.totale)) << c.righe[0].prezzoTot.toStdString();
-    EXPECT_EQ(totali->imponibile, QString::fromUtf8(c.imponibile)) << c.righe[0].prezzoTot.toStdString();
-    EXPECT_EQ(totali->imposta, QString::fromUtf8(c.imposta)) << c.righe[0].prezzoTot.toStdString();
-    EXPECT_TRUE(SommanoAlCentesimo(totali->imponibile, totali->imposta, totali->totale));
+    TotaliImporti totali;
+    ASSERT_FALSE(TotaliDaRighe(c.righe, totali));
+    EXPECT_EQ(totali.totale, QString::fromUtf8(c.totale)) << c.righe[0].prezzoTot.toStdString();
+    EXPECT_EQ(totali.imponibile, QString::fromUtf8(c.imponibile)) << c.righe[0].prezzoTot.toStdString();
+    EXPECT_EQ(totali.imposta, QString::fromUtf8(c.imposta)) << c.righe[0].prezzoTot.toStdString();
+    EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totale));
   }
-  EXPECT_FALSE(TotaliDaRighe(Righe({risultati("abc", "")})));
+  TotaliImporti totali{"1,00", "2,00", "3,00"};
+  const auto errore = TotaliDaRighe(Righe({{}, risultati("abc", "")}), totali);
+  ASSERT_TRUE(errore);
+  EXPECT_EQ(errore->linea, 2);
+  EXPECT_EQ(totali.totale, "3,00");  // left as it was
 }
 
 // Whole documents: the total keeps its own rounding, and the tax shown is the total less
@@ -147,7 +151,7 @@ TEST(TotaliDocumento, TheTaxIsTheDifferenceWrittenToTheCent) {
       {"12345678,91", "12345677,45", "1,46"}, {"0,30", "0,10", "0,20"},
   };
   for (const auto &c : cases) {
-    const QString imposta = ImpostaDaTotali(c.totale, c.imponibile);
+    const QString imposta = *ImpostaDaTotali(c.totale, c.imponibile);
     EXPECT_EQ(imposta, QString::fromUtf8(c.imposta)) << c.totale << " - " << c.imponibile;
     EXPECT_TRUE(SommanoAlCentesimo(c.imponibile, imposta, c.totale));
   }

@@ -114,6 +114,33 @@ TEST(RiepilogoIva, TotalsFromTheSummaryRows) {
   }
 }
 
+// Rows whose sums only the exponent form could write stop the summary with its warning;
+// no row or total holds a text that does not read back.
+TEST(RiepilogoIva, AnAmountOutOfRangeStopsTheSummary) {
+  const struct {
+    const char *nome;
+    Fattura fattura;
+  } casi[] = {
+      {"a rate row", ConRighe({Riga("600000000000000", "22,00"), Riga("600000000000000", "22,00")})},
+      {"a nature row", ConRighe({Riga("600000000000000", "", "N4"), Riga("600000000000000", "", "N4")})},
+      {"the taxable total", ConRighe({Riga("600000000000000", "10,00"), Riga("600000000000000", "", "N4")})},
+  };
+  for (const auto &c : casi) {
+    SCOPED_TRACE(c.nome);
+    Fattura f = c.fattura;
+    Celle celle;
+    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+    ASSERT_TRUE(stop);
+    EXPECT_FALSE(stop->imprevisto);
+    EXPECT_EQ(stop->sezione, 4);
+    EXPECT_EQ(stop->campo, "btnRiepilogo");
+    EXPECT_TRUE(stop->messaggio.contains(QString::fromUtf8("riepilogo IVA è troppo grande")));
+    EXPECT_EQ(celle.totImponibile, "---");
+    for (const QString &cella : celle.imposta) EXPECT_FALSE(cella.contains(u'E')) << cella.toStdString();
+    EXPECT_FALSE(TotaliDaRiepilogo(c.fattura));
+  }
+}
+
 // A run stopped by a later line shows the rows as the lines before added them: line 1's
 // own text, later sums as their shortest number text, no tax and no totals.
 TEST(RiepilogoIva, RowsLeftByAStoppedRun) {

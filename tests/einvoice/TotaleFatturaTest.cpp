@@ -3,6 +3,7 @@
 // and the file writes the sums of those rows, never the sum of the rounded line totals.
 // "Calcola Totale Fattura" alone, before any summary, still shows the lines' own total.
 #include "FileXmlFixture.h"
+#include "common/Numbers.h"
 #include "einvoice/TfrmStampaFat.h"
 #include "support/ReportDoubles.h"
 
@@ -23,6 +24,14 @@ protected:
       const int n = int(i) + 1;
       linea(n, r.quant, QStringLiteral("Voce %1").arg(n), r.prezzo, r.iva, r.esenz, r.sconto);
     }
+  }
+  // A new invoice with these lines, no archive, its lines on screen.
+  void nuova(const std::vector<Riga> &linee) {
+    QFile::remove(archivio());
+    f.AzzeraScheda();
+    valida();
+    f.btnSezioneBlu_03Click();
+    righe(linee);
   }
   // The stored invoice's field.
   QString registrato(FatturaFields::Campo campo) const {
@@ -77,11 +86,7 @@ TEST_F(TotaleFatturaTest, EveryPlaceShowsTheSumOfTheSummaryRows) {
   };
   for (const Caso &c : casi) {
     SCOPED_TRACE(c.nome);
-    QFile::remove(archivio());
-    f.AzzeraScheda();
-    valida();
-    f.btnSezioneBlu_03Click();
-    righe(c.righe);
+    nuova(c.righe);
     f.txtImportoBollo->setText(c.bollo);
 
     drive::click(f.btnCalcolaTotFattura);
@@ -125,6 +130,42 @@ TEST_F(TotaleFatturaTest, WithoutASummaryTheSaveKeepsTheLinesTotal) {
   ASSERT_EQ(f.lblPosizione->text(), "1");
   EXPECT_EQ(registrato(FatturaFields::TotFattura), "22,91");
   EXPECT_EQ(f.lblTotFattura->text(), "22,91");
+}
+
+// A line whose amount only the exponent form could write stops "Calcola Totale Fattura"
+// with a warning naming the line and the field; nothing is shown or saved as computed.
+TEST_F(TotaleFatturaTest, AnAmountOutOfRangeStopsTheTotalsAndTheSave) {
+  const struct {
+    const char *nome;
+    std::vector<Riga> righe;
+    const char *avviso;
+  } casi[] = {
+      {"ten times 10^14", {{"1", "10,00", "", "22,00", ""}, {"10", "100000000000000", "", "22,00", ""}},
+       "l'importo del campo imponibile nella linea 2 è troppo grande"},
+      {"the tax takes the line over", {{"1", "900000000000000", "", "22,00", ""}},
+       "l'importo del campo totale IVA inclusa nella linea 1 è troppo grande"},
+      {"two lines in range, their sum out of it",
+       {{"1", "600000000000000", "", "22,00", ""}, {"1", "600000000000000", "", "22,00", ""}},
+       "l'importo del campo totale imponibile del documento è troppo grande"},
+  };
+  for (const auto &c : casi) {
+    SCOPED_TRACE(c.nome);
+    nuova(c.righe);
+    messages.shown.clear();
+    drive::click(f.btnCalcolaTotFattura);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8(c.avviso))) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(f.lblTotFattura->text(), "---");
+    for (int n = 1; n <= CampiFattura::Linee; ++n)
+      for (const QString &testo : {f.linea(n).txtImponibile->text(), f.linea(n).txtPrezzoTot->text()})
+        EXPECT_TRUE(testo.isEmpty() || ParseNumber(testo)) << n << ": " << testo.toStdString();
+
+    messages.shown.clear();
+    drive::click(f.cmdSalva);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(QFile::exists(archivio()) && QFile(archivio()).size() > 0);  // nothing written
+  }
 }
 
 }  // namespace

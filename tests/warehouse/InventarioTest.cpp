@@ -79,6 +79,19 @@ TEST_F(InventarioTest, AValueThatCannotBeReadCountsAsZeroAndTheListGoesOn) {
   EXPECT_EQ(TestoTotale(inv.totale), QString::fromUtf8("€ 1237,50"));
 }
 
+// Stored values each in range whose sum is not: no total text that could not be read back.
+TEST_F(InventarioTest, ATotalOutOfRangeIsNotWritten) {
+  Accoda<TArticolo>(ArchivioMagazzino, {Scheda<TArticolo>({{A::Codice, "M1"}, {A::Tipologia, "mezzi"},
+                                                           {A::Valore, "600000000000000"}}),
+                                        Scheda<TArticolo>({{A::Codice, "M2"}, {A::Tipologia, "mezzi"},
+                                                           {A::Valore, "600000000000000"}})});
+  const Inventario inv = CaricaInventario("mezzi");
+  EXPECT_EQ(codici(inv), (QStringList{"M1", "M2"}));
+  EXPECT_EQ(TestoTotale(inv.totale), std::nullopt);
+  EXPECT_EQ(TestoTotale(999999999999999.0), QString::fromUtf8("€ 999999999999999,00"));
+  EXPECT_EQ(TestoTotale(1e15), std::nullopt);
+}
+
 // One warning for the inventory and the low-stock list: the count of articles, one or more.
 TEST(AvvisoNumeri, SaysHowManyArticlesHadANumberThatCouldNotBeRead) {
   EXPECT_EQ(AvvisoNumeriIlleggibili(NumeriArticolo::Valore, 1),

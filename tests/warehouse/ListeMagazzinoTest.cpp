@@ -10,6 +10,7 @@
 #include "registries/RegistryFixtures.h"
 #include "registries/TrovaListeFixtures.h"
 #include "support/AppTest.h"
+#include "lists/RiepilogoPeriodo.h"
 #include "warehouse/Inventario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmRiepilogo.h"
@@ -202,6 +203,25 @@ TEST_F(InventarioFormTest, PromptOpensTheInventoryOfTheTypedCategory) {
   drive::click(prompt.btnVisualizza);
   EXPECT_EQ(visto.categoria, TfrmRiepilogo::kTutti);
   EXPECT_EQ(visto.codici, (QStringList{"F1", "G0", "G1", "G9"}));
+}
+
+// A total that only the exponent form could write is not shown, and the user is told.
+TEST_F(InventarioFormTest, ATotalOutOfRangeIsToldNotShown) {
+  Accoda<TArticolo>(ArchivioMagazzino,
+                    {Scheda<TArticolo>({{A::Codice, "M1"}, {A::Tipologia, "mezzi"}, {A::Valore, "600000000000000"}}),
+                     Scheda<TArticolo>({{A::Codice, "M2"}, {A::Tipologia, "mezzi"}, {A::Valore, "600000000000000"}})});
+  auto &prompt = *forms().frmMenuRiepilogo;
+  drive::activate(&prompt);
+  QString totale;
+  modal.script<TfrmRiepilogo>([&](TfrmRiepilogo &d) {
+    totale = d.lblTotale->text();
+    d.close();
+  });
+  drive::click(prompt.btnVisualizza);
+  EXPECT_EQ(totale, QString::fromUtf8("€ ---"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_EQ(messages.shown[0].text, kTotaleFuoriIntervallo);
 }
 
 // An archive that cannot be read gives the archive message, never a partial inventory.

@@ -81,6 +81,12 @@ TEST(ValoreArticolo, CalcolaValoreIsCostTimesStockInCents) {
   }
   EXPECT_FALSE(CalcolaValore({"1", "tre", "0,00"}));
   EXPECT_FALSE(CalcolaValore({"uno", "3", "0,00"}));
+  EXPECT_FALSE(ValoreFuoriIntervallo({"uno", "3", "0,00"}));
+  // A value that only the exponent form could write ("1E15,00" would not read back).
+  EXPECT_FALSE(CalcolaValore({"1000000000", "1000000", "0,00"}));
+  EXPECT_TRUE(ValoreFuoriIntervallo({"1000000000", "1000000", "0,00"}));
+  EXPECT_EQ(CalcolaValore({"999999999", "1000000", ""})->valore, "999999999000000,00");
+  EXPECT_FALSE(ValoreFuoriIntervallo({"999999999", "1000000", ""}));
 }
 
 class AliquoteTest : public ProgramFolderTest {};
