@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "common/Clock.h"
 #include "common/Dates.h"
@@ -97,7 +98,9 @@ bool TfrmCalendario::tastoDigitato(QKeyEvent &event) {
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: btnImportaDataClick(); return true;
+    case Qt::Key_Escape: btnAnnullaClick(); return true;
     case Qt::Key_Backspace: {
+      testoNuovo_ = false;  // the refused text is being mended
       QString text = digitata_;
       text.chop(1);  // with nothing typed, nothing to take back
       setDigitata(text);
@@ -107,7 +110,7 @@ bool TfrmCalendario::tastoDigitato(QKeyEvent &event) {
   }
   const char16_t typed = KeyEvent::fromQt(event).ch;
   if (!typed) return false;
-  setDigitata(digitata_ + QChar(typed));
+  setDigitata((std::exchange(testoNuovo_, false) ? QString() : digitata_) + QChar(typed));
   return true;
 }
 
@@ -129,6 +132,7 @@ void TfrmCalendario::btnImportaDataClick() {
   if (!destinazione) return;
   if (!digitata_.isEmpty() && !DataDigitata(digitata_)) {
     msg::warning(kDataNonValida);
+    testoNuovo_ = true;  // the person types the date again
     return;
   }
   const QDate data = calAppuntamenti->selectedDate();

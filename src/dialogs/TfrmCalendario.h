@@ -9,7 +9,8 @@
 // keyboard date editing is off: the dialog takes every key first). A whole valid date
 // of the picker's range is selected on the calendar and is what "Importa" (or Enter)
 // writes; any other text leaves the calendar where it is, and "Importa" then writes
-// nothing and says why. A day chosen on the calendar replaces the typed text.
+// nothing and says why. A day chosen on the calendar replaces the typed text. Esc closes
+// the picker and writes nothing.
 #include <QCalendarWidget>
 #include <QFrame>
 #include <span>
@@ -41,11 +42,13 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
-  // Enter imports, Backspace takes back the last typed character, a character key
-  // types; false for any other key.
+  // Enter imports, Esc closes writing nothing, Backspace takes back the last typed
+  // character, a character key types; after the warning on a typed text, the next
+  // character starts a new one. False for any other key.
   bool tastoDigitato(QKeyEvent &event);
 
   QString digitata_;
+  bool testoNuovo_ = false;  // the typed text was refused: the next character starts a new one
 };
 
 // Where "Importa" writes the date, by caller tag. The tag is compared exactly: letter

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "ui/FocusRect.h"
+#include "ui/PickerKeys.h"
 
 namespace {
 bool isModifierOnly(quint16 key) { return key == vk::Shift || key == vk::Control || key == vk::Alt; }
@@ -137,7 +138,7 @@ void Edit::applySelectionRule(KeyEvent &event) {
   if (openPicker_) {
     pickerKeyText_ = event.ch ? QString(QChar(event.ch)) : QString();
     const auto forget = qScopeGuard([this] { pickerKeyText_.clear(); });
-    openPicker_();
+    PickerKeys::open(openPicker_);  // the keys typed while it opens reach it
   }
   event.discard();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ui/Form.h"
+#include "ui/PickerKeys.h"
 
 namespace {
 
@@ -64,17 +65,6 @@ public:
     for (size_t i = 0; i < added.size(); ++i)
       if (box.clickedButton() == added[i]) return buttons[i].answer;
     return buttons.front().answer;
-  }
-};
-
-class RealModal : public ModalService {
-public:
-  void run(Form &dialog) override {
-    dialog.setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(&dialog, &Form::closed, &loop, &QEventLoop::quit);
-    dialog.show();
-    if (dialog.isVisible()) loop.exec();
   }
 };
 
@@ -144,7 +134,7 @@ public:
 
 Services &current() {
   static RealMessages messages;
-  static RealModal modal;
+  static WindowModal modal;
   static RealFileDialogs files;
   static DesktopShell shell;
   static RealSound sound;
@@ -211,7 +201,19 @@ QStringList messageButtonCaptions(MessageKind kind) {
   return captions;
 }
 
-void showModal(Form &dialog) { services().modal->run(dialog); }
+void WindowModal::run(Form &dialog) {
+  // A picker that a key opened blocks the other windows itself (PickerKeys).
+  if (!PickerKeys::isPicker(dialog)) dialog.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(&dialog, &Form::closed, &loop, &QEventLoop::quit);
+  dialog.show();
+  if (dialog.isVisible()) loop.exec();
+}
+
+void showModal(Form &dialog) {
+  PickerKeys::adopt(dialog);  // the picker a key is opening, if it is one
+  services().modal->run(dialog);
+}
 
 std::optional<QString> InputQuery(const QString &caption, const QString &prompt, const QString &preset) {
   return services().input->ask(caption, prompt, preset);

@@ -35,6 +35,13 @@ public:
   virtual void run(Form &dialog) = 0;
 };
 
+// The program's own: the dialog's window, in front of the others and blocking them, with
+// an event loop of its own until it closes.
+class WindowModal : public ModalService {
+public:
+  void run(Form &dialog) override;
+};
+
 // Filters are given as "Description|*.a;*.b|Description|*.c", in order.
 class FileDialogService {
 public:
