@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/TotaliIva.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ std::optional<long double> Valore(const QString &text) {
 std::optional<long double> ValoreOZero(const QString &text) {
   if (Blank(text)) return 0.0L;
   return Valore(text);
-}
-
-std::optional<QString> ImpostaDaTotali(const QString &totale, const QString &imponibile) {
-  // Rounding the difference only clears the binary error of the subtraction: both figures
-  // are whole cents, so their difference is too.
-  return TestoImporto(*ParseNumber(totale) - *ParseNumber(imponibile), 2);
 }
 
 ValoreIllegibile ImportoFuoriIntervallo(int linea, ValoreIllegibile::Campo campo) {
@@ -118,29 +113,23 @@ std::optional<ValoreIllegibile> CalcolaTotaliDocumento(std::vector<RigaImporti> 
 }
 
 std::optional<ValoreIllegibile> TotaliDaRighe(const std::vector<RigaImporti> &righe, TotaliImporti &totali) {
-  const auto read = [](const QString &text) { return Blank(text) ? std::optional<long double>(0.0L) : ParseNumber(text); };
-  double s = 0;
-  long double run = 0;
+  SommeIva somme;
   for (std::size_t i = 0; i < righe.size(); ++i) {
-    const auto totale = read(righe[i].prezzoTot);
-    if (!totale) return ValoreIllegibile{int(i) + 1, ValoreIllegibile::TotaleRiga, righe[i].prezzoTot};
-    run += double(*totale);
-    if (i % 10 == 9 || i + 1 == righe.size()) {  // five runs of ten: a double between runs
-      s = double(run);
-      run = s;
-    }
+    const RigaImporti &riga = righe[i];
+    if (Blank(riga.imponibile)) continue;
+    const int linea = int(i) + 1;
+    const std::optional<long double> importo = ParseNumber(riga.imponibile);
+    if (!importo) return ValoreIllegibile{linea, ValoreIllegibile::Imponibile, riga.imponibile};
+    const std::optional<long double> aliquota = ValoreOZero(riga.percIva);
+    if (!aliquota) return ValoreIllegibile{linea, ValoreIllegibile::PercIva, riga.percIva};
+    somme.Aggiungi(*aliquota, *importo);
   }
-  double imponibile = 0;
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    const auto valore = read(righe[i].imponibile);
-    if (!valore) return ValoreIllegibile{int(i) + 1, ValoreIllegibile::Imponibile, righe[i].imponibile};
-    imponibile = double(imponibile + *valore);
-  }
-  const std::optional<QString> testoImponibile = TestoImporto(imponibile, 2), testoTotale = TestoImporto(s, 2);
-  if (!testoImponibile) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotImponibile);
-  if (!testoTotale) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotDocumento);
-  const std::optional<QString> imposta = ImpostaDaTotali(*testoTotale, *testoImponibile);
+  const TotaliIva iva = CalcolaTotaliIva(somme.gruppi());
+  const std::optional<QString> imponibile = TestoImporto(iva.imponibile, 2), imposta = TestoImporto(iva.imposta, 2),
+                               totale = TestoImporto(iva.totale, 2);
+  if (!imponibile) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotImponibile);
   if (!imposta) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotImposta);
-  totali = {*testoImponibile, *imposta, *testoTotale};
+  if (!totale) return ImportoFuoriIntervallo(0, ValoreIllegibile::TotDocumento);
+  totali = {*imponibile, *imposta, *totale};
   return std::nullopt;
 }

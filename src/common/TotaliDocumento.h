@@ -71,23 +71,16 @@ NettoRiga CalcolaNettoRiga(int linea, QString &quant, QString &prezzo, const QSt
 //   100, total = net + tax: conversions and products in long double, each result stored
 //   as a double. A result is shown as its number text read back, rounded to 4 decimals
 //   and given two decimals at least; tax and total start from the unrounded net.
-// - Totals: the line totals summed in five runs of ten lines (long double inside a run,
-//   double between runs) and the taxable amounts summed as doubles, each rounded to 2
-//   decimals; the tax is the rounded total less the rounded taxable total
-//   (ImpostaDaTotali), so the three add up to the cent.
+// - Totals (TotaliDaRighe): the taxable amounts as shown, totalled per rate as every
+//   document totals its lines (common/TotaliIva.h); a blank rate is rate 0. The line
+//   totals with VAT are shown, not summed.
 // A value that is not a number, or a result out of range (TestoImporto), stops the run
 // there: the lines before keep their new results, the failing line its defaults; the
 // totals become "---" (stale) and the stop is returned.
 std::optional<ValoreIllegibile> CalcolaTotaliDocumento(std::vector<RigaImporti> &righe, TotaliImporti &totali);
 
-// The totals stage alone, from the lines' result texts: blank texts add nothing. A result
-// text that is not a number, or a total out of range, stops it: the totals are left as
-// they were and the stop returned.
+// The totals stage alone, from the lines' taxable amounts and rates: a line whose taxable
+// amount is blank adds nothing. A taxable amount or rate that is not a number, or a total
+// out of range, stops it: the totals are left as they were and the stop returned.
 std::optional<ValoreIllegibile> TotaliDaRighe(const std::vector<RigaImporti> &righe, TotaliImporti &totali);
 
-
-// The tax a document shows beside its taxable total and its total, both as shown (to the
-// cent): the total less the taxable total, written to the cent, so the three add up. (The
-// thirty-line documents take their total with tax the same way: the total less the exempt.)
-// Nothing when the difference is out of range.
-std::optional<QString> ImpostaDaTotali(const QString &totale, const QString &imponibile);

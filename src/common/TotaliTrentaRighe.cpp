@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/TotaliIva.h"
 
 namespace {
 
@@ -29,32 +30,27 @@ std::optional<ValoreIllegibile> CalcolaTotaliTrentaRighe(std::vector<RigaTrenta>
     riga.importo = *importo;
   }
 
-  // Every amount was just written or emptied, so each reads as a number.
-  double imponibile = 0, esente = 0;
-  for (const RigaTrenta &riga : righe) {
-    const double importo = Blank(riga.importo) ? 0.0 : double(*ParseNumber(riga.importo));
-    (riga.esente ? esente : imponibile) += importo;
-  }
-
   if (Blank(percIva)) percIva = QStringLiteral("0");
   const auto aliquota = Valore(percIva);
   if (!aliquota) return fail({0, ValoreIllegibile::PercIva, percIva});
-  const double imposta = double(*aliquota * imponibile / 100);
-  const double totIva = double((long double)imponibile + imposta);
-  const double totale = double((long double)totIva + esente);
 
-  // The total, the taxable and the exempt totals keep their own figures; the total with VAT
-  // is the total less the exempt one and the tax that less the taxable one, so that every
-  // sum the page shows holds to the cent.
-  const std::optional<QString> testoImponibile = TestoImporto(imponibile, 2), testoEsente = TestoImporto(esente, 2),
-                               testoTotale = TestoImporto(totale, 2);
-  if (!testoImponibile) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotImponibile));
-  if (!testoEsente) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotEsente));
-  if (!testoTotale) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotDocumento));
-  const std::optional<QString> testoTotIva = ImpostaDaTotali(*testoTotale, *testoEsente);
-  if (!testoTotIva) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotIva));
-  const std::optional<QString> testoImposta = ImpostaDaTotali(*testoTotIva, *testoImponibile);
-  if (!testoImposta) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotImposta));
-  totali = {*testoImponibile, *testoImposta, *testoTotIva, *testoEsente, *testoTotale};
+  // Every amount was just written or emptied, so each reads as a number.
+  SommeIva somme;
+  for (const RigaTrenta &riga : righe) {
+    if (Blank(riga.importo)) continue;
+    const long double importo = *ParseNumber(riga.importo);
+    riga.esente ? somme.AggiungiEsente(importo) : somme.Aggiungi(*aliquota, importo);
+  }
+  const TotaliIva iva = CalcolaTotaliIva(somme.gruppi());
+  const std::optional<QString> imponibile = TestoImporto(iva.imponibile, 2), esente = TestoImporto(iva.esente, 2),
+                               imposta = TestoImporto(iva.imposta, 2),
+                               totIva = TestoImporto(iva.imponibile + iva.imposta, 2),
+                               totale = TestoImporto(iva.totale, 2);
+  if (!imponibile) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotImponibile));
+  if (!esente) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotEsente));
+  if (!imposta) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotImposta));
+  if (!totIva) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotIva));
+  if (!totale) return fail(ImportoFuoriIntervallo(0, ValoreIllegibile::TotDocumento));
+  totali = {*imponibile, *imposta, *totIva, *esente, *totale};
   return std::nullopt;
 }

@@ -28,12 +28,10 @@ struct TotaliTrenta {
 //   blank discount counts as 0 and stays blank.
 // - amount = P x Q less P x Q x Sc / 100 (products in long double, each result a double),
 //   shown as its number text read back and rounded to 4 decimals.
-// - Totals from the amounts as shown: the taxable and the exempt sums are shown read back
-//   and rounded to 2 decimals; a blank rate becomes "0"; tax = rate x taxable sum / 100
-//   from the unrounded sum, the document total from unrounded values, rounded to 2
-//   decimals. The total with tax shown is the rounded document total less the exempt sum,
-//   and the tax shown that less the taxable sum (ImpostaDaTotali): every sum on the page
-//   adds up to the cent.
+// - Totals from the amounts as shown, as every document totals its lines
+//   (common/TotaliIva.h): a blank rate becomes "0"; the lines not exempt at the document's
+//   rate, the exempt lines apart; the total with tax is the taxable total plus the tax,
+//   the document total that plus the exempt total, so every sum on the page holds.
 // A value that is not a number, or an amount out of range (TestoImporto), stops the run
 // there: the lines before keep their new amounts, the failing line its defaults; the
 // five totals are emptied and the stop returned (line 0 for the rate and the totals).

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/TabelleCodici.h"
 #include "common/Text.h"
+#include "common/TotaliIva.h"
 
 namespace RiepilogoIva {
 
@@ -202,15 +203,6 @@ std::optional<Arresto> ControllaLinee(const Fattura &f, Celle &celle) {
   return std::nullopt;
 }
 
-// The sum of the amounts shown (an empty cell counts nothing), and an amount as a
-// two-decimal text.
-template <std::size_t N>
-long double Somma(const std::array<QString, N> &importi) {
-  long double somma = 0;
-  for (const QString &importo : importi)
-    if (!Vuoto(importo)) somma += ParseNumber(importo).value_or(0);
-  return somma;
-}
 // A summary amount that only the exponent form could write: the run stops, and the
 // summary is shown with the focus on its command.
 Arresto FuoriIntervallo() {
@@ -220,47 +212,46 @@ Arresto FuoriIntervallo() {
                  4, 0, QStringLiteral("btnRiepilogo")};
 }
 
-// The invoice's totals from the rows as they are shown; nothing when one is out of range.
-std::optional<Totali> SommaRighe(const Celle &celle) {
-  const long double imponibile = Somma(celle.imponibile) + Somma(celle.natura), imposta = Somma(celle.imposta);
-  const auto testoImponibile = TestoImporto(imponibile, 2), testoImposta = TestoImporto(imposta, 2),
-             testoTotale = TestoImporto(imponibile + imposta, 2);
-  if (!testoImponibile || !testoImposta || !testoTotale) return std::nullopt;
-  return Totali{*testoImponibile, *testoImposta, *testoTotale};
+// An amount cell: two decimals, empty for zero.
+std::optional<Arresto> Scrivi(QString &cella, long double valore) {
+  const std::optional<QString> testo = TestoImporto(valore, 2);
+  if (!testo) return FuoriIntervallo();
+  cella = *testo == QLatin1String("0,00") ? QString() : *testo;
+  return std::nullopt;
 }
 
-// Taxes of the rate rows (unrounded, on the unrounded taxable), then every amount at two
-// decimals and the zero rows emptied; the grand totals are the sums of the rows as shown,
-// so that they and the invoice total agree with the rows to the cent.
-std::optional<Arresto> Completa(Celle &celle, Modo modo) {
+// The rows as every document totals its lines (common/TotaliIva.h): each rate row that
+// holds an amount is one rate, each nature row an exempt group; their rounded taxable
+// amounts and taxes are written into the rows (a zero row emptied) and the invoice's
+// totals are the sums of those figures: the taxable total counts the nature rows too.
+std::optional<Arresto> Completa(Celle &celle, Totali &totali) {
+  std::vector<GruppoIva> gruppi;
+  std::vector<std::pair<QString *, QString *>> righe;  // the row's amount cell and tax cell (none for a nature)
   for (std::size_t r = 0; r < Aliquote; ++r) {
     if (Vuoto(celle.imponibile[r])) continue;
     const std::optional<long double> imponibile = ParseNumber(celle.imponibile[r]);
     const std::optional<long double> aliquota = ParseNumber(celle.iva[r]);
     if (!imponibile || !aliquota) return Illeggibile(imponibile ? celle.iva[r] : celle.imponibile[r]);
-    celle.imposta[r] = FormatNumber(double(*imponibile * *aliquota / 100));
+    gruppi.push_back({*aliquota, *imponibile});
+    righe.emplace_back(&celle.imponibile[r], &celle.imposta[r]);
   }
-  std::vector<QString *> importi;
-  for (QString &cella : celle.imponibile) importi.push_back(&cella);
-  for (QString &cella : celle.natura) importi.push_back(&cella);
-  for (QString &cella : celle.imposta) importi.push_back(&cella);
-  for (QString *importo : importi) {
-    if (!Vuoto(*importo)) {
-      const std::optional<long double> valore = ParseNumber(*importo);
-      if (!valore) return Illeggibile(*importo);
-      const std::optional<QString> testo = TestoImporto(*valore, 2);
-      if (!testo) return FuoriIntervallo();
-      *importo = *testo;
-    }
-    *importo = NormalizzaImporto(*importo);
-    if (Trim(*importo) == QLatin1String("0,00")) importo->clear();
+  for (QString &cella : celle.natura) {
+    if (Vuoto(cella)) continue;
+    const std::optional<long double> importo = ParseNumber(cella);
+    if (!importo) return Illeggibile(cella);
+    gruppi.push_back({std::nullopt, *importo});
+    righe.emplace_back(&cella, nullptr);
   }
-  if (modo == Modo::Riepilogo) {
-    const std::optional<Totali> totali = SommaRighe(celle);
-    if (!totali) return FuoriIntervallo();
-    celle.totImponibile = totali->imponibile;
-    celle.totImposta = totali->imposta;
+  const TotaliIva iva = CalcolaTotaliIva(gruppi);
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    if (std::optional<Arresto> stop = Scrivi(*righe[i].first, iva.gruppi[i].imponibile)) return stop;
+    if (righe[i].second)
+      if (std::optional<Arresto> stop = Scrivi(*righe[i].second, iva.gruppi[i].imposta)) return stop;
   }
+  const std::optional<QString> imponibile = TestoImporto(iva.imponibile + iva.esente, 2),
+                               imposta = TestoImporto(iva.imposta, 2), totale = TestoImporto(iva.totale, 2);
+  if (!imponibile || !imposta || !totale) return FuoriIntervallo();
+  totali = {*imponibile, *imposta, *totale};
   return std::nullopt;
 }
 
@@ -307,8 +298,9 @@ std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura) {
     if ((righe.aliquota >= 0) == (righe.natura >= 0)) return std::nullopt;
     if (Accumula(fattura, celle, n)) return std::nullopt;
   }
-  if (Completa(celle, Modo::ControlloDati)) return std::nullopt;
-  return SommaRighe(celle);  // nothing when a total is out of range
+  Totali totali;
+  if (Completa(celle, totali)) return std::nullopt;
+  return totali;
 }
 
 std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo) {
@@ -316,7 +308,13 @@ std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo) {
   for (std::size_t r = 0; r < Aliquote; ++r) celle.iva[r] = Trim(fattura.aliquote[r]);
   if (std::optional<Arresto> stop = ControllaTestata(fattura)) return stop;
   if (std::optional<Arresto> stop = ControllaLinee(fattura, celle)) return stop;
-  return Completa(celle, modo);
+  Totali totali;
+  if (std::optional<Arresto> stop = Completa(celle, totali)) return stop;
+  if (modo == Modo::Riepilogo) {
+    celle.totImponibile = totali.imponibile;
+    celle.totImposta = totali.imposta;
+  }
+  return std::nullopt;
 }
 
 }  // namespace RiepilogoIva

@@ -77,9 +77,11 @@ std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura);
 
 // Runs the stages on a cleared summary: shows the invoice total and the rates, checks the
 // header, then each line (1 always, 2 to 50 when their total is filled) adding it into its
-// rows, then taxes, two-decimal texts and the grand totals (the sums of the rows as shown,
-// as TotaliDaRiepilogo gives them). Stops at the first failed check; what
-// was written until then stays in `celle` and `fattura`.
+// rows, then the rows totalled as every document totals its lines (common/TotaliIva.h:
+// each rate row's taxable and tax rounded to the cent, the nature rows exempt) and the
+// grand totals, the sums of those figures (as TotaliDaRiepilogo gives them; the taxable
+// total counts the nature rows). Stops at the first failed check, or at an amount out of
+// range; what was written until then stays in `celle` and `fattura`.
 // A line goes into the first rate row whose text is its rate, or into the row of its
 // nature code. The rows hold texts: line 1 sets its row's text, a later line adds its
 // amount to the text read back. Every amount ends at two decimals; a zero row is emptied.

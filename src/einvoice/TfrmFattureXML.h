@@ -153,8 +153,8 @@ public:
   // The invoice's totals for the save, the print, the VAT summary and the data check: the
   // lines computed, then, when every counted line falls in one summary row, the totals as
   // the sums of its summary rows (RiepilogoIva::TotaliDaRiepilogo), so that what is stored,
-  // printed, summed up and written into the file is one figure to the cent (the button
-  // alone shows the lines' own totals). False as btnCalcolaTotFatturaClick.
+  // printed, summed up and written into the file is one figure to the cent. The button's
+  // own totals are per rate too, so they agree. False as btnCalcolaTotFatturaClick.
   bool calcolaTotali();
 
   // --- routines the other parts of the invoice use --------------------------------------

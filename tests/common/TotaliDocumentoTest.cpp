@@ -73,28 +73,31 @@ TEST(TotaliDocumento, TotalsFromTheLineResults) {
     std::vector<RigaImporti> righe;
     const char *totale, *imponibile, *imposta;
   };
-  const auto risultati = [](const char *totale, const char *imponibile) {
+  // A line's taxable amount and rate, as a computation left them; its total with VAT is
+  // shown, never summed.
+  const auto risultati = [](const char *imponibile, const char *iva, const char *totale = "999") {
     RigaImporti riga;
-    riga.prezzoTot = QString::fromUtf8(totale);
     riga.imponibile = QString::fromUtf8(imponibile);
+    riga.percIva = QString::fromUtf8(iva);
+    riga.prezzoTot = QString::fromUtf8(totale);
     return riga;
   };
   const Case cases[] = {
       {Righe({}), "0,00", "0,00", "0,00"},
-      {Righe({risultati("10,0077", "8,203")}), "10,01", "8,20", "1,81"},
-      {Righe({risultati("1234,5", "1011,8852")}), "1234,50", "1011,89", "222,61"},
-      {Righe({risultati("", "1,234")}), "0,00", "1,23", "-1,23"},
-      {Righe({risultati("2,675", "2,675")}), "2,68", "2,68", "0,00"},
-      {Righe({risultati("0,125", "0,125")}), "0,13", "0,13", "0,00"},
-      {Righe({risultati("   ", " ")}), "0,00", "0,00", "0,00"},
-      {std::vector<RigaImporti>(50, risultati("0,1", "0,1")), "5,00", "5,00", "0,00"},
+      {Righe({risultati("8,203", "22")}), "10,00", "8,20", "1,80"},
+      {Righe({risultati("1011,8852", "22")}), "1234,50", "1011,89", "222,61"},
+      {Righe({risultati("1,234", "")}), "1,23", "1,23", "0,00"},
+      {Righe({risultati("2,675", "22")}), "3,27", "2,68", "0,59"},
+      {Righe({risultati("0,125", "0")}), "0,13", "0,13", "0,00"},
+      {Righe({risultati(" ", "22")}), "0,00", "0,00", "0,00"},
+      {std::vector<RigaImporti>(50, risultati("0,1", "22")), "6,10", "5,00", "1,10"},
   };
   for (const Case &c : cases) {
     TotaliImporti totali;
     ASSERT_FALSE(TotaliDaRighe(c.righe, totali));
-    EXPECT_EQ(totali.totale, QString::fromUtf8(c.totale)) << c.righe[0].prezzoTot.toStdString();
-    EXPECT_EQ(totali.imponibile, QString::fromUtf8(c.imponibile)) << c.righe[0].prezzoTot.toStdString();
-    EXPECT_EQ(totali.imposta, QString::fromUtf8(c.imposta)) << c.righe[0].prezzoTot.toStdString();
+    EXPECT_EQ(totali.totale, QString::fromUtf8(c.totale)) << c.righe[0].imponibile.toStdString();
+    EXPECT_EQ(totali.imponibile, QString::fromUtf8(c.imponibile)) << c.righe[0].imponibile.toStdString();
+    EXPECT_EQ(totali.imposta, QString::fromUtf8(c.imposta)) << c.righe[0].imponibile.toStdString();
     EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totale));
   }
   TotaliImporti totali{"1,00", "2,00", "3,00"};
@@ -104,9 +107,9 @@ TEST(TotaliDocumento, TotalsFromTheLineResults) {
   EXPECT_EQ(totali.totale, "3,00");  // left as it was
 }
 
-// Whole documents: the total keeps its own rounding, and the tax shown is the total less
-// the taxable total as shown, so the three add up to the cent however the halves fall.
-TEST(TotaliDocumento, DocumentTotalsAddUpToTheCent) {
+// Whole documents, totalled per rate: each rate's taxable and tax rounded to the cent, the
+// totals their sums. So the three add up and the tax is the rates applied.
+TEST(TotaliDocumento, DocumentTotalsArePerRateAndAddUpToTheCent) {
   struct Case {
     const char *nome;
     std::vector<RigaImporti> righe;
@@ -114,14 +117,18 @@ TEST(TotaliDocumento, DocumentTotalsAddUpToTheCent) {
   };
   const Case cases[] = {
       {"one line", Righe({{"2,00", "10,00", "10,00", "22,00"}}), "18,00", "3,96", "21,96"},
-      // Taxable 3953,725 and total 4823,5445: each rounded on its own, the tax would be 869,82.
+      // Taxable 3953,725: 22 % of it is 869,8195.
       {"the garage quote",
-       Righe({{"4", "182,5", "", "22"}, {"2", "1250", "", "22"}, {"1", "723,725", "", "22"}}), "3953,73", "869,81",
-       "4823,54"},
-      {"a half cent of taxable", Righe({{"1,00", "0,125", "", "22,00"}}), "0,13", "0,02", "0,15"},
-      {"three rates", Righe({{"3,00", "9,99", "10,00", "22,00"}, {"1,00", "100,00", "", "10,00"}, {"", "5,00", "", ""}}),
-       "131,97", "15,94", "147,91"},
-      {"a discount above 100", Righe({{"1", "1000,125", "150", "22"}}), "-500,06", "-110,02", "-610,08"},
+       Righe({{"4", "182,5", "", "22"}, {"2", "1250", "", "22"}, {"1", "723,725", "", "22"}}), "3953,73", "869,82",
+       "4823,55"},
+      {"a transport line at 10 %", Righe({{"1", "18,485", "", "10"}}), "18,49", "1,85", "20,34"},
+      {"a half cent of taxable", Righe({{"1,00", "0,125", "", "22,00"}}), "0,13", "0,03", "0,16"},
+      {"three rates, one blank",
+       Righe({{"3,00", "9,99", "10,00", "22,00"}, {"1,00", "100,00", "", "10,00"}, {"", "5,00", "", ""}}), "131,97",
+       "15,93", "147,90"},
+      {"equal rates written apart are one rate", Righe({{"1", "0,125", "", "22"}, {"1", "0,125", "", "22,00"}}),
+       "0,25", "0,06", "0,31"},
+      {"a discount above 100", Righe({{"1", "1000,125", "150", "22"}}), "-500,06", "-110,01", "-610,07"},
       {"fifty lines at 22 %", std::vector<RigaImporti>(50, RigaImporti{"1", "0,1175", "", "22"}), "5,88", "1,29",
        "7,17"},
       {"no line", Righe({}), "0,00", "0,00", "0,00"},
@@ -135,25 +142,6 @@ TEST(TotaliDocumento, DocumentTotalsAddUpToTheCent) {
     EXPECT_EQ(totali.imposta, QString::fromUtf8(c.imposta));
     EXPECT_EQ(totali.totale, QString::fromUtf8(c.totale));
     EXPECT_TRUE(SommanoAlCentesimo(totali.imponibile, totali.imposta, totali.totale));
-  }
-}
-
-// The tax as the difference of two figures written to the cent is itself written to the
-// cent, whatever binary error the subtraction leaves (4823,54 - 3953,73 or 0,15 - 0,13 are
-// not whole cents as doubles).
-TEST(TotaliDocumento, TheTaxIsTheDifferenceWrittenToTheCent) {
-  const struct {
-    const char *totale, *imponibile, *imposta;
-  } cases[] = {
-      {"4823,54", "3953,73", "869,81"},   {"0,15", "0,13", "0,02"},         {"147,91", "131,97", "15,94"},
-      {"1,23", "1,00", "0,23"},           {"0,00", "1,23", "-1,23"},        {"-610,08", "-500,06", "-110,02"},
-      {"0,00", "0,00", "0,00"},           {"2,68", "2,68", "0,00"},         {"99999999,99", "0,01", "99999999,98"},
-      {"12345678,91", "12345677,45", "1,46"}, {"0,30", "0,10", "0,20"},
-  };
-  for (const auto &c : cases) {
-    const QString imposta = *ImpostaDaTotali(c.totale, c.imponibile);
-    EXPECT_EQ(imposta, QString::fromUtf8(c.imposta)) << c.totale << " - " << c.imponibile;
-    EXPECT_TRUE(SommanoAlCentesimo(c.imponibile, imposta, c.totale));
   }
 }
 

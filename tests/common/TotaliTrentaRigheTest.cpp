@@ -53,12 +53,13 @@ TEST(TotaliTrentaRighe, Totals) {
     TotaliTrenta totali;
   };
   const Case cases[] = {
-      {{{"0,125", false}}, "22", "22", {"0,13", "0,02", "0,15", "0,00", "0,15"}},
+      {{{"0,125", false}}, "22", "22", {"0,13", "0,03", "0,16", "0,00", "0,16"}},
       {{{"0,035", false}, {"0,20", false}}, "", "0", {"0,24", "0,00", "0,24", "0,00", "0,24"}},
       {{{"100,00", false}, {"50,00", true}}, " ", "0", {"100,00", "0,00", "100,00", "50,00", "150,00"}},
-      // Half a cent exempt rounds up on its own: the total with tax and the tax give way,
-      // so that both sums on the page still hold.
-      {{{"19,99", false}, {"0,005", true}}, "22", "22", {"19,99", "4,39", "24,38", "0,01", "24,39"}},
+      // Half a cent exempt rounds up on its own, beside the rate's figures.
+      {{{"19,99", false}, {"0,005", true}}, "22", "22", {"19,99", "4,40", "24,39", "0,01", "24,40"}},
+      // At rate 0 the tax is 0, whatever the cents of the taxable and exempt sums.
+      {{{"1,004", false}, {"0,004", true}}, "0", "0", {"1,00", "0,00", "1,00", "0,00", "1,00"}},
       {{}, "", "0", {"0,00", "0,00", "0,00", "0,00", "0,00"}},
   };
   for (const Case &c : cases) {
@@ -142,7 +143,7 @@ TEST(TotaliTrentaRighe, TransportDocumentTables) {
     QStringList attesi;
   };
   const Totali casi[] = {
-      {{{"1,0049", false}}, "", "22", {"1,00", "0,23", "1,23", "0,00", "1,23"}},
+      {{{"1,0049", false}}, "", "22", {"1,00", "0,22", "1,22", "0,00", "1,22"}},
       {{{"10,00", true}, {"5,00", true}}, "", "22", {"0,00", "0,00", "0,00", "15,00", "15,00"}},
       {{{"10,00", false}, {"5,00", true}}, "", "", {"10,00", "0,00", "10,00", "5,00", "15,00"}},
       {{{"10,00", false}, {"5,00", true}}, "", "0", {"10,00", "0,00", "10,00", "5,00", "15,00"}},
@@ -164,7 +165,7 @@ TEST(TotaliTrentaRighe, TransportDocumentTables) {
 
 // The 30-line quotes' table: amounts and the five totals of each case. 1,5 x 0,33 is
 // 0,495 exactly as a person computes it, so its taxable total rounds to 0,50, and the tax
-// shown is what the total with tax leaves of it.
+// is 22 % of 0,495.
 TEST(TotaliTrentaRighe, QuoteTables) {
   struct Linea {
     const char *quant, *prezzo, *sconto;
@@ -184,8 +185,8 @@ TEST(TotaliTrentaRighe, QuoteTables) {
       {{{"1", "1", "66,67", false, "0,3333"}, {"1", "1", "66,67", false, "0,3333"}, {"1", "1", "66,67", false, "0,3333"}},
        "22",
        {"1,00", "0,22", "1,22", "0,00", "1,22"}},
-      {{{"1", "0,124", "", false, "0,124"}}, "50", {"0,12", "0,07", "0,19", "0,00", "0,19"}},
-      {{{"1,5", "0,33", "", false, "0,495"}}, "22", {"0,50", "0,10", "0,60", "0,00", "0,60"}},
+      {{{"1", "0,124", "", false, "0,124"}}, "50", {"0,12", "0,06", "0,18", "0,00", "0,18"}},
+      {{{"1,5", "0,33", "", false, "0,495"}}, "22", {"0,50", "0,11", "0,61", "0,00", "0,61"}},
       {{{"3", "0,1", "", false, "0,30"}}, "22", {"0,30", "0,07", "0,37", "0,00", "0,37"}},
       {{{"1", "10", "", false, "10,00"}, {"", "", "", false, "", "99,00"}, {"", "", "", true, "", "5,00"}},
        "22",
@@ -209,8 +210,8 @@ TEST(TotaliTrentaRighe, QuoteTables) {
   }
 }
 
-// The document total keeps its own rounding; the total with tax is what it leaves of the
-// exempt total and the tax what that leaves of the taxable total, so both sums hold to the cent.
+// The taxable total and the tax are rounded on their own, the tax from the taxable sum
+// at the rate; the total with tax and the document total are their sums, so both hold.
 TEST(TotaliTrentaRighe, TaxableTotalAndTaxAddUpToTheTotalWithTax) {
   struct Linea {
     const char *quant, *prezzo, *sconto;
@@ -223,17 +224,17 @@ TEST(TotaliTrentaRighe, TaxableTotalAndTaxAddUpToTheTotalWithTax) {
     QStringList attesi;
   };
   const Caso casi[] = {
-      // Taxable 3953,725 and total with tax 4823,5445: rounded apart, the tax would be 869,82.
+      // Taxable 3953,725: 22 % of it is 869,8195.
       {"the garage quote",
        {{"4", "182,5", "", false}, {"2", "1250", "", false}, {"1", "723,725", "", false}},
        "22",
-       {"3953,73", "869,81", "4823,54", "0,00", "4823,54"}},
+       {"3953,73", "869,82", "4823,55", "0,00", "4823,55"}},
       {"an exempt line beside", {{"1", "0,125", "", false}, {"2", "10", "", true}}, "22",
-       {"0,13", "0,02", "0,15", "20,00", "20,15"}},
+       {"0,13", "0,03", "0,16", "20,00", "20,16"}},
       {"a discount above 100", {{"1", "1000,125", "150", false}}, "22",
-       {"-500,06", "-110,02", "-610,08", "0,00", "-610,08"}},
+       {"-500,06", "-110,01", "-610,07", "0,00", "-610,07"}},
       {"thirty lines", std::vector<Linea>(30, {"1", "0,1375", "", false}), "22",
-       {"4,13", "0,90", "5,03", "0,00", "5,03"}},
+       {"4,13", "0,91", "5,04", "0,00", "5,04"}},
   };
   for (const Caso &c : casi) {
     SCOPED_TRACE(c.nome);
