@@ -209,6 +209,21 @@ void ListDialog::buildResultPage(QWidget *page) {
   connect(lstRecords, &RowList::doubleClickedAnywhere, this, &ListDialog::lstRecordsDblClick);
 }
 
+void ListDialog::showEvent(QShowEvent *event) {
+  std::vector<QWidget *> chain;
+  if (isFindDialog()) {
+    chain.assign(filterFields.begin(), filterFields.end());
+    chain.insert(chain.end(), {btnAnnulla, btnCerca});
+  }
+  for (const char *name : config_.tabOrder) {
+    auto *control = panContainer->findChild<QWidget *>(QLatin1String(name));
+    Q_ASSERT(control);
+    if (control) chain.push_back(control);
+  }
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+  Form::showEvent(event);
+}
+
 Edit *ListDialog::filterField(const QString &name) const {
   for (Edit *field : filterFields)
     if (field->objectName() == name)

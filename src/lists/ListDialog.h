@@ -34,6 +34,12 @@ struct FilterField {
 // The order of the rows: by their text, or as the archive holds them (the pending lists).
 enum class RowOrder { Sorted, Archive };
 
+// Tab orders of the list page, by control name: a find dialog's, and a pending list's,
+// which goes from the find field to the list and leaves "Trova" for the end.
+inline const std::vector<const char *> kTabTrova = {"txtTrova", "btnTrova", "lstRecords", "btnStampa", "btnChiudi"};
+inline const std::vector<const char *> kTabRiepilogo = {"txtTrova", "lstRecords", "btnStampa", "btnTrova",
+                                                        "btnChiudi"};
+
 // Where the filter fields stand: the first eight in two columns (odd orders left, even
 // right) and the rest each across both, or every one in the two columns.
 enum class FilterLayout { RestAcross, TwoColumns };
@@ -56,6 +62,9 @@ struct ListDialogConfig {
   std::function<QString(int records)> notANumberNotice = {};
   RowOrder order = RowOrder::Sorted;
   FilterLayout filterLayout = FilterLayout::RestAcross;
+  // The tab order of the list page (a dialog's own controls included). The filter page's
+  // runs through the filters, then "Chiudi", then "Cerca".
+  std::vector<const char *> tabOrder = kTabTrova;
 };
 
 // The list of rows: a view over a one-column RecordTable of Courier New rows, each carrying
@@ -137,6 +146,8 @@ public:
 protected:
   void FormShow() override;
   void FormClose() override;
+  // The tab orders are set as the dialog shows, once a dialog's own controls exist.
+  void showEvent(QShowEvent *event) override;
   // A dialog whose archive is chosen inside it (a year's archive) names it before its search.
   void setArchivio(const QString &fileName) { config_.archive.fileName = fileName; }
 

@@ -17,6 +17,7 @@ ListDialogConfig Sospese() {
       FollowUpConfig({" Riepilogo preventivi per pneumatici in sospeso", Archivio(), RigaPreventivoPne(), P::Saldata,
                       "Riepilogo preventivi per pneumatici in sospeso", editor});
   config.order = RowOrder::Archive;
+  config.tabOrder = kTabRiepilogo;
   return config;
 }
 

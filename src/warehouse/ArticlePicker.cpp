@@ -40,14 +40,19 @@ const char *NomeLinea(const char *prefix, int line) {
 
 ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
   const ArchiveType archive = ArchiveType::Of<TArticolo>(ArchivioMagazzino);
-  return {config.caption,
-          archive,
-          {{A::Codice, 30}, "  ", {A::Descrizione, 45}, "  Prezzo: ", {A::Prezzo, 15}, "  Giacenza: ", A::Giacenza},
-          FiltriArticolo(config.labelDescrizione),
-          {},
-          "Il presente elenco contiene ",
-          "Riepilogo articoli in magazzino",
-          {}};
+  ListDialogConfig pagina{config.caption,
+                          archive,
+                          {{A::Codice, 30}, "  ", {A::Descrizione, 45}, "  Prezzo: ", {A::Prezzo, 15}, "  Giacenza: ",
+                           A::Giacenza},
+                          FiltriArticolo(config.labelDescrizione),
+                          {},
+                          "Il presente elenco contiene ",
+                          "Riepilogo articoli in magazzino",
+                          {}};
+  // From the find field to the quantity and the two imports, then the rest.
+  pagina.tabOrder = {"txtTrova", "txtQuant", "btnAggiorna", "btnNonAggiornare", "btnStampa", "btnTrova",
+                     "lstRecords", "btnChiudi"};
+  return pagina;
 }
 }  // namespace
 

@@ -11,11 +11,6 @@ using L = SchedaLavoroFields;
 
 QWidget *editor() { return forms().frmLavoro.form(); }
 
-// Tab goes through these controls in this order.
-void OrdineTab(const std::vector<QWidget *> &controls) {
-  for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
-}
-
 ListDialogConfig Trova() {
   const ArchiveType archive = forms().frmLavoro->archivioAperto();
   return {" Trova Schede di Lavoro in archivio",
@@ -34,6 +29,7 @@ ListDialogConfig DaRiconsegnare() {
       FollowUpConfig({" Riepilogo veicoli non riconsegnati", forms().frmLavoro->archivioAperto(), RigaLavoro(),
                       L::Riconsegnato, "Riepilogo veicoli non riconsegnati", editor, SiNo(false)});
   config.order = RowOrder::Archive;
+  config.tabOrder = kTabRiepilogo;
   return config;
 }
 }  // namespace
@@ -51,13 +47,6 @@ std::vector<FilterField> FiltriLavoro(const QString &labelCliente) {
           {"txtAnnotazioni", "Annotazioni:", L::Annotazioni}};
 }
 
-TfrmTrovaLavoro::TfrmTrovaLavoro(QWidget *owner) : ListDialog(Trova(), owner) {
-  std::vector<QWidget *> filtri(filterFields.begin(), filterFields.end());
-  filtri.insert(filtri.end(), {btnAnnulla, btnCerca});
-  OrdineTab(filtri);
-  OrdineTab({txtTrova, btnTrova, lstRecords, btnStampa, btnChiudi});
-}
+TfrmTrovaLavoro::TfrmTrovaLavoro(QWidget *owner) : ListDialog(Trova(), owner) {}
 
-TfrmDaRiconsegnare::TfrmDaRiconsegnare(QWidget *owner) : ListDialog(DaRiconsegnare(), owner) {
-  OrdineTab({txtTrova, lstRecords, btnStampa, btnTrova, btnChiudi});
-}
+TfrmDaRiconsegnare::TfrmDaRiconsegnare(QWidget *owner) : ListDialog(DaRiconsegnare(), owner) {}
