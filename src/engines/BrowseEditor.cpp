@@ -1,10 +1,13 @@
 #include "engines/BrowseEditor.h"
 
+#include "common/IniFile.h"
 #include "common/NumberFit.h"
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 
 const QString BrowseEditor::kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -233,4 +236,12 @@ bool BrowseEditor::numeriEntrano() {
       break;
     }
   return false;
+}
+
+void BrowseEditor::ChiudiSalvandoImpostazioni(const QString &file, const QString &sezione,
+                                              const std::vector<std::pair<QString, QString>> &valori,
+                                              const QString &avviso) {
+  IniFile ini(ProgramFolder::file(file));
+  if (!ini.WriteStrings(sezione, valori)) msg::warning(avviso);
+  TornaAlMenuPrincipale();
 }

@@ -142,6 +142,14 @@ protected:
   void mostraErroreArchivio(MessageKind kind);
   const ArchiveType &tipoArchivio() const { return archive_; }
 
+  // What an editor with settings of its own does on closing: its keys written to one
+  // section of the program folder's file in one rewrite, then the main menu. A file that
+  // cannot be written shows `avviso` and the editor closes all the same: an editor can
+  // always be closed.
+  static void ChiudiSalvandoImpostazioni(const QString &file, const QString &sezione,
+                                         const std::vector<std::pair<QString, QString>> &valori,
+                                         const QString &avviso);
+
 private:
   struct Legame {
     Field field;

@@ -14,7 +14,6 @@
 #include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
-#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
@@ -385,13 +384,11 @@ void LineDocumentEditor::FormShow() {
 }
 
 void LineDocumentEditor::FormClose() {
-  IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
   std::vector<std::pair<QString, QString>> valori;
   for (const auto &chiave : famiglia_.venditore)
     valori.emplace_back(QString::fromLatin1(chiave.chiave), Trim(campo(QString::fromLatin1(chiave.nome))->text()));
-  if (!ini.WriteStrings(kSezioneVenditore, valori))
-    msg::warning(kImpostazioniNonSalvate.arg(QString::fromLatin1(kFileAliquote)));
-  TornaAlMenuPrincipale();
+  const QString file = QString::fromLatin1(kFileAliquote);
+  ChiudiSalvandoImpostazioni(file, kSezioneVenditore, valori, kImpostazioniNonSalvate.arg(file));
 }
 
 // --- numbering, totals --------------------------------------------------------------------------

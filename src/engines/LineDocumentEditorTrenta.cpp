@@ -1,7 +1,6 @@
 #include "engines/LineDocumentEditorTrenta.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QResizeEvent>
 
 #include "common/Clock.h"
@@ -15,7 +14,6 @@
 #include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
-#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
@@ -552,22 +550,14 @@ void LineDocumentEditorTrenta::FormShow() {
 }
 
 // Whatever the controls hold is written, the issuer data of a document browsed to as well;
-// all thirteen keys in one rewrite, or none. When the file cannot be written the warning is
-// shown and the editor stays open, so the issuer typed since it opened is not lost.
-void LineDocumentEditorTrenta::closeEvent(QCloseEvent *event) {
-  IniFile ini(ProgramFolder::file(famiglia_.impostazioni().file));
+// all thirteen keys in one rewrite, or none (with the family's warning).
+void LineDocumentEditorTrenta::FormClose() {
   std::vector<std::pair<QString, QString>> valori;
   for (const ChiaveDitta &chiave : kChiaviDitta)
     valori.emplace_back(QString::fromUtf8(chiave.chiave),
                         Trim(testoDi(findChild<QWidget *>(QString::fromLatin1(chiave.nome)))));
-  if (!ini.WriteStrings(kSezioneDitta, valori)) {
-    msg::warning(famiglia_.impostazioniNonSalvate);
-    return event->ignore();
-  }
-  BrowseEditor::closeEvent(event);
+  ChiudiSalvandoImpostazioni(famiglia_.impostazioni().file, kSezioneDitta, valori, famiglia_.impostazioniNonSalvate);
 }
-
-void LineDocumentEditorTrenta::FormClose() { TornaAlMenuPrincipale(); }
 
 void LineDocumentEditorTrenta::cmdNumerazioneClick() { apriDialogo(QStringLiteral("cmdNumerazione")); }
 

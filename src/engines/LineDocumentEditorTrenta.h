@@ -166,9 +166,8 @@ signals:
 protected:
   LineDocumentEditorTrenta(FamigliaTrenta famiglia, QWidget *owner = nullptr);
   void FormShow() override;
-  // The issuer is written before the editor closes, its thirteen keys in one rewrite: a
-  // file that cannot be written warns and keeps it open.
-  void closeEvent(QCloseEvent *event) override;
+  // The issuer data written back, its thirteen keys in one rewrite (a failed write warns;
+  // the editor closes all the same), then the main menu.
   void FormClose() override;
   void svuotaScheda() override { AzzeraScheda(); }
   bool primaDeiControlli() override { return cmdCalcolaClick(); }

@@ -46,31 +46,31 @@ protected:
 
 TYPED_TEST_SUITE_P(EditorTrentaCasi);
 
-// The issuer typed since the editor opened is not lost: the editor stays open after the
-// warning, and closes once the file can be written.
-TYPED_TEST_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndKeepsTheEditorOpen) {
+// An editor can always be closed: "Esci" and the close box both warn once and close, the
+// file as it was, the main menu shown.
+TYPED_TEST_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndCloses) {
   auto &f = this->f;
   this->imposta("Ditta Emittente", "Nome", "Old");
-  this->apri();
   const QString path = this->programFile(TypeParam::ini);
-  const ReadOnlyFile ini(path);
-  f.txtDitta->setText("");
-  drive::type(f.txtDitta, "New");
-  drive::click(f.cmdEsci);
-  ASSERT_EQ(this->messages.shown.size(), 1u);
-  EXPECT_EQ(this->messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_EQ(this->messages.shown[0].text, TypeParam::impostazioniNonSalvate());
-  EXPECT_TRUE(ini.unchanged());
-  EXPECT_TRUE(f.isVisible());
-  EXPECT_FALSE(forms().frmAvvio->isVisible());
-  EXPECT_EQ(f.txtDitta->text(), "New");
-
-  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-  drive::click(f.cmdEsci);
-  EXPECT_EQ(this->messages.shown.size(), 1u);
-  EXPECT_FALSE(f.isVisible());
-  EXPECT_TRUE(forms().frmAvvio->isVisible());
-  EXPECT_EQ(IniFile(path).ReadString("Ditta Emittente", "Nome", {}), "New");
+  for (const bool esci : {true, false}) {
+    SCOPED_TRACE(esci ? "Esci" : "close box");
+    this->messages.shown.clear();
+    this->apri();
+    const ReadOnlyFile ini(path);
+    f.txtDitta->setText("");
+    drive::type(f.txtDitta, "New");
+    if (esci)
+      drive::click(f.cmdEsci);
+    else
+      f.close();
+    ASSERT_EQ(this->messages.shown.size(), 1u);
+    EXPECT_EQ(this->messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(this->messages.shown[0].text, TypeParam::impostazioniNonSalvate());
+    EXPECT_TRUE(ini.unchanged());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(forms().frmAvvio->isVisible());
+  }
+  EXPECT_EQ(IniFile(path).ReadString("Ditta Emittente", "Nome", {}), "Old");
 }
 
 TYPED_TEST_P(EditorTrentaCasi, NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms) {
@@ -441,7 +441,7 @@ TYPED_TEST_P(EditorTrentaCasi, HintsSayWhatEachControlDoes) {
   this->suggerimenti(TypeParam::suggerimenti(f));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndKeepsTheEditorOpen,
+REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndCloses,
                             NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms,
                             NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything,
                             SaveComputesFirstThenChecksInOrder, APriceLongerThanItsFieldStopsTheSaveByName,
