@@ -189,9 +189,17 @@ void LineDocumentEditorTrenta::creaBarra(QWidget *parent) {
   connect(cmdSalva, &QAbstractButton::clicked, this, &BrowseEditor::cmdSalvaClick);
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &T::cmdNumerazioneClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &Form::close);
-  for (PictureButton *apre : {cmdTrova, cmdSospese, cmdAnteprima, cmdStampa, cmdPDF, cmdEsporta, cmdGuida}) {
+  for (PictureButton *apre : {cmdTrova, cmdSospese, cmdEsporta, cmdGuida}) {
     const QString nome = apre->objectName();
     connect(apre, &QAbstractButton::clicked, this, [this, nome] { apriDialogo(nome); });
+  }
+  // The preview, the print and the PDF show the document as the save would store it:
+  // computed first, nothing printed when a value is no number.
+  for (PictureButton *stampa : {cmdAnteprima, cmdStampa, cmdPDF}) {
+    const QString nome = stampa->objectName();
+    connect(stampa, &QAbstractButton::clicked, this, [this, nome] {
+      if (cmdCalcolaClick()) apriDialogo(nome);
+    });
   }
 }
 

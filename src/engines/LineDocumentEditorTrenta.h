@@ -125,8 +125,9 @@ public:
 
   void cmdNuovoClick() override;
   void cmdNumerazioneClick();
-  // The line amounts and the five totals; false after a value that is not a number,
-  // which it reported at its field (its page shown, the totals left empty).
+  // The line amounts and the five totals, once the field being typed has completed; false
+  // after a value that is not a number, which it reported at its field (its page shown,
+  // the totals left empty). Salva, the preview, the print and the PDF run it first.
   bool cmdCalcolaClick();
   void AzzeraScheda();
   void btnCancDittaClick();
