@@ -86,6 +86,9 @@ public:
   static constexpr int kPagine = 6;
   static constexpr int kLinee = 30;
 
+  // The command bar, five white groups left to right: shpNuovo (new, save, find, the list) |
+  // shpStampa (preview, print, PDF) | shpRecord (the arrows round lblPosizione) |
+  // shpNumerazione (numbering, export) | shpEsci (help, exit).
   PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdSospese, *cmdAnteprima, *cmdStampa, *cmdPDF,
       *cmdNumerazione, *cmdEsporta, *cmdGuida, *cmdEsci;
   QWidget *panDitta, *panCliente, *panNumFattura;
