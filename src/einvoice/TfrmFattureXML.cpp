@@ -578,7 +578,8 @@ void TfrmFattureXML::impostaRegole() {
   for (int n = 1; n <= F::Linee; ++n) {
     const Linea &l = linea(n);
     const QString natura = l.txtEsenz->objectName();
-    ImpostaRegoleLinea(l.controlli(), lblTotFattura, [this, natura] { apriDialogo(natura); });
+    ImpostaRegoleLinea(l.controlli(), {lblAllImponibile, lblAllImposta, lblTotFattura},
+                       [this, natura] { apriDialogo(natura); });
     const QString articolo = l.impLinea->objectName();
     connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
   }

@@ -54,7 +54,8 @@ void ImportaSchedaLavoro(const TSchedaLavoro &scheda) {
   for (const auto &[primo, controllo] : colonne)
     for (int n = 1; n <= RigheLavoro; ++n) (editor.linea(n).*controllo)->setText(scheda.LeggiCampo(L::Riga(primo, n)));
   // The lines' amounts and the totals were computed for the old quantities and prices.
-  for (int n = 1; n <= RigheLavoro; ++n) LineaNonCalcolata(editor.linea(n).controlli(), editor.lblTotFattura);
+  for (int n = 1; n <= RigheLavoro; ++n)
+    LineaNonCalcolata(editor.linea(n).controlli(), {editor.lblAllImponibile, editor.lblAllImposta, editor.lblTotFattura});
   editor.btnCreaXML->setEnabled(false);
 }
 

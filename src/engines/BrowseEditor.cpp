@@ -1,10 +1,13 @@
 #include "engines/BrowseEditor.h"
 
+#include "common/IniFile.h"
 #include "common/NumberFit.h"
+#include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "ui/ComboEdit.h"
 #include "ui/Edit.h"
 #include "ui/Layout.h"
+#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 
 const QString BrowseEditor::kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -54,22 +57,22 @@ QWidget *BrowseEditor::controllo(const QString &name) const {
   return nullptr;
 }
 
-void BrowseEditor::addFrecce(QWidget *parent, QPoint at, const QStringList &hints) {
+void BrowseEditor::addFrecce(QWidget *parent, QPoint at, const QStringList &hints, const FilaFrecce &fila) {
   Q_ASSERT(hints.size() == 4);
-  const QSize freccia(26, 30);
   const auto add = [&](const char *name, const char *symbol, int x, const QString &hint) {
-    auto *button = place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, freccia)),
-                         name, QRect(at + QPoint(x, 0), freccia));
+    auto *button =
+        place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, fila.freccia)),
+              name, QRect(at + QPoint(x, 0), fila.freccia));
     setHint(button, hint);
     return button;
   };
-  cmdPrimo = add("cmdPrimo", "|◀", 1, hints[0]);
-  cmdIndietro = add("cmdIndietro", "◀", 29, hints[1]);
-  lblPosizione = placeLabel(parent, "lblPosizione", QString(), QRect(at + QPoint(57, 0), QSize(56, 30)),
+  cmdPrimo = add("cmdPrimo", "|◀", fila.x[0], hints[0]);
+  cmdIndietro = add("cmdIndietro", "◀", fila.x[1], hints[1]);
+  lblPosizione = placeLabel(parent, "lblPosizione", QString(), fila.posizione.translated(at),
                             designFont("Verdana", 12, true));
   lblPosizione->setAlignment(Qt::AlignCenter);
-  cmdAvanti = add("cmdAvanti", "▶", 115, hints[2]);
-  cmdUltimo = add("cmdUltimo", "▶|", 143, hints[3]);
+  cmdAvanti = add("cmdAvanti", "▶", fila.x[2], hints[2]);
+  cmdUltimo = add("cmdUltimo", "▶|", fila.x[3], hints[3]);
   connect(cmdPrimo, &QAbstractButton::clicked, this, &BrowseEditor::cmdPrimoClick);
   connect(cmdIndietro, &QAbstractButton::clicked, this, &BrowseEditor::cmdIndietroClick);
   connect(cmdAvanti, &QAbstractButton::clicked, this, &BrowseEditor::cmdAvantiClick);
@@ -233,4 +236,12 @@ bool BrowseEditor::numeriEntrano() {
       break;
     }
   return false;
+}
+
+void BrowseEditor::ChiudiSalvandoImpostazioni(const QString &file, const QString &sezione,
+                                              const std::vector<std::pair<QString, QString>> &valori,
+                                              const QString &avviso) {
+  IniFile ini(ProgramFolder::file(file));
+  if (!ini.WriteStrings(sezione, valori)) msg::warning(avviso);
+  TornaAlMenuPrincipale();
 }

@@ -49,6 +49,14 @@ struct PassoFreccia {
   static PassoFreccia di(Freccia freccia, const QString &shown, int count);
 };
 
+// Where the four arrows and lblPosizione stand in their row, from the row's origin: the
+// arrows' size and left edges, the label's box.
+struct FilaFrecce {
+  QSize freccia{26, 30};
+  int x[4] = {1, 29, 115, 143};
+  QRect posizione{57, 0, 56, 30};
+};
+
 class BrowseEditor : public Form {
   Q_OBJECT
 public:
@@ -119,7 +127,7 @@ protected:
   void setPrimoCampo(QWidget *field) { primoCampo_ = field; }
   QWidget *primoCampo() const { return primoCampo_; }
   // The four arrows and lblPosizione between them, in a row at `at` inside `parent`.
-  void addFrecce(QWidget *parent, QPoint at, const QStringList &hints);
+  void addFrecce(QWidget *parent, QPoint at, const QStringList &hints, const FilaFrecce &fila = {});
 
   // Empties every bound control and lblPosizione; editors with more to reset extend it.
   virtual void svuotaScheda();
@@ -141,6 +149,14 @@ protected:
 
   void mostraErroreArchivio(MessageKind kind);
   const ArchiveType &tipoArchivio() const { return archive_; }
+
+  // What an editor with settings of its own does on closing: its keys written to one
+  // section of the program folder's file in one rewrite, then the main menu. A file that
+  // cannot be written shows `avviso` and the editor closes all the same: an editor can
+  // always be closed.
+  static void ChiudiSalvandoImpostazioni(const QString &file, const QString &sezione,
+                                         const std::vector<std::pair<QString, QString>> &valori,
+                                         const QString &avviso);
 
 private:
   struct Legame {

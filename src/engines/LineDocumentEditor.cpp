@@ -14,7 +14,6 @@
 #include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
-#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
@@ -75,9 +74,18 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   connect(cmdSalva, &QAbstractButton::clicked, this, &BrowseEditor::cmdSalvaClick);
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &LineDocumentEditor::cmdNumerazioneClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &Form::close);
-  for (PictureButton *apre : {cmdTrova, cmdStampaFronte, cmdStampaRetro, cmdEsporta, cmdGuida, btnLogo}) {
+  for (PictureButton *apre : {cmdTrova, cmdEsporta, cmdGuida, btnLogo}) {
     const QString nome = apre->objectName();
     connect(apre, &QAbstractButton::clicked, this, [this, nome] { apriDialogo(nome); });
+  }
+  // A page prints the document as the save would store it: computed first, nothing
+  // printed when a value is no number.
+  for (PictureButton *stampa : {cmdStampaFronte, cmdStampaRetro}) {
+    const QString nome = stampa->objectName();
+    connect(stampa, &QAbstractButton::clicked, this, [this, nome] {
+      commitFocusedField();
+      if (btnCalcolaTotFatturaClick()) apriDialogo(nome);
+    });
   }
   connect(btnCondizioni, &QAbstractButton::clicked, this, &LineDocumentEditor::btnCondizioniClick);
   connect(btnBeni, &QAbstractButton::clicked, this, &LineDocumentEditor::btnBeniClick);
@@ -249,7 +257,7 @@ void LineDocumentEditor::impostaRegole() {
   }
   for (const Linea &l : linee_) {
     const QString natura = l.txtEsenz->objectName(), articolo = l.impLinea->objectName();
-    ImpostaRegoleLinea(l.controlli(), lblTotFattura, [this, natura] { apriDialogo(natura); });
+    ImpostaRegoleLinea(l.controlli(), totali(), [this, natura] { apriDialogo(natura); });
     connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
   }
 }
@@ -365,7 +373,7 @@ void LineDocumentEditor::AzzeraScheda() {
     l.txtEsenz->setText(QString());
     l.txtPrezzoTot->setText(QString());
   }
-  for (QLabel *total : {lblAllImponibile, lblAllImposta, lblTotFattura}) total->setText(kNonCalcolato);
+  totali().svuota();
   lblPosizione->setText(QString());
   if (Edit *primo = campo(QStringLiteral("txtCognome"))) primo->setFocus();
 }
@@ -385,13 +393,11 @@ void LineDocumentEditor::FormShow() {
 }
 
 void LineDocumentEditor::FormClose() {
-  IniFile ini(ProgramFolder::file(QString::fromLatin1(kFileAliquote)));
   std::vector<std::pair<QString, QString>> valori;
   for (const auto &chiave : famiglia_.venditore)
     valori.emplace_back(QString::fromLatin1(chiave.chiave), Trim(campo(QString::fromLatin1(chiave.nome))->text()));
-  if (!ini.WriteStrings(kSezioneVenditore, valori))
-    msg::warning(kImpostazioniNonSalvate.arg(QString::fromLatin1(kFileAliquote)));
-  TornaAlMenuPrincipale();
+  const QString file = QString::fromLatin1(kFileAliquote);
+  ChiudiSalvandoImpostazioni(file, kSezioneVenditore, valori, kImpostazioniNonSalvate.arg(file));
 }
 
 // --- numbering, totals --------------------------------------------------------------------------
@@ -411,7 +417,7 @@ void LineDocumentEditor::cmdNuovoClick() {
 bool LineDocumentEditor::btnCalcolaTotFatturaClick() {
   std::vector<ControlliLinea> linee;
   for (const Linea &l : linee_) linee.push_back(l.controlli());
-  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
+  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, totali());
   if (!errore) return true;
   msg::warning(MessaggioValoreIllegibile(*errore));
   if (errore->linea > 0)  // a total out of range has no line to show

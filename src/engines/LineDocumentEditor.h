@@ -16,6 +16,7 @@
 #include "ui/Controls.h"
 #include "ui/Edit.h"
 #include "ui/PaginaLinee.h"
+#include "ui/RegoleLinea.h"
 
 class LineDocumentEditor;
 
@@ -100,6 +101,8 @@ public:
   Button *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
   QLabel *lblScorri, *lblTotFattura, *lblAllImponibile, *lblAllImposta;
   QLabel *memIva01, *memIva02, *memIva03, *lblInizio, *panInfo;
+  // The three totals, which a change of any line's amounts or rate empties ("---").
+  TotaliLinee totali() const { return {lblAllImponibile, lblAllImposta, lblTotFattura}; }
   // The buttons beside header fields, by name ("impCliente", "impData", "btnCodFisc").
   PictureButton *pulsante(const QString &nome) const;
 
@@ -113,7 +116,7 @@ public:
   void btnAvantiClick();
   void btnIndietroClick();
   // The line amounts and the totals; false after a value that is not a number, which it
-  // reported at its line.
+  // reported at its line. Salva and both page prints run it first.
   bool btnCalcolaTotFatturaClick();
 
   // The blank document: the customer section shown, every header field but the seller's

@@ -1,7 +1,6 @@
 #include "engines/LineDocumentEditorTrenta.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QResizeEvent>
 
 #include "common/Clock.h"
@@ -15,7 +14,6 @@
 #include "engines/TabelleEditor.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
-#include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/RegoleLinea.h"
 #include "ui/Services.h"
@@ -169,39 +167,68 @@ LineDocumentEditorTrenta::LineDocumentEditorTrenta(FamigliaTrenta famiglia, QWid
   mostraPagina(1);
 }
 
-// Left to right: new, save, find, the list, preview, print, PDF | the arrows round the
-// position | numbering, export | help, exit.
+// Five white groups along the top, left to right: new, save, find, the list | preview,
+// print, PDF | the record box, the arrows round the position | numbering, export | help,
+// exit. Each group is 57 high, its commands 8 from its left edge and 3 apart; the record
+// box stands at 445.
 void LineDocumentEditorTrenta::creaBarra(QWidget *parent) {
-  const QRect tasto(0, 8, 37, 39), largo(0, 11, 148, 32);
-  const auto at = [](QRect box, int x) { return box.translated(x, 0); };
-  cmdNuovo = Pulsante(parent, "cmdNuovo", "+", at(tasto, 14));
-  cmdSalva = Pulsante(parent, "cmdSalva", "S", at(tasto, 55));
-  cmdTrova = Pulsante(parent, "cmdTrova", QString::fromUtf8("⌕"), at(tasto, 96));
-  cmdSospese = Pulsante(parent, "cmdSospese", QString::fromUtf8("€"), at(tasto, 137));
-  cmdAnteprima = Pulsante(parent, "cmdAnteprima", QString::fromUtf8("⚲"), at(tasto, 192));
-  cmdStampa = Pulsante(parent, "cmdStampa", "Stampa", at(largo, 233));
-  cmdPDF = Pulsante(parent, "cmdPDF", "PDF", at(tasto, 385));
-  addFrecce(parent, QPoint(440, 12), {QString(), QString(), QString(), QString()});
-  cmdNumerazione = Pulsante(parent, "cmdNumerazione", "N.", at(tasto, 680));
-  cmdEsporta = Pulsante(parent, "cmdEsporta", "XLS", at(tasto, 800));
-  cmdGuida = Pulsante(parent, "cmdGuida", "?", at(tasto, 890));
-  cmdEsci = Pulsante(parent, "cmdEsci", QString::fromUtf8("✕"), at(tasto, 935));
+  const QSize tasto(37, 39), largo(148, 32);
+  int x = 16;
+  const auto gruppo = [&](const char *name, int width) {
+    placeShape(parent, name, QRect(x, 16, width, 57), Qt::white);
+    const int inside = x + 8;
+    x += width + 8;
+    return inside;
+  };
+  int at = 0;
+  const auto comando = [&](const char *name, const QString &symbol, bool wide = false) {
+    const QSize size = wide ? largo : tasto;
+    PictureButton *button = Pulsante(parent, name, symbol, QRect(QPoint(at, wide ? 28 : 26), size));
+    at += size.width() + 3;
+    return button;
+  };
+  at = gruppo("shpNuovo", 171);
+  cmdNuovo = comando("cmdNuovo", "+");
+  cmdSalva = comando("cmdSalva", "S");
+  cmdTrova = comando("cmdTrova", QString::fromUtf8("⌕"));
+  cmdSospese = comando("cmdSospese", QString::fromUtf8("€"));
+  at = gruppo("shpStampa", 242);
+  cmdAnteprima = comando("cmdAnteprima", QString::fromUtf8("⚲"));
+  cmdStampa = comando("cmdStampa", "Stampa", true);
+  cmdPDF = comando("cmdPDF", "PDF");
+  const int record = gruppo("shpRecord", 224);
+  addFrecce(parent, QPoint(record, 26), {QString(), QString(), QString(), QString()},
+            {tasto, {0, 40, 133, 173}, QRect(75, 6, 57, 24)});
+  at = gruppo("shpNumerazione", 202);
+  cmdNumerazione = comando("cmdNumerazione", "N.", true);
+  cmdEsporta = comando("cmdEsporta", "XLS");
+  at = gruppo("shpEsci", 91);
+  cmdGuida = comando("cmdGuida", "?");
+  cmdEsci = comando("cmdEsci", QString::fromUtf8("✕"));
 
   connect(cmdNuovo, &QAbstractButton::clicked, this, &T::cmdNuovoClick);
   connect(cmdSalva, &QAbstractButton::clicked, this, &BrowseEditor::cmdSalvaClick);
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &T::cmdNumerazioneClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &Form::close);
-  for (PictureButton *apre : {cmdTrova, cmdSospese, cmdAnteprima, cmdStampa, cmdPDF, cmdEsporta, cmdGuida}) {
+  for (PictureButton *apre : {cmdTrova, cmdSospese, cmdEsporta, cmdGuida}) {
     const QString nome = apre->objectName();
     connect(apre, &QAbstractButton::clicked, this, [this, nome] { apriDialogo(nome); });
+  }
+  // The preview, the print and the PDF show the document as the save would store it:
+  // computed first, nothing printed when a value is no number.
+  for (PictureButton *stampa : {cmdAnteprima, cmdStampa, cmdPDF}) {
+    const QString nome = stampa->objectName();
+    connect(stampa, &QAbstractButton::clicked, this, [this, nome] {
+      if (cmdCalcolaClick()) apriDialogo(nome);
+    });
   }
 }
 
 void LineDocumentEditorTrenta::creaTestata(QWidget *parent) {
-  panDitta = place(new QWidget(parent), "panDitta", QRect(10, 54, 322, 218));
-  panCliente = place(new QWidget(parent), "panCliente", QRect(338, 54, 332, 218));
-  panNumFattura = place(new QWidget(parent), "panNumFattura", QRect(676, 54, 310, 218));
-  panPiede_ = place(new QWidget(parent), "panPiede", QRect(10, 520, 976, 100));
+  panDitta = place(new QWidget(parent), "panDitta", QRect(10, 80, 322, 218));
+  panCliente = place(new QWidget(parent), "panCliente", QRect(338, 80, 332, 218));
+  panNumFattura = place(new QWidget(parent), "panNumFattura", QRect(676, 80, 310, 218));
+  panPiede_ = place(new QWidget(parent), "panPiede", QRect(10, 546, 976, 92));
   QWidget *const pannelli[] = {panDitta, panCliente, panNumFattura, panPiede_};
   for (QWidget *panel : {panDitta, panCliente, panNumFattura})
     panel->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; border: 1px solid #8CA8C8; }")
@@ -317,7 +344,7 @@ void LineDocumentEditorTrenta::creaPulsantiTestata() {
 
 void LineDocumentEditorTrenta::creaPagine(QWidget *parent) {
   for (int p = 1; p <= kPagine; ++p) {
-    QWidget *page = place(new QWidget(parent), NomeNumerato("grpPage", p).constData(), QRect(25, 282, 945, 230));
+    QWidget *page = place(new QWidget(parent), NomeNumerato("grpPage", p).constData(), QRect(25, 308, 945, 230));
     page->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; }").arg(page->objectName()));
     grpPage[std::size_t(p - 1)] = page;
     placePicture(page, NomePagina("titProdotti_", p).constData(),
@@ -382,9 +409,10 @@ void LineDocumentEditorTrenta::creaPiede() {
   cmdCalcola = place(new Button(QStringLiteral("Calcola"), panPiede_), "cmdCalcola", QRect(740, 20, 80, 28));
   connect(cmdCalcola, &QAbstractButton::clicked, this, [this] { cmdCalcolaClick(); });
   chkSaldata = place(new QCheckBox(famiglia_.etichettaSaldata, panPiede_), "chkSaldata", QRect(710, 64, 150, 22));
-  panInfo = placeLabel(panContainer_, "panInfo", famiglia_.pronto, QRect(25, 648, 465, 32), designFont("Tahoma", 12),
+  // The hint line on its blue strip at the bottom left.
+  placeShape(panContainer_, "shpInfo", QRect(25, 648, 449, 32), QColor(0xFF5770DA));
+  panInfo = placeLabel(panContainer_, "panInfo", famiglia_.pronto, QRect(31, 654, 437, 20), designFont("Tahoma", 12),
                        Qt::white);
-  panInfo->setStyleSheet(QStringLiteral("background: #5770DA; padding-left: 6px;"));
   setHintLine(panInfo);
 }
 
@@ -552,22 +580,14 @@ void LineDocumentEditorTrenta::FormShow() {
 }
 
 // Whatever the controls hold is written, the issuer data of a document browsed to as well;
-// all thirteen keys in one rewrite, or none. When the file cannot be written the warning is
-// shown and the editor stays open, so the issuer typed since it opened is not lost.
-void LineDocumentEditorTrenta::closeEvent(QCloseEvent *event) {
-  IniFile ini(ProgramFolder::file(famiglia_.impostazioni().file));
+// all thirteen keys in one rewrite, or none (with the family's warning).
+void LineDocumentEditorTrenta::FormClose() {
   std::vector<std::pair<QString, QString>> valori;
   for (const ChiaveDitta &chiave : kChiaviDitta)
     valori.emplace_back(QString::fromUtf8(chiave.chiave),
                         Trim(testoDi(findChild<QWidget *>(QString::fromLatin1(chiave.nome)))));
-  if (!ini.WriteStrings(kSezioneDitta, valori)) {
-    msg::warning(famiglia_.impostazioniNonSalvate);
-    return event->ignore();
-  }
-  BrowseEditor::closeEvent(event);
+  ChiudiSalvandoImpostazioni(famiglia_.impostazioni().file, kSezioneDitta, valori, famiglia_.impostazioniNonSalvate);
 }
-
-void LineDocumentEditorTrenta::FormClose() { TornaAlMenuPrincipale(); }
 
 void LineDocumentEditorTrenta::cmdNumerazioneClick() { apriDialogo(QStringLiteral("cmdNumerazione")); }
 

@@ -86,6 +86,9 @@ public:
   static constexpr int kPagine = 6;
   static constexpr int kLinee = 30;
 
+  // The command bar, five white groups left to right: shpNuovo (new, save, find, the list) |
+  // shpStampa (preview, print, PDF) | shpRecord (the arrows round lblPosizione) |
+  // shpNumerazione (numbering, export) | shpEsci (help, exit).
   PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdSospese, *cmdAnteprima, *cmdStampa, *cmdPDF,
       *cmdNumerazione, *cmdEsporta, *cmdGuida, *cmdEsci;
   QWidget *panDitta, *panCliente, *panNumFattura;
@@ -125,8 +128,9 @@ public:
 
   void cmdNuovoClick() override;
   void cmdNumerazioneClick();
-  // The line amounts and the five totals; false after a value that is not a number,
-  // which it reported at its field (its page shown, the totals left empty).
+  // The line amounts and the five totals, once the field being typed has completed; false
+  // after a value that is not a number, which it reported at its field (its page shown,
+  // the totals left empty). Salva, the preview, the print and the PDF run it first.
   bool cmdCalcolaClick();
   void AzzeraScheda();
   void btnCancDittaClick();
@@ -166,9 +170,8 @@ signals:
 protected:
   LineDocumentEditorTrenta(FamigliaTrenta famiglia, QWidget *owner = nullptr);
   void FormShow() override;
-  // The issuer is written before the editor closes, its thirteen keys in one rewrite: a
-  // file that cannot be written warns and keeps it open.
-  void closeEvent(QCloseEvent *event) override;
+  // The issuer data written back, its thirteen keys in one rewrite (a failed write warns;
+  // the editor closes all the same), then the main menu.
   void FormClose() override;
   void svuotaScheda() override { AzzeraScheda(); }
   bool primaDeiControlli() override { return cmdCalcolaClick(); }

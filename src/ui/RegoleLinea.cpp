@@ -19,10 +19,14 @@ constexpr ImportoLinea kImporti[] = {
 
 void ImpostaListaSoloScelta(ComboEdit *lista) { lista->edit()->setKeyFilter(KeyFilter::SelezioneLista); }
 
-void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale) {
+void TotaliLinee::svuota() const {
+  for (QLabel *label : {imponibile, imposta, totale}) label->setText(kNonCalcolato);
+}
+
+void LineaNonCalcolata(const ControlliLinea &linea, const TotaliLinee &totali) {
   linea.imponibile->setText(QString());
   linea.prezzoTot->setText(QString());
-  totale->setText(kNonCalcolato);
+  totali.svuota();
 }
 
 void ImpostaImportoDigitato(Edit *field, std::function<void()> nonCalcolato, QWidget *successivo) {
@@ -34,8 +38,8 @@ void ImpostaImportoDigitato(Edit *field, std::function<void()> nonCalcolato, QWi
   field->onTyped = nonCalcolato;  // a paste or cut
 }
 
-void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::function<void()> apriNatura) {
-  const auto nonCalcolata = [linea, totale] { LineaNonCalcolata(linea, totale); };
+void ImpostaRegoleLinea(const ControlliLinea &linea, const TotaliLinee &totali, std::function<void()> apriNatura) {
+  const auto nonCalcolata = [linea, totali] { LineaNonCalcolata(linea, totali); };
   for (const ImportoLinea &importo : kImporti) {
     Edit *field = linea.*importo.field;
     configureFieldRules({{field, importo.capacity, KeyFilter::Free, CaseRule::None, CaseTiming::AfterTypedChange,
@@ -49,9 +53,9 @@ void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::functi
   configureFieldRules({{linea.descBene, 250, KeyFilter::Vietati}});
 
   ImpostaListaSoloScelta(linea.percIva);
-  const auto regolaAliquota = [linea, totale] {
+  const auto regolaAliquota = [linea, totali] {
     linea.prezzoTot->setText(QString());
-    totale->setText(kNonCalcolato);
+    totali.svuota();
     if (!Trim(linea.percIva->text()).isEmpty()) linea.esenz->setText(QString());
   };
   linea.percIva->edit()->onChange = regolaAliquota;

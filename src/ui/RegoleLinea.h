@@ -4,7 +4,7 @@
 // the controls of each line, its total label and the opener of its nature picker.
 //
 // - Quantity, unit price and discount: every key that reaches the field first makes
-//   the line stale (its taxable amount and total emptied, the document total "---"),
+//   the line stale (its taxable amount and total emptied, every total "---"),
 //   then only digits, the comma, Backspace, Delete, Left and Right pass. A paste or cut
 //   makes the line stale too, and is not filtered; so does a different text written by
 //   code (the article picker's price), which is why a loader writes a line's results
@@ -16,7 +16,7 @@
 // - VAT rate list: nothing typed; Backspace and Delete empty it, Left and Right pass.
 //   Every change (a pick, the shown item picked again, an emptying, code writing a
 //   different text, the list about to take the focus) empties the line total, shows
-//   "---" and, when a rate is set, empties the nature.
+//   "---" in every total and, when a rate is set, empties the nature.
 // - Nature: Backspace and Delete empty it and nothing else; Left, Right and a modifier
 //   alone do nothing; any other key opens the nature picker.
 #include <QCheckBox>
@@ -36,11 +36,18 @@ struct ControlliLinea {
   Edit *esenz, *prezzoTot;
 };
 
-void ImpostaRegoleLinea(const ControlliLinea &linea, QLabel *totale, std::function<void()> apriNatura);
+// The totals labels of a document editor (taxable total and tax hidden, total shown).
+struct TotaliLinee {
+  QLabel *imponibile, *imposta, *totale;
+  // "---" in all three: what a line's results emptied leaves of the totals.
+  void svuota() const;
+};
+
+void ImpostaRegoleLinea(const ControlliLinea &linea, const TotaliLinee &totali, std::function<void()> apriNatura);
 
 // What a change of quantity, price or discount does to its line, typed or written by an
-// import: the taxable amount and the total emptied, the document total "---".
-void LineaNonCalcolata(const ControlliLinea &linea, QLabel *totale);
+// import: the taxable amount and the total emptied, every total "---".
+void LineaNonCalcolata(const ControlliLinea &linea, const TotaliLinee &totali);
 
 // A value typed as an amount (a line's quantity, price or discount, a document's VAT
 // rate): every key that reaches the field first runs `nonCalcolato` (what the value fed
@@ -54,10 +61,6 @@ void ImpostaImportoDigitato(Edit *field, std::function<void()> nonCalcolato, QWi
 // Right pass, every other key is discarded), without a change rule of its own.
 void ImpostaListaSoloScelta(ComboEdit *lista);
 
-// The totals labels of a document editor (taxable total and tax hidden, total shown).
-struct TotaliLinee {
-  QLabel *imponibile, *imposta, *totale;
-};
 // Calcola: copies the lines' texts into CalcolaTotaliDocumento and shows what it wrote
 // (defaults, line amounts, totals); the value that is not a number, if one stopped it.
 std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &linee, const TotaliLinee &totali);

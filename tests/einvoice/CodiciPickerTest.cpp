@@ -121,8 +121,12 @@ TEST_F(CodiciPickerTest, ANatureReplacesTheLineRateAndStaysWhenTheRateEmpties) {
   drive::press(l7.txtEsenz, Qt::Key_A);
   EXPECT_EQ(tag, "esenz07");
   EXPECT_EQ(Changed(prima, testi()),
-            (std::map<QString, QString>{
-                {"txtEsenz07", "N4"}, {"txtPercIva07", ""}, {"txtPrezzoTot07", ""}, {"lblTotFattura", "---"}}));
+            (std::map<QString, QString>{{"txtEsenz07", "N4"},
+                                        {"txtPercIva07", ""},
+                                        {"txtPrezzoTot07", ""},
+                                        {"lblAllImponibile", "---"},
+                                        {"lblAllImposta", "---"},
+                                        {"lblTotFattura", "---"}}));
 }
 
 // The tag of a line is "esenz" and two digits, trimmed, letter case included; the code

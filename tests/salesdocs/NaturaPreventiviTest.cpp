@@ -69,8 +69,12 @@ TEST_F(NaturaPreventiviTest, ANatureFromTheLineFieldReplacesItsRate) {
   EXPECT_EQ(righe.size(), 21);
   EXPECT_EQ(righe, TabelleCodici::Righe(TabelleCodici::Tabella::NaturaIva));
   EXPECT_EQ(Changed(prima, Controls(&f)),
-            (std::map<QString, QString>{
-                {"txtEsenz07", "N3.2"}, {"txtPercIva07", ""}, {"txtPrezzoTot07", ""}, {"lblTotFattura", "---"}}));
+            (std::map<QString, QString>{{"txtEsenz07", "N3.2"},
+                                        {"txtPercIva07", ""},
+                                        {"txtPrezzoTot07", ""},
+                                        {"lblAllImponibile", "---"},
+                                        {"lblAllImposta", "---"},
+                                        {"lblTotFattura", "---"}}));
   EXPECT_TRUE(messages.shown.empty());
 }
 

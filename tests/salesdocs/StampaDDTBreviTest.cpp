@@ -72,11 +72,10 @@ TEST_F(StampaDDTBreviTest, AFilledDocumentPrintsTheEditorAsItStands) {
   f.linea(7).txtQuant->setText("4");
   f.linea(7).txtCodice->setText("FR-01");
   f.linea(7).txtDesc->setText("Pastiglie [R16]");
-  f.linea(7).txtImporto->setText("182,00");
+  f.linea(7).txtPrezzo->setText("45,50");
   f.linea(7).chkEs->setChecked(true);
   f.mem("memVettore")->setText(" Corriere ");
   f.mem("memPorto")->setText("Franco");
-  f.txtTotFattura->setText("182,00");
   EXPECT_FALSE(esegui<TfrmAnteprimaDDT_PB>(f.cmdAnteprima));
   ASSERT_EQ(printing.previews.size(), 1u);
   const PreparedPage &page = printing.previews[0].pages.at(0);

@@ -37,7 +37,9 @@ TEST_F(StampaPreventiviBreviTest, TheQuotePrintsItsVehicleAndEachCopyItsOwnPriva
   f.mem("memVeicolo")->setText(" Autovettura ");
   f.mem("memTarga")->setText("AB123CD");
   f.linea(12).txtDesc->setText("Olio motore");
-  f.txtTotFattura->setText("45,00");
+  f.linea(12).txtQuant->setText("1");
+  f.linea(12).txtPrezzo->setText("45");
+  f.txtPercIva->setText("0");
   esegui<TfrmStampaPrev_PB>(f.cmdStampa);
   esegui<TfrmAnteprimaPrev_PB>(f.cmdAnteprima);
   ASSERT_EQ(printing.printDialogs.size(), 1u);

@@ -59,7 +59,7 @@ TEST_F(StampaRicPneTest, EmptyQuotePrintsEveryCaptionAloneAndThirtyBlankRows) {
       {"txtBanca", "Banca d'appoggio: "},
       {"txtIban", "IBAN: "},
       {"txtNote", "Note: "},
-      {"txtTotFattura", "<b> </b>"},
+      {"txtTotFattura", "<b>0,00 </b>"},  // computed first, as the save does
       {"txtVeicolo", "Tipo veicolo:  "},
       {"txtColore", "Telaio:  "},
       {"txtTarga", "Targa:  "},
@@ -92,10 +92,9 @@ TEST_F(StampaRicPneTest, FilledQuotePrintsTheEditorAsItStands) {
   l.txtCodice->setText("P7");
   l.txtDesc->setText("205/55 R16");
   l.txtConsumo->setText("B");
-  l.txtImporto->setText("359,60");
+  l.txtPrezzo->setText("89,90");
   l.chkEs->setChecked(true);
   f.memTarga->setText(" AB123CD ");
-  f.txtTotFattura->setText("359,60");
   EXPECT_FALSE(esegui<TfrmAnteprimaRicPne>(f.cmdAnteprima));
   ASSERT_EQ(printing.previews.size(), 1u);
   const PreparedPage &page = printing.previews[0].pages.at(0);
@@ -122,7 +121,9 @@ TEST_F(StampaRicPneTest, FilledQuotePrintsTheEditorAsItStands) {
 TEST_F(StampaRicPneTest, PdfHoldsThePlainNumberLineAndItsTitle) {
   f.txtNumFatt->setText("12");
   f.txtCliente->setText("Bianchi Anna");
-  f.txtTotFattura->setText("122,00");
+  f.linea(1).txtQuant->setText("1");
+  f.linea(1).txtPrezzo->setText("122");
+  f.linea(1).chkEs->setChecked(true);
   EXPECT_FALSE(esegui<TfrmCrea_PDF_RicPne>(f.cmdPDF));
   const QString path = programFile(kPdf);
   const QString text = PdfText(path).simplified();
