@@ -755,7 +755,6 @@ void TfrmFattureXML::creaPulsanti() {
                          "fattura elettronica."},
   };
   for (const auto &[control, hint] : suggerimenti) setHint(control, QString::fromUtf8(hint));
-  for (QWidget *box : {chkDenominazioneCliente, chkCognomeCliente, chkCodiceDest, chkPecDest}) keepHint(box);
 }
 
 void TfrmFattureXML::btnCodFiscDittaClick() { ControllaCodiceFiscale(this, Trim(txtCodFiscDitta->text())); }

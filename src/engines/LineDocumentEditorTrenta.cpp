@@ -347,10 +347,10 @@ void LineDocumentEditorTrenta::creaPagine(QWidget *parent) {
     QWidget *page = place(new QWidget(parent), NomeNumerato("grpPage", p).constData(), QRect(25, 308, 945, 230));
     page->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; }").arg(page->objectName()));
     grpPage[std::size_t(p - 1)] = page;
-    placePicture(page, NomePagina("titProdotti_", p).constData(),
-                 Pictures::words(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), Qt::white, {817, 30}, 14, true,
-                                 QColor(0xFF2F6DB5)),
-                 {64, 8});
+    setHintBackground(placePicture(page, NomePagina("titProdotti_", p).constData(),
+                                   Pictures::words(QStringLiteral("PRODOTTI E SERVIZI FORNITI"), Qt::white,
+                                                   {817, 30}, 14, true, QColor(0xFF2F6DB5)),
+                                   {64, 8}));  // the page's title belongs to its background
     // The back arrow of page 1 and the forward arrow of page 6 are grey and do nothing.
     const auto freccia = [page](const QByteArray &name, const char *symbol, int x, bool attiva) {
       const QColor colour = attiva ? QColor(0xFF2E8B57) : Qt::gray;

@@ -78,6 +78,9 @@ RegistryEditor::RegistryEditor(ArchiveType archive, QWidget *owner)
   addFrecce(panContainer, {kColonnaComandi, kPanel.height() - 70},
             {"Visualizza la prima scheda in archivio.", "Visualizza la scheda precedente in archivio.",
              "Visualizza la scheda successiva in archivio.", "Visualizza l'ultima scheda in archivio."});
+  // The registries' hint line empties over the decoration and the position too.
+  setHintBackground(imgDecorazione);
+  setHintBackground(lblPosizione);
 }
 
 QFrame *RegistryEditor::addSezione(const char *name, const QRect &geometry) {

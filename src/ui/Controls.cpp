@@ -1,19 +1,27 @@
 #include "ui/Controls.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 constexpr char kHintProperty[] = "velmoraHint";
-constexpr char kKeepHintProperty[] = "velmoraKeepHint";
+constexpr char kBackgroundProperty[] = "velmoraHintBackground";
 }
 
 void setHint(QWidget *control, const QString &hint) { control->setProperty(kHintProperty, hint); }
 
-void keepHint(QWidget *control) { control->setProperty(kKeepHintProperty, true); }
+void setHintBackground(QWidget *control, bool background) { control->setProperty(kBackgroundProperty, background); }
 
-bool keepsHint(const QWidget *control) { return control->property(kKeepHintProperty).toBool(); }
+bool isHintBackground(const QWidget *control) {
+  const QVariant marked = control->property(kBackgroundProperty);
+  if (marked.isValid()) return marked.toBool();
+  const QMetaObject *kind = control->metaObject();
+  return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+         kind == &QGroupBox::staticMetaObject;
+}
 
 QString hintOf(const QWidget *control) {
   const QVariant hint = control->property(kHintProperty);

@@ -11,10 +11,13 @@
 void setHint(QWidget *control, const QString &hint);
 // The control's hint, or a null string when it has none.
 QString hintOf(const QWidget *control);
-// A control without a hint over which the hint line keeps its last text, as it does over
-// edit fields (a check box of a form that leaves the hint to its fields).
-void keepHint(QWidget *control);
-bool keepsHint(const QWidget *control);
+// A background surface: the pointer over it empties the hint line. Panels and shapes (plain
+// widgets and frames) are backgrounds already; this marks a label or picture that belongs
+// to a form's background, or (false) a panel that does not.
+void setHintBackground(QWidget *control, bool background = true);
+// A control with a hint of its own shows it; a background empties the hint line; any other
+// control (fields, captions, pictures) keeps the last hint.
+bool isHintBackground(const QWidget *control);
 
 // A text button. It is never a default button (Enter belongs to the fields' chains),
 // but Enter, like the space bar, presses the button that has the focus.

@@ -1,8 +1,5 @@
 #include "ui/Form.h"
 
-#include <QAbstractScrollArea>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
@@ -102,18 +99,18 @@ void Form::showHintAt(const QPoint &globalPos) {
   showHintFor(under ? under : this);
 }
 
+// A control with a hint of its own shows it, a background empties the line, and any other
+// control keeps the last hint. The parts Qt builds inside a control (a list's viewport, a
+// combo's field) count as the control.
 void Form::showHintFor(QWidget *control) {
   if (!panInfo_) return;
   for (QWidget *w = control; w && w != this; w = w->parentWidget()) {
     const QString hint = hintOf(w);
-    if (!hint.isNull()) {
-      panInfo_->setText(hint);
-      return;
-    }
-    // Edit fields carry no hint: the last hint stays while the pointer crosses them.
-    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
-        qobject_cast<QAbstractScrollArea *>(w) || keepsHint(w))
-      return;
+    if (!hint.isNull()) return panInfo_->setText(hint);
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    if (isHintBackground(w)) break;
+    return;
   }
   panInfo_->setText(QString());
 }

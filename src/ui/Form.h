@@ -26,8 +26,9 @@ public:
   // A vertical gradient behind the controls.
   void setGradient(const QColor &top, const QColor &bottom);
 
-  // The hint line: pointer moves over a control with a hint show that hint there;
-  // over the form, panels and pictures they empty it; over edit fields they keep it.
+  // The hint line: pointer moves over a control with a hint show that hint there; over
+  // the form and its backgrounds (panels, shapes, what setHintBackground marks) they
+  // empty it; over any other control (fields, captions, pictures) they keep it.
   void setHintLine(QLabel *panInfo) { panInfo_ = panInfo; }
   QLabel *hintLine() const { return panInfo_; }
 

@@ -118,6 +118,7 @@ void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
     auto *riquadro = place(new QLabel(page), NomeNumerato("shpImporto", n).constData(),
                            {coda.importo, y, coda.larghezzaImporto, 22});
     riquadro->setStyleSheet(QStringLiteral("background: #FDF1DA;"));
+    setHintBackground(riquadro);  // the amount's frame, behind its text
     l.txtImporto = placeLabel(page, NomeNumerato("txtImporto", n).constData(), QString(),
                               {coda.importo + 3, y, coda.larghezzaImporto - 8, 22}, designFont("Verdana", 12, true));
     l.txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -52,6 +52,9 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   lblInizio->setText("1");
   setArchivioDa(lblFile);
   setErroriArchivio({.primo = MessageKind::Warning, .sfoglia = MessageKind::Error, .salva = MessageKind::Warning});
+  // Over the decoration and the position the work sheet's hint line keeps its hint.
+  setHintBackground(imgDecorazione, false);
+  setHintBackground(lblPosizione, false);
 
   panNumFattura = addSezione("panNumFattura", {10, 8, 805, 52});
   QFrame *veicolo = addSezione("shpSezione01", {10, 66, 805, 140});
@@ -164,9 +167,9 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
                                                  {"Descrizione:", 270}, {"Prezzo unitario:", 575},
                                                  {"% Sc.", 670},        {"Es.", 735}};
   int t = 0;
-  for (const auto &[text, x] : titoli)
-    placeLabel(panDettagli, DiRiga("titDettagli", ++t).constData(), QString::fromUtf8(text), {x, 8, 160, 18},
-               titolo);
+  for (const auto &[text, x] : titoli)  // the titles belong to the panel's background
+    setHintBackground(placeLabel(panDettagli, DiRiga("titDettagli", ++t).constData(), QString::fromUtf8(text),
+                                 {x, 8, 160, 18}, titolo));
   for (int riga = 1; riga <= RigheLavoro; ++riga)
     lblNum[riga - 1] = placeLabel(panDettagli, DiRiga("lblNum", riga).constData(), QString("%1.").arg(riga),
                                   {6, yRiga(riga), 32, 26}, titolo);

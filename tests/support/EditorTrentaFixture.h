@@ -158,7 +158,9 @@ protected:
     });
     drive::click(f.impCliente);
   }
-  // The pointer over each control writes its hint; over a page's background, nothing.
+  // The pointer over each control writes its hint; over the backgrounds (the page, its
+  // title and amount frames) it empties the line; over a control without a hint of its
+  // own (a caption, a line number, an amount, the position) the last hint stays.
   void suggerimenti(const std::vector<std::pair<QWidget *, const char *>> &attesi) {
     // The whole design width, wider than the test screen.
     f.setWindowState(Qt::WindowNoState);
@@ -173,6 +175,23 @@ protected:
     }
     drive::hover(f.grpPage[0]);
     EXPECT_EQ(f.panInfo->text(), "");
+    f.mostraPagina(1);
+    const struct {
+      const char *control;
+      bool empties;
+    } sfondi[] = {{"titNumFatt", false},  {"lblNum01", false},      {"txtImporto01", false},
+                  {"lblPosizione", false}, {"titProdotti_A", true}, {"shpImporto01", true},
+                  {"panCliente", true},    {"panContainer", true}};
+    for (const auto &[nome, empties] : sfondi) {
+      SCOPED_TRACE(nome);
+      auto *control = f.template findChild<QWidget *>(QString::fromLatin1(nome));
+      ASSERT_NE(control, nullptr);
+      drive::hover(f.cmdSalva);
+      const QString hint = f.panInfo->text();
+      ASSERT_FALSE(hint.isEmpty());
+      drive::hover(control);
+      EXPECT_EQ(f.panInfo->text(), empties ? QString() : hint);
+    }
   }
   // The rows of a list the command opens: after the search with `filtri` for a find dialog
   // (whose caller tag must be `tag`), as shown for a list filled when shown; `poi` then acts

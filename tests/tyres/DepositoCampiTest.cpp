@@ -175,6 +175,16 @@ TEST_F(DepositoCampiTest, HintsAndNoFocusRectangles) {
     drive::hover(f.panContainer);
     EXPECT_EQ(f.panInfo->text(), "");
   }
+  // The position and the picture belong to the background; a caption keeps the hint.
+  const std::pair<const char *, bool> sfondi[] = {{"lblPosizione", true}, {"imgDecorazione", true}, {"lblMarca", false}};
+  for (const auto &[nome, empties] : sfondi) {
+    SCOPED_TRACE(nome);
+    auto *control = f.findChild<QWidget *>(nome);
+    ASSERT_NE(control, nullptr);
+    drive::hover(f.cmdNuovo);
+    drive::hover(control);
+    EXPECT_EQ(f.panInfo->text(), empties ? "" : "Prepara la schermata per la registrazione di una nuova scheda.");
+  }
   for (Edit *field : f.findChildren<Edit *>()) {
     SCOPED_TRACE(field->objectName().toStdString());
     EXPECT_EQ(field->focusRect(), nullptr);

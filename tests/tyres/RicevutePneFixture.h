@@ -114,7 +114,7 @@ struct FamigliaRicevutePne {
         {f.imgAvanti[0], "Visualizza i prossimi cinque articoli."},
         {f.linea(1).chkEs, "Contrassegna come articolo esente da IVA."},
         {f.chkSaldata, "Contrassegna come preventivo in sospeso."},
-        {f.imgIndietro[0], ""},
+        {f.imgIndietro[0], "-"},  // the grey arrow has no hint of its own: the line keeps its text
         {f.grpPage[0], ""},
     };
   }

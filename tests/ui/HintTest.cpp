@@ -8,7 +8,16 @@ namespace {
 
 class HintTest : public FormTest {};
 
+// A control with a hint shows it; the form and its backgrounds (panels, and the labels and
+// pictures marked as background) empty the line; any other control keeps the last hint.
 TEST_F(HintTest, PointerMovesWriteTheHintOfTheControlUnderThem) {
+  QLabel *caption = placeLabel(&form, "lblCodice", "Codice:", {150, 20, 80, 24}, designFont("Verdana", 9));
+  QLabel *banner = placePicture(&form, "imgSfondo", Pictures::emblem("S", Pictures::kBlue, {40, 40}), {360, 140});
+  setHintBackground(banner);
+  QWidget *panel = place(new QWidget(&form), "panPiede", {0, 250, 420, 30});
+  for (QWidget *added : {static_cast<QWidget *>(caption), static_cast<QWidget *>(banner), panel}) added->show();
+  form.hide();
+  drive::activate(&form);  // shown again: the pointer's moves over the new controls count too
   EXPECT_EQ(form.hintLine(), form.panInfo);
   EXPECT_EQ(form.panInfo->text(), "Pronto") << "the design text stays until the first move";
   struct Move {
@@ -25,7 +34,13 @@ TEST_F(HintTest, PointerMovesWriteTheHintOfTheControlUnderThem) {
       {form.cmdSalva, "Salva la scheda"},
       {form.panBordo, ""},
       {form.chkAttivo, "Scheda attiva"},
-      {form.imgLogo, ""},
+      {form.imgLogo, "Scheda attiva"},  // a picture keeps it
+      {caption, "Scheda attiva"},       // and so does a caption
+      {banner, ""},
+      {form.cmdSalva, "Salva la scheda"},
+      {panel, ""},
+      {form.imgStampa, "Stampa la scheda"},
+      {form.txtProv->edit(), "Stampa la scheda"},
   };
   for (const Move &move : moves) {
     drive::hover(move.over);

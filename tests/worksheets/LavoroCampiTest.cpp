@@ -223,9 +223,22 @@ TEST_F(LavoroTest, HintsOfTheCommands) {
   EXPECT_EQ(f.panInfo->text(), "Salva o aggiorna la Scheda di Lavoro corrente.");
   drive::hover(f.cmdUltimo);
   EXPECT_EQ(f.panInfo->text(), "Visualizza l'ultima Scheda di Lavoro in archivio.");
+  // Controls without a hint of their own keep it: the position, the picture, a caption.
+  for (const char *nome : {"lblPosizione", "imgDecorazione", "lblMarca"}) {
+    SCOPED_TRACE(nome);
+    auto *control = f.findChild<QWidget *>(nome);
+    ASSERT_NE(control, nullptr);
+    drive::hover(control);
+    EXPECT_EQ(f.panInfo->text(), "Visualizza l'ultima Scheda di Lavoro in archivio.");
+  }
   drive::click(f.btnDettagli);
   drive::hover(f.impMag[6]);
   EXPECT_EQ(f.panInfo->text(), "Importa i dati dell'articolo dal magazzino.");
+  drive::hover(f.findChild<QWidget *>("lblNum07"));  // a line number keeps it
+  EXPECT_EQ(f.panInfo->text(), "Importa i dati dell'articolo dal magazzino.");
+  drive::hover(f.findChild<QWidget *>("titDettagli02"));  // the panel's titles are its background
+  EXPECT_EQ(f.panInfo->text(), "");
+  drive::hover(f.impMag[6]);
   drive::hover(f.panContainer);
   EXPECT_EQ(f.panInfo->text(), "");
 }
