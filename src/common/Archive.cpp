@@ -2,6 +2,7 @@
 #include "common/CampoGrezzo.h"
 
 #include "common/CodePage.h"
+#include "common/NumberFit.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 
@@ -86,7 +87,10 @@ QString SiNo(bool yes) { return yes ? QStringLiteral("S\u00ec") : QStringLiteral
 
 void RecordBuffer::ScriviCampo(Field field, const QString &text) {
   Q_ASSERT(field.offset + 1 + field.capacity <= size());
-  const QByteArray value = ToCp1252(Trim(text)).left(kLongestValue).left(field.capacity);
+  // A number too long keeps its value where it can (NumberFit.h); the save has stopped
+  // before any number that still does not fit.
+  const QString stored = field.kind == FieldKind::Numero ? NumeroPerCampo(text, field.capacity) : Trim(text);
+  const QByteArray value = ToCp1252(stored).left(kLongestValue).left(field.capacity);
   char *at = bytes_.data() + field.offset;
   at[0] = char(value.size());
   std::memcpy(at + 1, value.constData(), value.size());

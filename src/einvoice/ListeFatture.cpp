@@ -49,7 +49,7 @@ ListDialogConfig Sospese() {
 
 void LoadInvoiceIntoEditor(const TFattura &record, int position) {
   TfrmFattureXML &editor = *forms().frmFattureXML;
-  editor.CaricaRecord(record);
+  editor.CaricaRecord(record, TfrmFattureXML::Richiamo::DaElenco);
   editor.svuotaRiepilogo();  // the summary shown was computed for another invoice
   editor.lblPosizione->setText(QString::number(position));
 }

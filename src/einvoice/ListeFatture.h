@@ -6,8 +6,10 @@
 #include "common/FatturaRecord.h"
 #include "lists/ListDialog.h"
 
-// A stored invoice, read whole, into the editor at its position: every field and flag as
-// browsing shows it, the computed VAT summary discarded, "Crea file XML" off.
+// A stored invoice, read whole, into the editor at its position: every field as browsing
+// shows it but the issuer's eight contact and register fields, which stay as they were,
+// each customer check box from its own flag, the computed VAT summary discarded, "Crea
+// file XML" off.
 void LoadInvoiceIntoEditor(const TFattura &record, int position);
 
 class TfrmTrovaFattureXML : public ListDialog {

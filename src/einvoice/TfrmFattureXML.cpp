@@ -841,14 +841,25 @@ void TfrmFattureXML::RiempiRecord(TFattura &record) const {
   }
 }
 
-void TfrmFattureXML::CaricaRecord(const TFattura &record) {
+void TfrmFattureXML::CaricaRecord(const TFattura &record, Richiamo richiamo) {
   scheda_ = record;
-  for (const Legame &campo : campi_) BrowseEditor::scriviIn(campo.control, record.LeggiCampo(campo.campo));
+  const bool daElenco = richiamo == Richiamo::DaElenco;
+  // From a list, the issuer's contact and register data stay those the editor shows (as
+  // a rule, the settings' own).
+  const auto restaInVista = [daElenco](F::Campo campo) {
+    return daElenco && campo >= F::ProvDitta && campo <= F::StatoLiquidazioneDitta;
+  };
+  for (const Legame &campo : campi_)
+    if (!restaInVista(campo.campo)) BrowseEditor::scriviIn(campo.control, record.LeggiCampo(campo.campo));
   // "Sì" chooses the first control of a pair, "No" its partner; any other text clears both.
+  // From a list, each check box of a pair (the customer's; the issuer's pair is a choice
+  // of one) reads its own field.
   for (const Bandiera &bandiera : bandiere_) {
     const QString stored = record.LeggiCampo(bandiera.si);
     Imposta(bandiera.source, stored == SiNo(true));
-    if (bandiera.partner) Imposta(bandiera.partner, stored == SiNo(false));
+    if (!bandiera.partner) continue;
+    const bool propria = daElenco && qobject_cast<QCheckBox *>(bandiera.partner);
+    Imposta(bandiera.partner, propria ? record.LeggiCampo(bandiera.opposto) == SiNo(true) : stored == SiNo(false));
   }
   btnCreaXML->setEnabled(false);
 }

@@ -229,8 +229,11 @@ public:
   // Shows a stored invoice read whole (browsing, and the find and unpaid lists, which set
   // lblPosizione themselves): no click handler runs, "Crea file XML" goes off. A yes/no
   // pair follows its first stored field: "Sì" the first control, "No" its partner, any
-  // other text both clear.
-  void CaricaRecord(const TFattura &record);
+  // other text both clear. Called back from a list, the invoice leaves the issuer's eight
+  // contact and register controls (txtProvDitta to txtStatoLiquidazioneDitta) as they
+  // are, and each customer check box follows its own stored field ("Sì" checks it).
+  enum class Richiamo { Sfoglia, DaElenco };
+  void CaricaRecord(const TFattura &record, Richiamo richiamo = Richiamo::Sfoglia);
 
 signals:
   // Every opener of apriDialogo's table announces the caller tag ("" when none) and the

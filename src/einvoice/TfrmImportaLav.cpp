@@ -51,6 +51,7 @@ void ImportaSchedaLavoro(const TSchedaLavoro &scheda) {
                                                          {L::Descrizione01, &Linea::txtDescBene},
                                                          {L::Prezzo01, &Linea::txtPrezzoUni},
                                                          {L::PercSconto01, &Linea::txtPercSconto}};
+  // Each value as stored, trimmed (LeggiCampo trims), with no conversion.
   for (const auto &[primo, controllo] : colonne)
     for (int n = 1; n <= RigheLavoro; ++n) (editor.linea(n).*controllo)->setText(scheda.LeggiCampo(L::Riga(primo, n)));
   // The lines' amounts and the totals were computed for the old quantities and prices.

@@ -62,10 +62,10 @@ const CampoTestata kTestata[] = {
      "txtProvDitta"},
     {trenta::ProvDitta, nullptr, &T::txtProvDitta, "txtProvDitta", "Prov.", 0, {260, 104, 52, 22}, "txtIvaDitta",
      Regola::Provincia},
-    {trenta::IvaDitta, &T::txtIvaDitta, nullptr, "txtIvaDitta", "Partita IVA:", 0, {10, 146, 120, 22},
+    {trenta::IvaDitta, &T::txtIvaDitta, nullptr, "txtIvaDitta", "Partita IVA:", 0, {10, 146, 100, 22},
      "txtCodFiscDitta", Regola::Cifre},
     {trenta::CodFiscDitta, &T::txtCodFiscDitta, nullptr, "txtCodFiscDitta", "Codice fiscale:", 0,
-     {162, 146, 122, 22}, "txtLibero01", Regola::Maiuscola},
+     {142, 146, 152, 22}, "txtLibero01", Regola::Maiuscola},
     {trenta::Libero01, &T::txtLibero01, nullptr, "txtLibero01", "Campo libero 1:", 0, {10, 188, 146, 22},
      "txtLibero02"},
     {trenta::Libero02, &T::txtLibero02, nullptr, "txtLibero02", "Campo libero 2:", 0, {162, 188, 150, 22},
@@ -80,10 +80,10 @@ const CampoTestata kTestata[] = {
      "txtProvCliente"},
     {trenta::ProvCliente, nullptr, &T::txtProvCliente, "txtProvCliente", "Prov.", 1, {270, 104, 52, 22},
      "txtIvaCliente", Regola::Provincia},
-    {trenta::IvaCliente, &T::txtIvaCliente, nullptr, "txtIvaCliente", "Partita IVA:", 1, {10, 146, 120, 22},
+    {trenta::IvaCliente, &T::txtIvaCliente, nullptr, "txtIvaCliente", "Partita IVA:", 1, {10, 146, 100, 22},
      "txtCodFiscCliente", Regola::Cifre},
     {trenta::CodFiscCliente, &T::txtCodFiscCliente, nullptr, "txtCodFiscCliente", "Codice fiscale:", 1,
-     {162, 146, 132, 22}, "txtRiferimenti", Regola::Maiuscola},
+     {142, 146, 152, 22}, "txtRiferimenti", Regola::Maiuscola},
     {trenta::Riferimenti, &T::txtRiferimenti, nullptr, "txtRiferimenti", "Riferimenti:", 1, {10, 188, 192, 22},
      "txtNumFatt"},
     {trenta::NumFatt, &T::txtNumFatt, nullptr, "txtNumFatt", "", 2, {10, 20, 130, 22}, "txtData", Regola::Numero},
@@ -257,6 +257,8 @@ void LineDocumentEditorTrenta::creaTestata(QWidget *parent) {
       this->*riga.edit = edit;
     }
   }
+  // A tax code of sixteen capitals, the widest included, shows whole in narrower letters.
+  for (Edit *codice : {txtCodFiscDitta, txtCodFiscCliente}) codice->setFont(designFont("Tahoma", 11, true));
   placeLabel(panPiede_, "lblPercIva", QStringLiteral("%"), QRect(278, 27, 20, 16), etichetta);
   for (Edit *centrato : {txtNumFatt, txtData, txtPercIva}) centrato->setAlignment(Qt::AlignCenter);
 
@@ -317,10 +319,10 @@ void LineDocumentEditorTrenta::creaPulsantiTestata() {
   };
   btnCancDitta = piccolo(panDitta, "btnCancDitta", "✕", {244, 20});
   btnLogo = Pulsante(panDitta, "btnLogo", "Logo", QRect(268, 20, 46, 22));
-  btnIvaDitta = piccolo(panDitta, "btnIvaDitta", "✓", {134, 146});
-  btnCodFiscDitta = piccolo(panDitta, "btnCodFiscDitta", "✓", {288, 146});
+  btnIvaDitta = piccolo(panDitta, "btnIvaDitta", "✓", {114, 146});
+  btnCodFiscDitta = piccolo(panDitta, "btnCodFiscDitta", "✓", {298, 146});
   impCliente = piccolo(panCliente, "impCliente", "↓", {298, 20});
-  btnIvaCliente = piccolo(panCliente, "btnIvaCliente", "✓", {134, 146});
+  btnIvaCliente = piccolo(panCliente, "btnIvaCliente", "✓", {114, 146});
   btnCodFiscCliente = piccolo(panCliente, "btnCodFiscCliente", "✓", {298, 146});
   impOggi = piccolo(panNumFattura, "impOggi", "▣", {274, 20});
   cmdDatiBlocco = place(new Button(famiglia_.testoPulsanteBlocco, panCliente), famiglia_.pulsanteBlocco,

@@ -1,6 +1,7 @@
 #include "ui/Edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,6 +67,11 @@ void Edit::setText(const QString &text) {
 
 void Edit::writeAndCommit(const QString &text) {
   setTextQuietly(text);
+  // A text written by code into a field the person is not in shows from its beginning (a
+  // line edit keeps its end in view, hiding the start of a text wider than the field).
+  // Where the person is, the caret stays at the end to type on.
+  const QWidget *holder = qobject_cast<QComboBox *>(parentWidget()) ? parentWidget() : this;
+  if (!holder->hasFocus()) setCursorPosition(0);
   committed_ = text;
   if (onChange) onChange();
 }

@@ -8,6 +8,7 @@
 
 #include "common/NumberFit.h"
 #include "einvoice/FattureXMLFixture.h"
+#include "registries/RegistryFixtures.h"
 #include "ui/SfondoCampo.h"
 
 namespace {
@@ -247,7 +248,7 @@ TEST_F(FattureXMLEntryTest, LineAmountsAreRoundedWhenLeft) {
   }
 }
 
-TEST_F(FattureXMLEntryTest, TypingAndPastingStopAtTheLimitButALongerResultStaysWholeAndStopsTheSave) {
+TEST_F(FattureXMLEntryTest, TypingAndPastingStopAtTheLimitButALongerResultStaysWholeAndIsStoredByItsValue) {
   struct Case {
     Getter get;
     int limit;
@@ -275,9 +276,9 @@ TEST_F(FattureXMLEntryTest, TypingAndPastingStopAtTheLimitButALongerResultStaysW
   EXPECT_EQ(lasciato(f.linea(1).txtQuant, "12345678", false), "12345678,00");
   messages.shown.clear();
   drive::click(f.cmdSalva);
-  EXPECT_EQ(shownTexts(), std::vector<QString>{MessaggioNumeroTroppoLungo("Quant. della linea 1")});
+  EXPECT_EQ(shownTexts(), std::vector<QString>{BrowseEditor::kSchedaInserita});
   EXPECT_EQ(f.linea(1).txtQuant->text(), "12345678,00");
-  EXPECT_EQ(focused(), f.linea(1).txtQuant);
+  EXPECT_EQ(LeggiScheda<TFattura>(archivio(), 1).LeggiCampo(FatturaFields::CampoLinea(FatturaFields::Quant, 1)), "12345678");
 }
 
 // --- stale results -------------------------------------------------------------------------

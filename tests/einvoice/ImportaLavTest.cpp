@@ -120,6 +120,27 @@ TEST_F(ImportaLavTest, TheClickedRowsOwnSheetIsImported) {
   }
 }
 
+// A sheet's values arrive trimmed, also when the archive holds blanks around them (a
+// sheet written by another copy of the program, or by hand).
+TEST_F(ImportaLavTest, TheValuesArriveTrimmed) {
+  const struct {
+    L::Campo campo;
+    QByteArray stored;
+  } padded[] = {{L::Quant01, " 7\t "}, {L::Descrizione01, "  voce  "}, {L::Prezzo01, " 3,50 "}, {L::PercSconto01, "\t5 "}};
+  QFile file(anno2025());
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  for (const auto &p : padded) {
+    const Field field = L::Layout[p.campo];
+    ASSERT_LE(p.stored.size(), field.capacity);
+    file.seek(TSchedaLavoro::Size + field.offset);  // the second sheet
+    file.write(char(p.stored.size()) + p.stored);
+  }
+  file.close();
+  importa([&](TfrmImportaLav &d) { DoubleClick(d.lstRecords, RowOf(d.lstRecords, 2)); });
+  EXPECT_EQ(importati(1), "7|voce|3,50|5");
+  EXPECT_EQ(importati(2), "2|altra voce 2|2,50|");
+}
+
 // Importing the same sheet again changes no text, yet the checked file goes off.
 TEST_F(ImportaLavTest, AnImportAlwaysTurnsTheCheckedFileOff) {
   importa([&](TfrmImportaLav &d) { DoubleClick(d.lstRecords, RowOf(d.lstRecords, 2)); });

@@ -1,6 +1,6 @@
 // The lists of the stored invoices: the invoice row, the find dialog by ten fields, the
 // unpaid list in archive order, and the double-click that loads the clicked row's own
-// invoice into the editor as browsing does.
+// invoice into the editor, the issuer's contact and register data left as they were.
 #include "common/FatturaRecord.h"
 #include "einvoice/FattureXMLFixture.h"
 #include "einvoice/ListeFatture.h"
@@ -105,9 +105,9 @@ TEST_F(ListeFattureTest, TheSearchNeedsEveryFilledFilterAndSortsTheRows) {
   }
 }
 
-// Two invoices give the same row: the clicked one loads, every field of it (the eight
-// issuer fields too), its natures and totals standing after the rates; the summary and
-// the checked file go.
+// Two invoices give the same row: the clicked one loads, every field of it but the eight
+// issuer contact and register fields, which keep what the editor showed; its natures and
+// totals stand after the rates; the summary and the checked file go.
 TEST_F(ListeFattureTest, TheClickedInvoiceLoadsWholeFromBothLists) {
   const auto fattura = [](const char *provincia, const char *causale) {
     TFattura record = Fattura({{F::Numero, "00004"}, {F::Data, "04/05/2026"}, {F::DenominazioneCliente, "Bianchi Srl"},
@@ -140,6 +140,16 @@ TEST_F(ListeFattureTest, TheClickedInvoiceLoadsWholeFromBothLists) {
       SCOPED_TRACE(testing::Message() << (sospese ? "unpaid list" : "find dialog") << ", invoice " << position);
       // The editor shows another invoice, with other rates and a computed summary.
       drive::click(f.cmdNuovo);
+      const std::pair<F::Campo, Edit *> ditta[] = {
+          {F::ProvDitta, f.txtProvDitta},           {F::TelefonoDitta, f.txtTelefonoDitta},
+          {F::EmailDitta, f.txtEmailDitta},         {F::UfficioDitta, f.txtUfficioDitta},
+          {F::NumeroREADitta, f.txtNumeroREADitta}, {F::CapitaleSociale, f.txtCapitaleSociale},
+          {F::SocioUnico, f.txtSocioUnico},         {F::StatoLiquidazioneDitta, f.txtStatoLiquidazioneDitta}};
+      TFattura atteso = fatture[std::size_t(position - 1)];
+      for (const auto &[campo, control] : ditta) {
+        control->setText(QStringLiteral("in vista %1").arg(campo));
+        atteso.ScriviCampo(campo, control->text());
+      }
       for (int n = 1; n <= 3; ++n) f.linea(n).txtPercIva->setText("10,00");
       riepilogoCalcolato();
       f.btnCreaXML->setEnabled(true);  // as after a passed data check
@@ -155,7 +165,8 @@ TEST_F(ListeFattureTest, TheClickedInvoiceLoadsWholeFromBothLists) {
 
       TFattura shown;
       f.RiempiRecord(shown);
-      EXPECT_EQ(shown.bytes(), fatture[std::size_t(position - 1)].bytes());
+      EXPECT_EQ(shown.bytes(), atteso.bytes());
+      EXPECT_EQ(f.txtProvDitta->text(), QStringLiteral("in vista %1").arg(F::ProvDitta));
       EXPECT_EQ(f.lblPosizione->text(), QString::number(position));
       EXPECT_EQ(f.linea(3).txtEsenz->text(), "N4");
       EXPECT_EQ(f.linea(1).txtPrezzoTot->text(), "24,40");
@@ -165,6 +176,39 @@ TEST_F(ListeFattureTest, TheClickedInvoiceLoadsWholeFromBothLists) {
       EXPECT_FALSE(f.btnCreaXML->isEnabled());
       EXPECT_TRUE(messages.shown.empty());
     }
+  }
+}
+
+// Called back from a list, each of the four customer check boxes follows its own stored
+// flag: "Sì" checks it, anything else leaves it clear, whatever its partner holds.
+TEST_F(ListeFattureTest, EachCustomerBoxFollowsItsOwnFlag) {
+  const struct {
+    const char *denominazione, *cognome, *codice, *pec;
+    std::array<bool, 4> spuntate;
+  } cases[] = {
+      {"Sì", "Sì", "No", "No", {true, true, false, false}},
+      {"No", "No", "Sì", "Sì", {false, false, true, true}},
+      {"", "Sì", "x", "No", {false, true, false, false}},
+      {"Sì", "", " Sì ", "", {true, false, true, false}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.denominazione << "/" << c.cognome << "/" << c.codice << "/" << c.pec);
+    archivia({Fattura({{F::Numero, "00001"},
+                       {F::FlagDenominazioneCliente, c.denominazione},
+                       {F::FlagCognomeCliente, c.cognome},
+                       {F::FlagCodiceDest, c.codice},
+                       {F::FlagPecDest, c.pec}})});
+    const std::array<QCheckBox *, 4> caselle = {f.chkDenominazioneCliente, f.chkCognomeCliente, f.chkCodiceDest,
+                                                f.chkPecDest};
+    for (QCheckBox *casella : caselle) casella->setChecked(!casella->isChecked());  // not what was stored
+    apri<TfrmTrovaFattureXML>("fattureXML", [&](TfrmTrovaFattureXML &d) {
+      drive::click(d.btnCerca);
+      ASSERT_EQ(d.lstRecords->count(), 1);
+      DoubleClick(d.lstRecords, 0);
+    });
+    std::array<bool, 4> spuntate{};
+    for (std::size_t i = 0; i < caselle.size(); ++i) spuntate[i] = caselle[i]->isChecked();
+    EXPECT_EQ(spuntate, c.spuntate);
   }
 }
 

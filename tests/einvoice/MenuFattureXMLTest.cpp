@@ -118,6 +118,12 @@ TEST_F(MenuFattureXMLTest, HelpIsTheGuideOfTheInvoiceEditor) {
   EXPECT_EQ(titolo, "Applicazione Gestione Fatture XML.");
   EXPECT_EQ(testo, GuidaFattureXML::Testo().replace("\r\n", "\n"));
   EXPECT_EQ(GuidaFattureXML::Paragrafi().size(), 37);
+  // The rates: how to write them, and that what is exempt needs none.
+  const QStringList paragrafi = testo.split("\n\n");
+  ASSERT_EQ(paragrafi.size(), 37);
+  EXPECT_TRUE(paragrafi[3].contains(QString::fromUtf8(
+      "Ciascuna aliquota deve essere espressa inserendo due decimali dopo la virgola (ad esempio, 22,00).")));
+  EXPECT_TRUE(paragrafi[3].contains(QString::fromUtf8("Per i beni e i servizi esenti non occorre indicare alcuna aliquota.")));
   EXPECT_TRUE(m.isVisible());
 }
 

@@ -179,11 +179,20 @@ TEST_F(PreventiviBreviTest, ANumberTooLongForItsFieldIsNeverCut) {
   drive::focus(prezzo);
   drive::press(prezzo, Qt::Key_Left);
   EXPECT_EQ(prezzo->text(), "1234567890,00");
+  prezzo->setText("12345678901,00");  // set by code: eleven digits in a field of ten
   drive::click(f.cmdSalva);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
   EXPECT_TRUE(messages.shown[0].text.contains("Prezzo della linea 2")) << messages.shown[0].text.toStdString();
   EXPECT_FALSE(QFile::exists(archivio()));
+
+  // Without its decimal zeros the typed price fits, and is stored so.
+  prezzo->setText("1234567890,00");
+  messages.shown.clear();
+  drive::click(f.cmdSalva);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{kInserita});
+  drive::click(f.cmdPrimo);
+  EXPECT_EQ(prezzo->text(), "1234567890");
 }
 
 TEST_F(PreventiviBreviTest, BrowsingShowsTheStoredVehicle) {

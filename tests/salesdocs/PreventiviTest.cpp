@@ -169,11 +169,19 @@ TEST_F(PreventiviTest, ANumberLongerThanItsFieldIsNamedByTheSave) {
   drive::type(f.linea(1).txtQuant, "12345678");
   drive::focus(f.linea(1).txtDescBene);
   EXPECT_EQ(f.linea(1).txtQuant->text(), "12345678,00");
+  f.linea(1).txtQuant->setText("123456789,00");  // set by code: nine digits in a field of eight
   drive::click(f.cmdSalva);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_TRUE(messages.shown[0].text.contains("Quant. della linea 1"));
   EXPECT_EQ(focused(), f.linea(1).txtQuant);
   EXPECT_FALSE(QFile::exists(archivio()));
+
+  // The typed quantity fits without its decimal zeros, and is stored so.
+  f.linea(1).txtQuant->setText("12345678,00");
+  messages.shown.clear();
+  drive::click(f.cmdSalva);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(QFile::exists(archivio()));
 }
 
 TEST_F(PreventiviTest, BrowsingOnZeroOneAndThreeQuotes) {

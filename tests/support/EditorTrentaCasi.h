@@ -258,8 +258,9 @@ TYPED_TEST_P(EditorTrentaCasi, SaveComputesFirstThenChecksInOrder) {
   EXPECT_FALSE(QFile::exists(this->archivio()));
 }
 
-// A number is never cut: the price left with thirteen characters stops the save by name.
-TYPED_TEST_P(EditorTrentaCasi, APriceLongerThanItsFieldStopsTheSaveByName) {
+// A number is never cut: the price left with thirteen characters is stored by its value,
+// without its decimal zeros, and comes back so.
+TYPED_TEST_P(EditorTrentaCasi, APriceLeftLongerThanItsFieldIsStoredByItsValue) {
   auto &f = this->f;
   this->apri();
   this->compila();
@@ -272,11 +273,10 @@ TYPED_TEST_P(EditorTrentaCasi, APriceLongerThanItsFieldStopsTheSaveByName) {
   drive::press(f.linea(2).txtPrezzo, Qt::Key_Left);
   EXPECT_EQ(f.linea(2).txtPrezzo->text(), "1234567890,00") << "no key cuts it";
   drive::click(f.cmdSalva);
-  ASSERT_EQ(this->messages.shown.size(), 1u);
-  EXPECT_EQ(this->messages.shown[0].text, QString::fromUtf8("Attenzione: il valore del campo \"Prezzo della linea 2\" "
-                                                            "è troppo lungo per essere salvato in archivio."));
-  EXPECT_TRUE(this->haFuoco(f.linea(2).txtPrezzo));
-  EXPECT_FALSE(QFile::exists(this->archivio()));
+  EXPECT_EQ(this->shownTexts(), std::vector<QString>{kInserita});
+  ASSERT_EQ(this->schedeInArchivio(), 1);
+  drive::click(f.cmdPrimo);
+  EXPECT_EQ(f.linea(2).txtPrezzo->text(), "1234567890");
 }
 
 // A paste into a line's quantity, price or discount holding a character that cannot be
@@ -517,7 +517,7 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWa
                             TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace,
                             NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms,
                             NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything,
-                            SaveComputesFirstThenChecksInOrder, APriceLongerThanItsFieldStopsTheSaveByName,
+                            SaveComputesFirstThenChecksInOrder, APriceLeftLongerThanItsFieldIsStoredByItsValue,
                             APasteTheLineAmountsRefuseChangesNothing,
                             ArchiveFailuresUseTheBoxOfTheirCommand, TheDateComesFromThePickerOrToday,
                             ClearingTheIssuerKeepsTheTermsAndTheRate,

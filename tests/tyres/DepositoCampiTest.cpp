@@ -72,6 +72,7 @@ TEST_F(DepositoCampiTest, FiltersAndUpperCasing) {
     EXPECT_EQ(c.field->text(), c.shown);
   }
   // Imported text keeps its blanks until the next typed change trims its ends.
+  drive::focus(f.txtTarga);
   f.txtTarga->setText(" ab1 ");
   EXPECT_EQ(f.txtTarga->text(), " ab1 ");
   drive::type(f.txtTarga, "c");

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "TestForm.h"
+#include "support/CampoMostrato.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST_F(EditTest, EachLetterIsUpperCasedAsItIsTypedOrAsItsKeyIsReleased) {
     form.txtCodice->setCaseRule(CaseRule::MaiuscoloCodice, timing);
     form.txtCodice->setText("AB");
     drive::focus(form.txtCodice);
+    play(form.txtCodice, "{End}");
     pressOnly(form.txtCodice, 'c');
     EXPECT_EQ(form.txtCodice->text(), onPress ? "ABC" : "ABc");
     releaseOnly(form.txtCodice, 'c');
@@ -200,12 +202,31 @@ TEST_F(EditTest, TextSetByCodeIsNeverCut) {
   form.txtCodice->setText("abcdef");
   EXPECT_EQ(form.txtCodice->text(), "abcdef");
   drive::focus(form.txtCodice);
-  play(form.txtCodice, "g");
+  play(form.txtCodice, "{End}g");
   EXPECT_EQ(form.txtCodice->text(), "abcdef");
   play(form.txtCodice, "{BS}");
   EXPECT_EQ(form.txtCodice->text(), "abcde") << "shortening an over-long text is allowed";
   drive::focus(form.txtNote);
   EXPECT_EQ(form.txtCodice->text(), "abcde");
+}
+
+// A text set by code that is wider than its field shows from its beginning, also where
+// the field showed the end of the text before; typing still follows the caret.
+TEST_F(EditTest, TextSetByCodeWiderThanTheFieldShowsItsBeginning) {
+  const CampoMostrato codice{form.txtCodice};
+  const QString lungo = QStringLiteral("BNCNCL75C12D704F RSSMRA80A01H501U");
+  form.txtCodice->setText(lungo);
+  ASSERT_FALSE(codice.intero()) << "the text must be wider than the field";
+  EXPECT_TRUE(codice.inizio());
+
+  drive::focus(form.txtCodice);
+  play(form.txtCodice, "{End}X");
+  EXPECT_EQ(form.txtCodice->text(), lungo + "X");
+  EXPECT_EQ(form.txtCodice->cursorPosition(), lungo.size() + 1);
+  drive::focus(form.txtNote);
+  EXPECT_FALSE(codice.inizio()) << "the field shows where the person typed";
+  form.txtCodice->setText(lungo);
+  EXPECT_TRUE(codice.inizio());
 }
 
 // --- change notions, enter and exit ----------------------------------------------------

@@ -163,25 +163,24 @@ TEST_F(MagazzinoTest, SaveNamesTheFieldThatIsNotANumber) {
   }
 }
 
-// A number too long for its field is never cut: the save names the field, the focus goes
-// there and the archive keeps its bytes. Text is still cut to its field.
+// A number too long for its field is never cut: without its trailing decimal zeros it
+// may fit, and is stored so; otherwise the save names the field, the focus goes there
+// and the archive keeps its bytes. Text is still cut to its field.
 TEST_F(MagazzinoTest, SaveRefusesANumberTooLongForItsFieldAndStillCutsText) {
   f.txtCodice->setText("FO-1");
   drive::click(f.cmdSalva);
-  const QByteArray prima = ReadBytes(programFile(ArchivioMagazzino));
-  ASSERT_EQ(prima.size(), TArticolo::Size);
 
+  // The largest price typed shows two decimals, one character too many, and is stored whole.
   f.txtPrezzo->setText(QString());
   drive::focus(f.txtPrezzo);
   drive::type(f.txtPrezzo, "999999999999999");
   messages.shown.clear();
   drive::click(f.cmdSalva);
   EXPECT_EQ(f.txtPrezzo->text(), "999999999999999,00");
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
-  EXPECT_EQ(messages.shown[0].text, MessaggioNumeroTroppoLungo("Prezzo:"));
-  EXPECT_TRUE(haIlFuoco(f.txtPrezzo));
-  EXPECT_EQ(ReadBytes(programFile(ArchivioMagazzino)), prima);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{RegistryEditor::kModificheSalvate});
+  EXPECT_EQ(scheda(1).LeggiCampo(TArticolo::Prezzo), "999999999999999");
+  const QByteArray prima = ReadBytes(programFile(ArchivioMagazzino));
+  ASSERT_EQ(prima.size(), TArticolo::Size);
 
   // Numbers set by code (a loaded record, a dialog) are measured the same way.
   struct Case {
@@ -192,7 +191,7 @@ TEST_F(MagazzinoTest, SaveRefusesANumberTooLongForItsFieldAndStillCutsText) {
   const Case cases[] = {
       {f.txtGiacenza, "1234567890123456", "Giacenza:"},  // rounded, it reads 1,23456789012346E15
       {f.txtCosto, "1234567890123,45", "Costo:"},
-      {f.txtPercIva, "22,000", "Perc. IVA:"},
+      {f.txtPercIva, "22,001", "Perc. IVA:"},
   };
   for (const Case &c : cases) {
     f.cmdPrimoClick();

@@ -129,19 +129,20 @@ TEST_F(LavoroTest, OnlySiTicksAStoredBox) {
 
 namespace {
 
-// A number is never cut: one too long for its field stops the save, named, with its
-// line panel shown and the focus on it; nothing is written.
+// A number is never cut: one that does not fit its field even without its trailing
+// decimal zeros stops the save, named, with its line panel shown and the focus on it;
+// nothing is written. Without those zeros it fits, and is stored so.
 TEST_F(LavoroTest, NumberTooLongForItsFieldStopsTheSave) {
   compilaObbligatori();
   f.txtPrezzo[6]->setText("1234567890,12");  // 13 characters in a field of 10
-  f.txtQuant[2]->setText("123456,00");        // 9 in 6, further down the record
+  f.txtQuant[2]->setText("1234567,00");       // "1234567": still 7 in 6, further down the record
   drive::click(f.cmdSalva);
   EXPECT_EQ(shownTexts(), std::vector<QString>{MessaggioNumeroTroppoLungo("Quantità riga 3")});
   EXPECT_TRUE(f.panDettagli->isVisible());
   EXPECT_EQ(focused(), f.txtQuant[2]);
   EXPECT_FALSE(QFileInfo::exists(archivio()));
 
-  f.txtQuant[2]->setText("12,00");
+  f.txtQuant[2]->setText("123456,00");  // 9 in 6, but "123456" fits
   messages.shown.clear();
   drive::click(f.cmdSalva);
   EXPECT_EQ(shownTexts(), std::vector<QString>{MessaggioNumeroTroppoLungo("Prezzo unitario riga 7")});
@@ -155,6 +156,45 @@ TEST_F(LavoroTest, NumberTooLongForItsFieldStopsTheSave) {
   EXPECT_EQ(shownTexts(), std::vector<QString>{MessaggioNumeroTroppoLungo("Importo totale:")});
   EXPECT_FALSE(f.panDettagli->isVisible());
   EXPECT_FALSE(QFileInfo::exists(archivio()));
+
+  f.txtTotFattura->setText("1234567890,00");
+  messages.shown.clear();
+  drive::click(f.cmdSalva);
+  EXPECT_EQ(shownTexts(), std::vector<QString>{QString::fromUtf8("La scheda corrente è stata inserita in archivio.")});
+  const TSchedaLavoro stored = LeggiScheda<TSchedaLavoro>(archivio(), 1);
+  EXPECT_EQ(stored.LeggiCampo(L::Quant03), "123456");
+  EXPECT_EQ(stored.LeggiCampo(L::Prezzo07), "12,50");
+  EXPECT_EQ(stored.LeggiCampo(L::TotFattura), "1234567890");
+}
+
+// A whole quantity typed shows two decimals when left ("1000,00", seven characters in
+// a field of six), is saved as its value and comes back as it was stored.
+TEST_F(LavoroTest, WholeQuantitiesAreSavedAndReadBack) {
+  const struct {
+    const char *typed, *shown, *stored;
+  } cases[] = {{"1000", "1000,00", "1000"}, {"2500", "2500,00", "2500"}, {"999999", "999999,00", "999999"},
+               {"12,5", "12,50", "12,50"}};
+  int saved = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    f.AzzeraScheda();
+    compilaObbligatori();
+    drive::click(f.btnDettagli);
+    f.txtQuant[0]->setText(QString());
+    drive::focus(f.txtQuant[0]);
+    drive::type(f.txtQuant[0], c.typed);
+    drive::press(f.txtQuant[0], Qt::Key_Tab);
+    EXPECT_EQ(f.txtQuant[0]->text(), c.shown);
+    messages.shown.clear();
+    drive::click(f.cmdSalva);
+    EXPECT_EQ(shownTexts(),
+              std::vector<QString>{QString::fromUtf8("La scheda corrente è stata inserita in archivio.")});
+    ++saved;
+    EXPECT_EQ(LeggiScheda<TSchedaLavoro>(archivio(), saved).LeggiCampo(L::Quant01), c.stored);
+    f.AzzeraScheda();
+    drive::click(f.cmdUltimo);
+    EXPECT_EQ(f.txtQuant[0]->text(), c.stored);
+  }
 }
 
 }  // namespace
