@@ -6,6 +6,7 @@
 #include "app/TfrmAvvio.h"
 #include "salesdocs/TfrmMenuPreventivi.h"
 #include "salesdocs/DDTBreviFixture.h"
+#include "salesdocs/PreventiviBreviFixture.h"
 #include "salesdocs/TfrmNumerazione_PB.h"
 #include "support/EditorTrentaCasi.h"
 
@@ -224,3 +225,6 @@ TEST_F(DDTBreviTest, BrowsingLoadsTheStoredTextsAndKeepsThePage) {
 
 // The cases every thirty-line editor shares, on this family.
 INSTANTIATE_TYPED_TEST_SUITE_P(DDTBrevi, EditorTrentaCasi, FamigliaDDTBrevi);
+INSTANTIATE_TYPED_TEST_SUITE_P(DDTBrevi, EditorTrentaVista, FamigliaDDTBrevi);
+// The 30-line quotes share this program: their cases run here, where the header is included.
+INSTANTIATE_TYPED_TEST_SUITE_P(PreventiviBrevi, EditorTrentaVista, FamigliaPreventiviBrevi);

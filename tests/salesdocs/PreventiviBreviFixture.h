@@ -23,3 +23,11 @@ protected:
     return testi;
   }
 };
+
+// The family's entries for the cases of support/EditorTrentaCasi.h it runs (EditorTrentaVista).
+struct FamigliaPreventiviBrevi {
+  using Fixture = PreventiviBreviTest;
+  using Editor = TfrmPreventiviBrevi;
+  static inline const QString ini = Numerazione::kFileBrevi;
+  static QString impostazioniNonSalvate() { return TfrmPreventiviBrevi::Famiglia().impostazioniNonSalvate; }
+};

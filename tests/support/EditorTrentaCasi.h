@@ -1,8 +1,9 @@
 #pragma once
 // The cases every thirty-line editor passes alike, written once and run over each family:
-// the settings file that cannot be written, New and its numbering start, the save's checks
-// and its refusals, the date picker, the issuer's clear button, the check dialogs, the
-// customer's province and finder, the dialog buttons, the find dialog, help and hints.
+// New and its numbering start, the save's checks and its refusals, the date picker, the
+// issuer's clear button, the check dialogs, the customer's province and finder, the dialog
+// buttons, the find dialog, help and hints; and, in EditorTrentaVista at the end, the
+// command bar and closing with a settings file that cannot be written.
 //
 // A family is a traits struct:
 //   Fixture, Editor              its EditorTrentaTest and its form
@@ -45,105 +46,6 @@ protected:
 };
 
 TYPED_TEST_SUITE_P(EditorTrentaCasi);
-
-// An editor can always be closed: "Esci" and the close box both warn once and close, the
-// file as it was, the main menu shown.
-TYPED_TEST_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndCloses) {
-  auto &f = this->f;
-  this->imposta("Ditta Emittente", "Nome", "Old");
-  const QString path = this->programFile(TypeParam::ini);
-  for (const bool esci : {true, false}) {
-    SCOPED_TRACE(esci ? "Esci" : "close box");
-    this->messages.shown.clear();
-    this->apri();
-    const ReadOnlyFile ini(path);
-    f.txtDitta->setText("");
-    drive::type(f.txtDitta, "New");
-    if (esci)
-      drive::click(f.cmdEsci);
-    else
-      f.close();
-    ASSERT_EQ(this->messages.shown.size(), 1u);
-    EXPECT_EQ(this->messages.shown[0].kind, MessageKind::Warning);
-    EXPECT_EQ(this->messages.shown[0].text, TypeParam::impostazioniNonSalvate());
-    EXPECT_TRUE(ini.unchanged());
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(forms().frmAvvio->isVisible());
-  }
-  EXPECT_EQ(IniFile(path).ReadString("Ditta Emittente", "Nome", {}), "Old");
-}
-
-// The command bar as a person sees it: five white groups left to right, each command on
-// top of its group (nothing covers it), 37 x 39 but the print and numbering 148 x 32; the
-// record box and its arrows where they belong; the header below the bar; the hint line on
-// its 449 x 32 strip at the bottom left, below the totals.
-TYPED_TEST_P(EditorTrentaCasi, TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace) {
-  auto &f = this->f;
-  this->apri();
-  QWidget *container = f.template findChild<QWidget *>("panContainer");
-  ASSERT_TRUE(container);
-  const std::vector<std::pair<const char *, std::vector<const char *>>> gruppi = {
-      {"shpNuovo", {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese"}},
-      {"shpStampa", {"cmdAnteprima", "cmdStampa", "cmdPDF"}},
-      {"shpRecord", {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}},
-      {"shpNumerazione", {"cmdNumerazione", "cmdEsporta"}},
-      {"shpEsci", {"cmdGuida", "cmdEsci"}},
-  };
-  const auto trova = [&](const char *nome) { return container->findChild<QWidget *>(QString::fromLatin1(nome)); };
-  int fineGruppo = -1, fineControllo = -1, fondoBarra = 0;
-  for (const auto &[nomeGruppo, controlli] : gruppi) {
-    SCOPED_TRACE(nomeGruppo);
-    QWidget *gruppo = trova(nomeGruppo);
-    ASSERT_TRUE(gruppo);
-    EXPECT_TRUE(gruppo->isVisible());
-    EXPECT_EQ(gruppo->parentWidget(), container);
-    EXPECT_TRUE(gruppo->autoFillBackground());
-    EXPECT_EQ(gruppo->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(gruppo->y(), 16);
-    EXPECT_EQ(gruppo->height(), 57);
-    EXPECT_GT(gruppo->x(), fineGruppo) << "the groups follow each other without overlapping";
-    fineGruppo = gruppo->geometry().right();
-    fondoBarra = std::max(fondoBarra, gruppo->geometry().bottom());
-    for (const char *nome : controlli) {
-      SCOPED_TRACE(nome);
-      QWidget *control = trova(nome);
-      ASSERT_TRUE(control);
-      EXPECT_TRUE(control->isVisible());
-      EXPECT_TRUE(gruppo->geometry().contains(control->geometry()));
-      EXPECT_GT(control->geometry().center().x(), fineControllo) << "each control right of the one before";
-      fineControllo = control->geometry().right();
-      if (QLatin1String(nome) != QLatin1String("lblPosizione")) {
-        const bool largo = QLatin1String(nome) == QLatin1String("cmdStampa") ||
-                           QLatin1String(nome) == QLatin1String("cmdNumerazione");
-        EXPECT_EQ(control->size(), largo ? QSize(148, 32) : QSize(37, 39));
-        EXPECT_EQ(container->childAt(control->geometry().center()), control) << "nothing covers it";
-      }
-    }
-  }
-  EXPECT_LE(fineGruppo, container->width() - 16);
-  struct Posto {
-    const char *nome;
-    QRect box;
-  };
-  const Posto posti[] = {{"shpRecord", {445, 16, 224, 57}},  {"cmdPrimo", {453, 26, 37, 39}},
-                         {"cmdIndietro", {493, 26, 37, 39}}, {"lblPosizione", {528, 32, 57, 24}},
-                         {"cmdAvanti", {586, 26, 37, 39}},   {"cmdUltimo", {626, 26, 37, 39}}};
-  for (const Posto &posto : posti) EXPECT_EQ(trova(posto.nome)->geometry(), posto.box) << posto.nome;
-  for (QWidget *pannello : {f.panDitta, f.panCliente, f.panNumFattura})
-    EXPECT_GT(pannello->y(), fondoBarra) << pannello->objectName().toStdString() << " below the bar";
-
-  QWidget *strip = trova("shpInfo");
-  ASSERT_TRUE(strip);
-  EXPECT_TRUE(strip->isVisible());
-  EXPECT_EQ(strip->size(), QSize(449, 32));
-  EXPECT_LE(strip->x(), 25) << "at the left";
-  EXPECT_LE(strip->geometry().bottom(), container->height() - 1);
-  const auto sotto = [container](QWidget *control) { return control->mapTo(container, QPoint(0, control->height())).y(); };
-  for (QWidget *sopra : std::initializer_list<QWidget *>{f.txtTotFattura, f.txtNote, f.chkSaldata})
-    EXPECT_GE(strip->y(), sotto(sopra)) << sopra->objectName().toStdString() << " above the hint line";
-  EXPECT_TRUE(strip->geometry().contains(f.panInfo->geometry()));
-  EXPECT_EQ(container->childAt(f.panInfo->geometry().center()), f.panInfo);
-}
 
 TYPED_TEST_P(EditorTrentaCasi, NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms) {
   auto &f = this->f;
@@ -513,9 +415,7 @@ TYPED_TEST_P(EditorTrentaCasi, HintsSayWhatEachControlDoes) {
   this->suggerimenti(TypeParam::suggerimenti(f));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWarnsAndCloses,
-                            TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace,
-                            NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms,
+REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, NewNumbersFromTheStartPlusTheStoredOnesAndKeepsTheIssuerAndTerms,
                             NewWithAStartThatIsNoWholeNumberWarnsBeforeClearingAnything,
                             SaveComputesFirstThenChecksInOrder, APriceLeftLongerThanItsFieldIsStoredByItsValue,
                             APasteTheLineAmountsRefuseChangesNothing,
@@ -526,3 +426,114 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, ClosingWithAReadOnlySettingsFileWa
                             HintsSayWhatEachControlDoes, FindListsTheOnesHoldingEveryFilterInTextOrder,
                             TheCustomerFinderFillsTheCustomerAndKeepsTheRest,
                             DialogButtonsOpenTheirDialogsWithTheirTags);
+
+// What every thirty-line editor shows and how it closes, run over all three families (the
+// 30-line quotes too, whose traits give only Fixture, Editor, ini and
+// impostazioniNonSalvate()):
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EditorTrentaVista, Family);
+template <class Famiglia>
+class EditorTrentaVista : public Famiglia::Fixture {};
+
+TYPED_TEST_SUITE_P(EditorTrentaVista);
+
+// An editor can always be closed: "Esci" and the close box both warn once and close, the
+// file as it was, the main menu shown.
+TYPED_TEST_P(EditorTrentaVista, ClosingWithAReadOnlySettingsFileWarnsAndCloses) {
+  auto &f = this->f;
+  this->imposta("Ditta Emittente", "Nome", "Old");
+  const QString path = this->programFile(TypeParam::ini);
+  for (const bool esci : {true, false}) {
+    SCOPED_TRACE(esci ? "Esci" : "close box");
+    this->messages.shown.clear();
+    this->apri();
+    const ReadOnlyFile ini(path);
+    f.txtDitta->setText("");
+    drive::type(f.txtDitta, "New");
+    if (esci)
+      drive::click(f.cmdEsci);
+    else
+      f.close();
+    ASSERT_EQ(this->messages.shown.size(), 1u);
+    EXPECT_EQ(this->messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(this->messages.shown[0].text, TypeParam::impostazioniNonSalvate());
+    EXPECT_TRUE(ini.unchanged());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(forms().frmAvvio->isVisible());
+  }
+  EXPECT_EQ(IniFile(path).ReadString("Ditta Emittente", "Nome", {}), "Old");
+}
+
+// The command bar as a person sees it: five white groups left to right, each command on
+// top of its group (nothing covers it), 37 x 39 but the print and numbering 148 x 32; the
+// record box and its arrows where they belong; the header below the bar; the hint line on
+// its 449 x 32 strip at the bottom left, below the totals.
+TYPED_TEST_P(EditorTrentaVista, TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace) {
+  auto &f = this->f;
+  this->apri();
+  QWidget *container = f.template findChild<QWidget *>("panContainer");
+  ASSERT_TRUE(container);
+  const std::vector<std::pair<const char *, std::vector<const char *>>> gruppi = {
+      {"shpNuovo", {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese"}},
+      {"shpStampa", {"cmdAnteprima", "cmdStampa", "cmdPDF"}},
+      {"shpRecord", {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}},
+      {"shpNumerazione", {"cmdNumerazione", "cmdEsporta"}},
+      {"shpEsci", {"cmdGuida", "cmdEsci"}},
+  };
+  const auto trova = [&](const char *nome) { return container->findChild<QWidget *>(QString::fromLatin1(nome)); };
+  int fineGruppo = -1, fineControllo = -1, fondoBarra = 0;
+  for (const auto &[nomeGruppo, controlli] : gruppi) {
+    SCOPED_TRACE(nomeGruppo);
+    QWidget *gruppo = trova(nomeGruppo);
+    ASSERT_TRUE(gruppo);
+    EXPECT_TRUE(gruppo->isVisible());
+    EXPECT_EQ(gruppo->parentWidget(), container);
+    EXPECT_TRUE(gruppo->autoFillBackground());
+    EXPECT_EQ(gruppo->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(gruppo->y(), 16);
+    EXPECT_EQ(gruppo->height(), 57);
+    EXPECT_GT(gruppo->x(), fineGruppo) << "the groups follow each other without overlapping";
+    fineGruppo = gruppo->geometry().right();
+    fondoBarra = std::max(fondoBarra, gruppo->geometry().bottom());
+    for (const char *nome : controlli) {
+      SCOPED_TRACE(nome);
+      QWidget *control = trova(nome);
+      ASSERT_TRUE(control);
+      EXPECT_TRUE(control->isVisible());
+      EXPECT_TRUE(gruppo->geometry().contains(control->geometry()));
+      EXPECT_GT(control->geometry().center().x(), fineControllo) << "each control right of the one before";
+      fineControllo = control->geometry().right();
+      if (QLatin1String(nome) != QLatin1String("lblPosizione")) {
+        const bool largo = QLatin1String(nome) == QLatin1String("cmdStampa") ||
+                           QLatin1String(nome) == QLatin1String("cmdNumerazione");
+        EXPECT_EQ(control->size(), largo ? QSize(148, 32) : QSize(37, 39));
+        EXPECT_EQ(container->childAt(control->geometry().center()), control) << "nothing covers it";
+      }
+    }
+  }
+  EXPECT_LE(fineGruppo, container->width() - 16);
+  struct Posto {
+    const char *nome;
+    QRect box;
+  };
+  const Posto posti[] = {{"shpRecord", {445, 16, 224, 57}},  {"cmdPrimo", {453, 26, 37, 39}},
+                         {"cmdIndietro", {493, 26, 37, 39}}, {"lblPosizione", {528, 32, 57, 24}},
+                         {"cmdAvanti", {586, 26, 37, 39}},   {"cmdUltimo", {626, 26, 37, 39}}};
+  for (const Posto &posto : posti) EXPECT_EQ(trova(posto.nome)->geometry(), posto.box) << posto.nome;
+  for (QWidget *pannello : {f.panDitta, f.panCliente, f.panNumFattura})
+    EXPECT_GT(pannello->y(), fondoBarra) << pannello->objectName().toStdString() << " below the bar";
+
+  QWidget *strip = trova("shpInfo");
+  ASSERT_TRUE(strip);
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_EQ(strip->size(), QSize(449, 32));
+  EXPECT_LE(strip->x(), 25) << "at the left";
+  EXPECT_LE(strip->geometry().bottom(), container->height() - 1);
+  const auto sotto = [container](QWidget *control) { return control->mapTo(container, QPoint(0, control->height())).y(); };
+  for (QWidget *sopra : std::initializer_list<QWidget *>{f.txtTotFattura, f.txtNote, f.chkSaldata})
+    EXPECT_GE(strip->y(), sotto(sopra)) << sopra->objectName().toStdString() << " above the hint line";
+  EXPECT_TRUE(strip->geometry().contains(f.panInfo->geometry()));
+  EXPECT_EQ(container->childAt(f.panInfo->geometry().center()), f.panInfo);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EditorTrentaVista, ClosingWithAReadOnlySettingsFileWarnsAndCloses,
+                            TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace);

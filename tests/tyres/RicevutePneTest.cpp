@@ -201,3 +201,4 @@ TEST_F(RicevutePneTest, ALoadShowsTheStoredTextsAndKeepsPageAndFocus) {
 
 // The cases every thirty-line editor shares, on this family.
 INSTANTIATE_TYPED_TEST_SUITE_P(RicevutePne, EditorTrentaCasi, FamigliaRicevutePne);
+INSTANTIATE_TYPED_TEST_SUITE_P(RicevutePne, EditorTrentaVista, FamigliaRicevutePne);
