@@ -60,7 +60,7 @@ QString MessaggioValoreIllegibile(const ValoreIllegibile &errore) {
 
 NettoRiga CalcolaNettoRiga(int linea, QString &quant, QString &prezzo, const QString &percSconto,
                            const QString &quantPredefinita) {
-  if (Blank(quant) && Blank(prezzo)) return {.saltata = true};
+  if (Blank(quant) && Blank(prezzo)) return {true, 0, std::nullopt};
   if (Blank(quant)) quant = quantPredefinita;
   if (Blank(prezzo)) prezzo = QStringLiteral("0,00");
 

@@ -69,7 +69,9 @@ TEST_F(ListDialogTabOrderTest, EachListDialogHasItsOwnTabOrder) {
     std::unique_ptr<ListDialog> dialog = caso.crea();
     drive::activate(dialog.get());
     if (dialog->panAvvio) {
-      if (!caso.filtri.empty()) EXPECT_EQ(tabRound(caso.filtri.size()), round(caso.filtri));
+      if (!caso.filtri.empty()) {
+        EXPECT_EQ(tabRound(caso.filtri.size()), round(caso.filtri));
+      }
       drive::click(dialog->btnCerca);
       ASSERT_TRUE(dialog->panContainer->isVisible());
     }

@@ -137,7 +137,9 @@ TEST_P(StartAnswer, EveryFormIsReachedWhole) {
   for (const auto &[name, windows] : ReachEveryForm()) {
     SCOPED_TRACE(name.toStdString());
     ASSERT_EQ(windows.size(), 1u) << "one window of each form";
-    if (!windows.front()->isVisible()) EXPECT_EQ(windows.front()->findChildren<QWidget *>().size(), widgets.at(name));
+    if (!windows.front()->isVisible()) {
+      EXPECT_EQ(windows.front()->findChildren<QWidget *>().size(), widgets.at(name));
+    }
   }
 }
 

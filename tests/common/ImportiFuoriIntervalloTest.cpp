@@ -35,7 +35,9 @@ TEST(TestoImporto, WritesOnlyAmountsThatReadBack) {
   };
   for (const auto &c : casi) {
     EXPECT_EQ(TestoImporto(c.valore, c.decimali), c.testo) << double(c.valore);
-    if (c.testo) EXPECT_TRUE(ParseNumber(*c.testo));
+    if (c.testo) {
+      EXPECT_TRUE(ParseNumber(*c.testo));
+    }
   }
   // A typed amount out of range is left as typed (it reads back), never completed into "1E15,00".
   EXPECT_EQ(FixImportoOnExit("1E15", 2, "", "0,00"), "1E15");

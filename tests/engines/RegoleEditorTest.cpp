@@ -53,7 +53,9 @@ TEST(PassoFreccia, EachArrowFromEachPosition) {
     SCOPED_TRACE(testing::Message() << int(c.freccia) << " '" << c.shown << "' of " << c.count);
     const PassoFreccia passo = PassoFreccia::di(c.freccia, QString::fromLatin1(c.shown), c.count);
     EXPECT_EQ(passo.esito, c.esito);
-    if (c.esito == P::Leggi) EXPECT_EQ(passo.numero, c.numero);
+    if (c.esito == P::Leggi) {
+      EXPECT_EQ(passo.numero, c.numero);
+    }
     EXPECT_EQ(passo.svuotaPosizione, c.svuota);
   }
 }

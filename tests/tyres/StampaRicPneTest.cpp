@@ -165,8 +165,9 @@ TEST_F(StampaRicPneTest, TheLabelColumnsAreHeadedByPictures) {
     ControllaPittogramma(object->picture, QSize(165, 82), 300, disegni);
   }
   for (const ReportObject &object : layout.objects) {
-    if (object.kind == ObjectKind::Text && object.box.top() >= 81.5 && object.box.top() < 88.0)
+    if (object.kind == ObjectKind::Text && object.box.top() >= 81.5 && object.box.top() < 88.0) {
       EXPECT_TRUE(object.box.right() <= 84.4 || object.box.left() >= 135.0) << object.name.toStdString();
+    }
   }
 }
 

@@ -195,6 +195,9 @@ TEST_F(MagazzinoTest, SaveRefusesANumberTooLongForItsFieldAndStillCutsText) {
   };
   for (const Case &c : cases) {
     f.cmdPrimoClick();
+    // A small price, so that only the length of the case's field stops the save (the stored
+    // price with its VAT would be out of range).
+    setTesto(f.txtPrezzo, "10");
     setTesto(c.field, c.text);
     messages.shown.clear();
     drive::click(f.cmdSalva);
