@@ -135,13 +135,24 @@ void MostraArticolo(ArticlePicker &picker, const TArticolo &articolo, int positi
 }
 }  // namespace
 
-// The clicked row's own record; a failed read changes nothing.
-void ArticlePicker::lstRecordsClick() {
+std::optional<ArticlePicker::Scelto> ArticlePicker::articoloSelezionato(bool avvisa) {
   const int row = lstRecords->selectedRow();
-  if (row < 0) return;
+  if (row < 0) {
+    if (avvisa) msg::warning(kNessunaSelezione);
+    return std::nullopt;
+  }
   const int position = lstRecords->position(row);
-  if (const std::optional<TArticolo> articolo = leggiArticolo(position)) MostraArticolo(*this, *articolo, position);
+  const std::optional<TArticolo> articolo = leggiArticolo(position);
+  if (!articolo) {
+    if (avvisa) msg::warning(ArchiveFailureMessage);
+    return std::nullopt;
+  }
+  MostraArticolo(*this, *articolo, position);
+  return Scelto{*articolo, position};
 }
+
+// The clicked row's own record; a failed read changes nothing.
+void ArticlePicker::lstRecordsClick() { articoloSelezionato(false); }
 
 bool ArticlePicker::tagDiUnaLinea() const {
   const QString tag = Trim(lblMemory->text());
@@ -158,18 +169,14 @@ void ArticlePicker::importa(const TArticolo &articolo, int position) {
 // Every failure warns and keeps the dialog open, with nothing written anywhere.
 void ArticlePicker::btnAggiornaClick() {
   commitFocusedField();
-  // The selected row's own record, however the row was selected (a click, "Trova", the keys);
-  // it is shown, so a refusal below speaks of the article on view.
-  const int row = lstRecords->selectedRow();
-  if (row < 0) return msg::warning(kNessunaSelezione);
-  const int position = lstRecords->position(row);
-  const std::optional<TArticolo> articolo = leggiArticolo(position);
-  if (!articolo) return msg::warning(ArchiveFailureMessage);
-  MostraArticolo(*this, *articolo, position);
+  // Shown first, so a refusal below speaks of the article on view.
+  const std::optional<Scelto> scelto = articoloSelezionato(true);
+  if (!scelto) return;
+  const auto &[articolo, position] = *scelto;
   if (quantitaVuotaZero_ && Trim(txtQuant->text()).isEmpty()) txtQuant->setText("0");
   const std::optional<long double> quantita = ParseNumber(Trim(txtQuant->text()));
   if (!quantita) return msg::warning(kQuantitaNonValida);
-  const std::optional<long double> giacenza = ParseNumber(articolo->LeggiCampo(A::Giacenza));
+  const std::optional<long double> giacenza = ParseNumber(articolo.LeggiCampo(A::Giacenza));
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
   // No line would receive the article: its stock is not touched either.
@@ -178,7 +185,7 @@ void ArticlePicker::btnAggiornaClick() {
     return;
   }
   switch (ScaricaGiacenza(position, *quantita)) {
-    case EsitoScarico::Eseguito: return importa(*articolo, position);
+    case EsitoScarico::Eseguito: return importa(articolo, position);
     case EsitoScarico::ErroreArchivio: return msg::warning(ArchiveFailureMessage);
     case EsitoScarico::NumeriNonValidi: return msg::warning(kGiacenzaNonValida);
     case EsitoScarico::NumeroTroppoLungo: return msg::warning(kGiacenzaTroppoLunga);
@@ -186,11 +193,5 @@ void ArticlePicker::btnAggiornaClick() {
 }
 
 void ArticlePicker::btnNonAggiornareClick() {
-  const int row = lstRecords->selectedRow();
-  if (row < 0) return msg::warning(kNessunaSelezione);
-  const int position = lstRecords->position(row);
-  const std::optional<TArticolo> articolo = leggiArticolo(position);
-  if (!articolo) return msg::warning(ArchiveFailureMessage);
-  MostraArticolo(*this, *articolo, position);
-  importa(*articolo, position);
+  if (const std::optional<Scelto> scelto = articoloSelezionato(true)) importa(scelto->articolo, scelto->posizione);
 }

@@ -60,7 +60,15 @@ public:
   void btnNonAggiornareClick();
 
 private:
-  // The selected row's article, read whole; nothing (and the archive message) on a failure.
+  struct Scelto {
+    TArticolo articolo;
+    int posizione;
+  };
+  // The article the picker acts on: the selected row's own record (however the row was
+  // selected: a click, "Trova", the keys), read whole and shown below the list. Nothing
+  // when no row is selected or the read fails; `avvisa` warns of either.
+  std::optional<Scelto> articoloSelezionato(bool avvisa);
+  // The record at `position`, read whole; nothing on a failure.
   std::optional<TArticolo> leggiArticolo(int position);
   void importa(const TArticolo &articolo, int position);
   // The trimmed caller tag is one of the targets' (a line gets the article).
