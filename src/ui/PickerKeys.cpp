@@ -31,7 +31,7 @@ bool PickerKeys::adopt(Form &dialog) {
   return true;
 }
 
-bool PickerKeys::isPicker(const Form &dialog) { return current && current->picker_ == &dialog; }
+bool PickerKeys::isPicker(const Form &dialog) { return current && current->picker_.data() == &dialog; }
 
 bool PickerKeys::blocked(QObject *receiver) const {
   const QWidget *window = nullptr;

@@ -38,6 +38,8 @@ private:
 
   PickerKeys *outer_;  // the catcher of a picker that opened this one's field
   std::vector<QPointer<QWidget>> windows_;
-  QPointer<Form> picker_;
+  // Held as a plain widget: the filter still sees events while the picker is destroyed,
+  // when it is no longer a Form.
+  QPointer<QWidget> picker_;
   std::deque<std::unique_ptr<QEvent>> keys_;
 };
