@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -10,12 +11,15 @@
 #include "common/TabelleCodici.h"
 #include "common/Text.h"
 #include "einvoice/FatturaXml.h"
+#include "ui/PaginaLinee.h"
 
 namespace ConformitaFattura {
 
 namespace {
 
 using TabelleCodici::Tabella;
+using F = FatturaCampi;
+using namespace VociFattura;
 
 const char *const kMessaggio =
     "Attenzione: il contenuto del campo \"%1\" non è accettato nella fattura elettronica: %2.";
@@ -164,177 +168,172 @@ Forma EmailContatti() {
 
 using Quando = std::function<bool(const DatiFattura &)>;
 
-bool Compilato(const DatiFattura &d, const QString &campo) { return !Trim(d.testo(campo)).isEmpty(); }
+bool Compilato(const DatiFattura &d, int voce) { return !Trim(d.testo(voce)).isEmpty(); }
 Quando Sempre() {
   return [](const DatiFattura &) { return true; };
 }
-Quando SeCompilato(const QString &campo) {
-  return [campo](const DatiFattura &d) { return Compilato(d, campo); };
+Quando SeCompilato(int voce) {
+  return [voce](const DatiFattura &d) { return Compilato(d, voce); };
 }
-Quando SeSpuntato(const char *casella, bool spuntato = true) {
-  return [casella = QString::fromLatin1(casella), spuntato](const DatiFattura &d) {
-    return d.spuntato(casella) == spuntato;
-  };
+Quando SeSpuntato(F::Campo casella, bool spuntato = true) {
+  return [casella, spuntato](const DatiFattura &d) { return d.spuntato(casella) == spuntato; };
 }
 Quando Entrambi(Quando a, Quando b) {
   return [a, b](const DatiFattura &d) { return a(d) && b(d); };
 }
 // The companies register block, the transport document and the payment block.
-const Quando kRea = SeCompilato(QStringLiteral("txtUfficioDitta"));
-const Quando kDdt = Entrambi(SeCompilato(QStringLiteral("txtNumeroDDT")), SeCompilato(QStringLiteral("txtDataDDT")));
+const Quando kRea = SeCompilato(F::UfficioDitta);
+const Quando kDdt = Entrambi(SeCompilato(F::NumeroDDT), SeCompilato(F::DataDDT));
 const Quando kPagamento = [](const DatiFattura &d) {
-  return Compilato(d, QStringLiteral("txtCondizioniPagamento")) && Compilato(d, QStringLiteral("txtModalitaPagamento")) &&
-         Compilato(d, QStringLiteral("txtImportoPagamento"));
+  return Compilato(d, F::CondizioniPagamento) && Compilato(d, F::ModalitaPagamento) &&
+         Compilato(d, F::ImportoPagamento);
 };
 
-// One rule: the control whose text the file writes (trimmed, or as it stands when
-// `grezzo`), its caption, the section and goods line that show it, what the file accepts,
-// and when it writes it. `seVuoto`: a message of its own for an empty value; `messaggio`:
-// a message of its own for any refusal. `focus`: the control shown instead (the totals,
-// which no one types, send the person to the first line).
+// One rule: the value the file writes (trimmed, or as it stands when `grezzo`), its
+// caption, the section and goods line that show it, what the file accepts, and when it
+// writes it. `seVuoto`: a message of its own for an empty value; `messaggio`: a message of
+// its own for any refusal. `focus`: the value shown instead (the totals, which no one
+// types, send the person to the first line).
 struct Regola {
-  QString campo, didascalia;
+  int voce;
+  QString didascalia;
   int sezione = 0, linea = 0;
   Forma forma;
   Quando quando = Sempre();
   QString seVuoto = {}, messaggio = {};
   bool grezzo = false;
-  QString focus = {};
+  int focus = -1;
 };
 
-// Fields no one types, whose values come from the lines: the first quantity is shown.
-Regola Totale(QString campo, QString didascalia, Quando quando) {
-  Regola r{campo, didascalia, 3, 1, Importo(), quando};
-  r.focus = QStringLiteral("txtQuant01");
+// Values no one types, which come from the lines: the first quantity is shown.
+Regola Totale(int voce, QString didascalia, Quando quando) {
+  Regola r{voce, didascalia, 3, 1, Importo(), quando};
+  r.focus = F::CampoLinea(F::Quant, 1);
   return r;
 }
 
 void Testata(std::vector<Regola> &regole) {
-  const auto r = [&regole](const char *campo, const char *didascalia, int sezione, Forma forma, Quando quando = Sempre()) {
-    regole.push_back({QString::fromLatin1(campo), Utf8(didascalia), sezione, 0, std::move(forma), std::move(quando)});
+  const auto r = [&regole](int voce, const char *didascalia, int sezione, Forma forma, Quando quando = Sempre()) {
+    regole.push_back({voce, Utf8(didascalia), sezione, 0, std::move(forma), std::move(quando)});
     return &regole.back();
   };
   const Forma codiceFiscale = Modello("[A-Z0-9]{11,16}", "ammesse da 11 a 16 lettere maiuscole o cifre");
   const Forma cap = Modello("[0-9]{5}", "ammesse 5 cifre");
   // Transmission data.
-  r("txtCodFiscTra", "Codice fiscale soggetto trasmittente", 0, Base(28));
-  Regola *progressivo = r("txtProgressivo", "Progressivo invio", 0, Modello("[A-Za-z0-9]{1,10}", ""));
+  r(CodFiscTra, "Codice fiscale soggetto trasmittente", 0, Base(28));
+  Regola *progressivo = r(Progressivo, "Progressivo invio", 0, Modello("[A-Za-z0-9]{1,10}", ""));
   progressivo->messaggio = Utf8(kProgressivo);
   progressivo->grezzo = true;
-  r("txtCodiceDest", "Codice Destinatario (attribuito da SdI)", 2,
+  r(F::CodiceDest, "Codice Destinatario (attribuito da SdI)", 2,
     Modello("[A-Z0-9]{7}", "ammessi 7 caratteri tra lettere maiuscole e cifre (i codici di 6 caratteri della pubblica "
                            "amministrazione non sono gestiti)"),
-    SeSpuntato("chkCodiceDest"));
-  r("txtPecDest", "Indirizzo PEC Destinatario", 2, Pec(),
-    Entrambi(SeSpuntato("chkCodiceDest", false), SeCompilato(QStringLiteral("txtPecDest"))));
+    SeSpuntato(F::FlagCodiceDest));
+  r(F::PecDest, "Indirizzo PEC Destinatario", 2, Pec(),
+    Entrambi(SeSpuntato(F::FlagCodiceDest, false), SeCompilato(F::PecDest)));
   // Issuer.
-  r("txtIdCodiceDitta", "Partita IVA", 1, Base(28));
-  r("txtCodFiscDitta", "Codice fiscale", 1, codiceFiscale);
-  r("txtDenominazioneDitta", "Denominazione Ditta emittente", 1, Latino(80), SeSpuntato("optDenominazioneDitta"));
-  r("txtNomeDitta", "Nome", 1, Latino(60), SeSpuntato("optDenominazioneDitta", false))->seVuoto = Utf8(kNomeDitta);
-  r("txtCognomeDitta", "Cognome", 1, Latino(60), SeSpuntato("optDenominazioneDitta", false))->seVuoto = Utf8(kNomeDitta);
-  r("txtRegimeFiscaleDitta", "Regime Fiscale", 1, Codice(Tabella::RegimeFiscale, 4));
-  r("txtIndirizzoDitta", "Indirizzo sede e numero civico", 1, Latino(60));
-  r("txtCapDitta", "CAP", 1, cap);
-  r("txtComuneDitta", "Comune", 1, Latino(60));
-  r("txtProvDitta", "Provincia", 1, Codice(Tabella::Province, 2));
-  r("txtUfficioDitta", "Ufficio REA", 1, Codice(Tabella::Province, 2), kRea);
-  r("txtNumeroREADitta", "Numero REA", 1, Base(20), kRea);
-  r("txtCapitaleSociale", "Capitale sociale", 1, Importo(), Entrambi(kRea, SeCompilato(QStringLiteral("txtCapitaleSociale"))));
-  r("txtSocioUnico", "Socio unico", 1, Codice(Tabella::SocioUnico, 2), Entrambi(kRea, SeCompilato(QStringLiteral("txtSocioUnico"))));
-  r("txtStatoLiquidazioneDitta", "Stato Liquidazione", 1, Codice(Tabella::StatoLiquidazione, 2), kRea);
-  r("txtTelefonoDitta", "Telefono", 1, Testo(5, 12, false), SeCompilato(QStringLiteral("txtTelefonoDitta")));
-  r("txtEmailDitta", "Email", 1, EmailContatti(), SeCompilato(QStringLiteral("txtEmailDitta")));
+  r(F::IdCodiceDitta, "Partita IVA", 1, Base(28));
+  r(F::CodFiscDitta, "Codice fiscale", 1, codiceFiscale);
+  r(F::DenominazioneDitta, "Denominazione Ditta emittente", 1, Latino(80), SeSpuntato(F::FlagDenominazioneDitta));
+  r(F::NomeDitta, "Nome", 1, Latino(60), SeSpuntato(F::FlagDenominazioneDitta, false))->seVuoto = Utf8(kNomeDitta);
+  r(F::CognomeDitta, "Cognome", 1, Latino(60), SeSpuntato(F::FlagDenominazioneDitta, false))->seVuoto = Utf8(kNomeDitta);
+  r(F::RegimeFiscaleDitta, "Regime Fiscale", 1, Codice(Tabella::RegimeFiscale, 4));
+  r(F::IndirizzoDitta, "Indirizzo sede e numero civico", 1, Latino(60));
+  r(F::CapDitta, "CAP", 1, cap);
+  r(F::ComuneDitta, "Comune", 1, Latino(60));
+  r(F::ProvDitta, "Provincia", 1, Codice(Tabella::Province, 2));
+  r(F::UfficioDitta, "Ufficio REA", 1, Codice(Tabella::Province, 2), kRea);
+  r(F::NumeroREADitta, "Numero REA", 1, Base(20), kRea);
+  r(F::CapitaleSociale, "Capitale sociale", 1, Importo(), Entrambi(kRea, SeCompilato(F::CapitaleSociale)));
+  r(F::SocioUnico, "Socio unico", 1, Codice(Tabella::SocioUnico, 2), Entrambi(kRea, SeCompilato(F::SocioUnico)));
+  r(F::StatoLiquidazioneDitta, "Stato Liquidazione", 1, Codice(Tabella::StatoLiquidazione, 2), kRea);
+  r(F::TelefonoDitta, "Telefono", 1, Testo(5, 12, false), SeCompilato(F::TelefonoDitta));
+  r(F::EmailDitta, "Email", 1, EmailContatti(), SeCompilato(F::EmailDitta));
   // Customer.
-  const Quando idFiscale = SeCompilato(QStringLiteral("txtIdCodiceCliente"));
-  r("txtPaeseCliente", "Paese", 2, Codice(Tabella::Paesi, 2), idFiscale);
-  r("txtIdCodiceCliente", "Partita IVA italiana / ID fiscale estero", 2, Base(28), idFiscale);
-  r("txtCodFiscCliente", "Codice fiscale", 2, codiceFiscale, SeCompilato(QStringLiteral("txtCodFiscCliente")));
-  r("txtDenominazioneCliente", "Denominazione Ditta cliente", 2, Latino(80), SeSpuntato("chkDenominazioneCliente"));
-  r("txtNomeCliente", "Nome", 2, Latino(60), SeSpuntato("chkDenominazioneCliente", false))->seVuoto = Utf8(kNomeCliente);
-  r("txtCognomeCliente", "Cognome", 2, Latino(60), SeSpuntato("chkDenominazioneCliente", false))->seVuoto =
+  const Quando idFiscale = SeCompilato(F::IdCodiceCliente);
+  r(F::PaeseCliente, "Paese", 2, Codice(Tabella::Paesi, 2), idFiscale);
+  r(F::IdCodiceCliente, "Partita IVA italiana / ID fiscale estero", 2, Base(28), idFiscale);
+  r(F::CodFiscCliente, "Codice fiscale", 2, codiceFiscale, SeCompilato(F::CodFiscCliente));
+  r(F::DenominazioneCliente, "Denominazione Ditta cliente", 2, Latino(80), SeSpuntato(F::FlagDenominazioneCliente));
+  r(F::NomeCliente, "Nome", 2, Latino(60), SeSpuntato(F::FlagDenominazioneCliente, false))->seVuoto = Utf8(kNomeCliente);
+  r(F::CognomeCliente, "Cognome", 2, Latino(60), SeSpuntato(F::FlagDenominazioneCliente, false))->seVuoto =
       Utf8(kNomeCliente);
-  r("txtIndirizzoCliente", "Indirizzo sede e numero civico", 2, Latino(60));
-  r("txtCapCliente", "CAP", 2, cap);
-  r("txtComuneCliente", "Comune", 2, Latino(60));
-  r("txtProvCliente", "Sigla prov.", 2, Modello("[A-Z]{2}", "ammesse 2 lettere maiuscole"),
-    SeCompilato(QStringLiteral("txtProvCliente")));
-  r("txtNazioneCliente", "Nazione", 2, Codice(Tabella::Paesi, 2));
+  r(F::IndirizzoCliente, "Indirizzo sede e numero civico", 2, Latino(60));
+  r(F::CapCliente, "CAP", 2, cap);
+  r(F::ComuneCliente, "Comune", 2, Latino(60));
+  r(F::ProvCliente, "Sigla prov.", 2, Modello("[A-Z]{2}", "ammesse 2 lettere maiuscole"),
+    SeCompilato(F::ProvCliente));
+  r(F::NazioneCliente, "Nazione", 2, Codice(Tabella::Paesi, 2));
   // General document data.
-  r("txtTipoDocumento", "Tipo documento", 0, Codice(Tabella::TipoDocumento, 4));
-  r("txtDivisa", "Divisa", 0, Codice(Tabella::Divise, 3));
-  r("txtData", "Data emissione", 0, Data(QDate(1970, 1, 1)));
-  r("txtNumero", "Numero documento", 0, Base(20));
-  r("txtImportoBollo", "Importo bollo virtuale", 6, Importo(), SeCompilato(QStringLiteral("txtImportoBollo")));
-  regole.push_back(Totale(QStringLiteral("lblTotFattura"), QStringLiteral("Totale fattura"), Sempre()));
-  r("txtCausale", "Causale fattura", 6, Latino(200), SeCompilato(QStringLiteral("txtCausale")));
-  r("txtNumeroDDT", "Numero DDT", 6, Base(20), kDdt);
-  r("txtDataDDT", "Data DDT", 6, Data(QDate()), kDdt);
+  r(F::TipoDocumento, "Tipo documento", 0, Codice(Tabella::TipoDocumento, 4));
+  r(F::Divisa, "Divisa", 0, Codice(Tabella::Divise, 3));
+  r(F::Data, "Data emissione", 0, Data(QDate(1970, 1, 1)));
+  r(F::Numero, "Numero documento", 0, Base(20));
+  r(F::ImportoBollo, "Importo bollo virtuale", 6, Importo(), SeCompilato(F::ImportoBollo));
+  regole.push_back(Totale(F::TotFattura, QStringLiteral("Totale fattura"), Sempre()));
+  r(F::Causale, "Causale fattura", 6, Latino(200), SeCompilato(F::Causale));
+  r(F::NumeroDDT, "Numero DDT", 6, Base(20), kDdt);
+  r(F::DataDDT, "Data DDT", 6, Data(QDate()), kDdt);
 }
 
 // The lines the file writes (FatturaXml::LineaScritta).
 void Linee(std::vector<Regola> &regole) {
-  for (int n = 1; n <= CampiFattura::Linee; ++n) {
+  for (int n = 1; n <= RiepilogoIva::Linee; ++n) {
     const Quando scritta = [n](const DatiFattura &d) { return FatturaXml::LineaScritta(d, n); };
-    const auto r = [&](const char *prefisso, const char *didascalia, Forma forma, Quando quando) {
-      const QString campo = CampiFattura::Linea(QString::fromLatin1(prefisso), n);
-      regole.push_back({campo, Utf8(didascalia) + QStringLiteral(" (linea %1)").arg(campo.right(2)), 3, n,
+    const QString numero = DueCifre(n);
+    const auto r = [&](F::Colonna colonna, const char *didascalia, Forma forma, Quando quando) {
+      regole.push_back({F::CampoLinea(colonna, n), Utf8(didascalia) + QStringLiteral(" (linea %1)").arg(numero), 3, n,
                         std::move(forma), std::move(quando)});
     };
-    const QString iva = CampiFattura::Linea(QStringLiteral("txtPercIva"), n);
+    const int iva = F::CampoLinea(F::PercIva, n);
     const Quando senzaIva = [scritta, iva](const DatiFattura &d) { return scritta(d) && !Compilato(d, iva); };
-    r("txtDescBene", "Descrizione bene o servizio", Latino(1000), scritta);
-    r("txtQuant", "Quant.", Quantita(), scritta);
-    r("txtPrezzoUni", "Prezzo unitario", Importo8(), scritta);
-    r("txtPercSconto", "% Sc.", Percentuale(),
-      Entrambi(scritta, SeCompilato(CampiFattura::Linea(QStringLiteral("txtPercSconto"), n))));
-    r("txtImponibile", "Imponibile", Importo8(), scritta);
-    r("txtPercIva", "% IVA", Percentuale(), Entrambi(scritta, SeCompilato(iva)));
+    r(F::DescBene, "Descrizione bene o servizio", Latino(1000), scritta);
+    r(F::Quant, "Quant.", Quantita(), scritta);
+    r(F::PrezzoUni, "Prezzo unitario", Importo8(), scritta);
+    r(F::PercSconto, "% Sc.", Percentuale(), Entrambi(scritta, SeCompilato(F::CampoLinea(F::PercSconto, n))));
+    r(F::Imponibile, "Imponibile", Importo8(), scritta);
+    r(F::PercIva, "% IVA", Percentuale(), Entrambi(scritta, SeCompilato(iva)));
     // A line with a rate is written without a nature: at rate 0 the exchange system wants one.
     Regola zero{iva, QString(), 3, n, AliquotaNonZero(), Entrambi(scritta, SeCompilato(iva))};
-    zero.messaggio = Utf8(kAliquotaZero).arg(CampiFattura::Linea(QString(), n));
-    zero.focus = CampiFattura::Linea(QStringLiteral("txtEsenz"), n);
+    zero.messaggio = Utf8(kAliquotaZero).arg(numero);
+    zero.focus = F::CampoLinea(F::Esenz, n);
     regole.push_back(zero);
-    r("txtEsenz", "Esenz.", Codice(Tabella::NaturaIva, 0), senzaIva);
+    r(F::Esenz, "Esenz.", Codice(Tabella::NaturaIva, 0), senzaIva);
   }
 }
 
 // The summary rows the file writes (FatturaXml::RigheRiepilogo: those with amounts and
 // those of a rate or nature whose lines come to zero), then the check that one has an amount.
+// A row: its rate or nature index, its caption's end, and its values.
 void Riepilogo(std::vector<Regola> &regole) {
-  const auto riga = [&regole](const QString &suffisso, const QString &nome, bool aliquota) {
-    const QString imponibile = QStringLiteral("repImponibile") + suffisso;
-    const Quando scritta = [suffisso](const DatiFattura &d) {
-      return FatturaXml::RigheRiepilogo(d).contains(suffisso);
+  const auto riga = [&regole](bool aliquota, int i, const QString &nome) {
+    const Quando scritta = [aliquota, i](const DatiFattura &d) {
+      const FatturaXml::RigheScritte righe = FatturaXml::RigheRiepilogo(d);
+      return aliquota ? righe.aliquote[std::size_t(i)] : righe.nature[std::size_t(i)];
     };
-    const auto campo = [&](const char *prefisso, const char *didascalia, Forma forma, Quando quando) {
-      regole.push_back({QString::fromLatin1(prefisso) + suffisso, Utf8(didascalia) + nome, 4, 0, std::move(forma),
-                        std::move(quando)});
+    const auto campo = [&](int voce, const char *didascalia, Forma forma, Quando quando) {
+      regole.push_back({voce, Utf8(didascalia) + nome, 4, 0, std::move(forma), std::move(quando)});
     };
     // A filled value, then whether its row is written (the cheaper test first).
-    const auto seScritto = [&scritta](const QString &campo) { return Entrambi(SeCompilato(campo), scritta); };
-    if (aliquota) campo("repIva", "% IVA", Percentuale(), scritta);
+    const auto seScritto = [&scritta](int voce) { return Entrambi(SeCompilato(voce), scritta); };
+    const int imponibile = aliquota ? RepImponibile01 + i : RepNatura01 + i;
+    if (aliquota) campo(RepIva01 + i, "% IVA", Percentuale(), scritta);
     // An empty amount of a written row is written 0.00.
     regole.push_back(Totale(imponibile, QStringLiteral("Imponibile") + nome, seScritto(imponibile)));
     if (aliquota) {
-      const QString imposta = QStringLiteral("repImposta") + suffisso;
-      regole.push_back(Totale(imposta, QStringLiteral("Imposta") + nome, seScritto(imposta)));
-      campo("RepEsigibilita", "Esegibilità IVA", Codice({"D", "I", "S"}, 1),
-            seScritto(QStringLiteral("RepEsigibilita") + suffisso));
+      regole.push_back(Totale(RepImposta01 + i, QStringLiteral("Imposta") + nome, seScritto(RepImposta01 + i)));
+      campo(F::RepEsigibilita01 + i, "Esegibilità IVA", Codice({"D", "I", "S"}, 1), seScritto(F::RepEsigibilita01 + i));
     }
-    campo("RepRife", "Riferimento normativo", Latino(100), seScritto(QStringLiteral("RepRife") + suffisso));
+    const int riferimento = aliquota ? F::RepRife01 + i : F::RepRife00N1 + i;
+    campo(riferimento, "Riferimento normativo", Latino(100), seScritto(riferimento));
   };
-  for (int k = 1; k <= RiepilogoIva::Aliquote; ++k)
-    riga(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), QStringLiteral(" (aliquota %1)").arg(k), true);
-  for (const QString &codice : RiepilogoIva::CodiciNatura()) {
-    QString suffisso = codice;
-    suffisso.remove(QLatin1Char('.'));
-    riga(suffisso.rightJustified(4, QLatin1Char('0')), QStringLiteral(" (%1)").arg(codice), false);
-  }
-  Regola nessuna = Totale(QStringLiteral("repImponibile01"), QString(), [](const DatiFattura &d) {
-    for (const QString &campo : CampiFattura::Testi())
-      if (campo.startsWith(QLatin1String("repImponibile")) && Compilato(d, campo)) return false;
-    return true;
+  for (int r = 0; r < RiepilogoIva::Aliquote; ++r) riga(true, r, QStringLiteral(" (aliquota %1)").arg(r + 1));
+  for (int k = 0; k < RiepilogoIva::Nature; ++k)
+    riga(false, k, QStringLiteral(" (%1)").arg(RiepilogoIva::CodiciNatura()[k]));
+  Regola nessuna = Totale(RepImponibile01, QString(), [](const DatiFattura &d) {
+    const CelleRiepilogo &celle = d.riepilogo;
+    const auto vuota = [](const QString &cella) { return Trim(cella).isEmpty(); };
+    return std::all_of(celle.imponibile.begin(), celle.imponibile.end(), vuota) &&
+           std::all_of(celle.natura.begin(), celle.natura.end(), vuota);
   });
   nessuna.forma = [](const QString &) { return Esito(QString()); };
   nessuna.messaggio = Utf8(kNessunRiepilogo);
@@ -342,18 +341,18 @@ void Riepilogo(std::vector<Regola> &regole) {
 }
 
 void Pagamento(std::vector<Regola> &regole) {
-  const auto r = [&regole](const char *campo, const char *didascalia, Forma forma, Quando quando) {
-    regole.push_back({QString::fromLatin1(campo), Utf8(didascalia), 6, 0, std::move(forma), std::move(quando)});
+  const auto r = [&regole](int voce, const char *didascalia, Forma forma, Quando quando) {
+    regole.push_back({voce, Utf8(didascalia), 6, 0, std::move(forma), std::move(quando)});
     return &regole.back();
   };
-  r("txtCondizioniPagamento", "Condizioni", Codice(Tabella::CondizioniPagamento, 4), kPagamento);
-  r("txtBeneficiario", "Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente)",
-    Latino(200), Entrambi(kPagamento, SeCompilato(QStringLiteral("txtBeneficiario"))));
-  r("txtModalitaPagamento", "Modalità", Codice(Tabella::ModalitaPagamento, 4), kPagamento);
-  r("txtImportoPagamento", "Importo", Importo(), kPagamento);
+  r(F::CondizioniPagamento, "Condizioni", Codice(Tabella::CondizioniPagamento, 4), kPagamento);
+  r(F::Beneficiario, "Estremi anagrafici del beneficiario del pagamento (se diverso dalla Ditta emittente)",
+    Latino(200), Entrambi(kPagamento, SeCompilato(F::Beneficiario)));
+  r(F::ModalitaPagamento, "Modalità", Codice(Tabella::ModalitaPagamento, 4), kPagamento);
+  r(F::ImportoPagamento, "Importo", Importo(), kPagamento);
   // The IBAN goes into the file only at exactly 27 characters as the field holds it.
-  r("txtIBAN", "IBAN", Modello("[a-zA-Z]{2}[0-9]{2}[a-zA-Z0-9]{11,30}", "ammessi due lettere, due cifre, poi da 11 a 30 lettere o cifre"),
-    Entrambi(kPagamento, [](const DatiFattura &d) { return d.testo(QStringLiteral("txtIBAN")).size() == 27; }));
+  r(F::IBAN, "IBAN", Modello("[a-zA-Z]{2}[0-9]{2}[a-zA-Z0-9]{11,30}", "ammessi due lettere, due cifre, poi da 11 a 30 lettere o cifre"),
+    Entrambi(kPagamento, [](const DatiFattura &d) { return d.testo(F::IBAN).size() == 27; }));
 }
 
 // The rules in the order of the file.
@@ -371,7 +370,7 @@ const std::vector<Regola> &Regole() {
 
 std::optional<Arresto> Applica(const Regola &regola, const DatiFattura &dati) {
   if (!regola.quando(dati)) return std::nullopt;
-  const QString grezzo = dati.testo(regola.campo);
+  const QString grezzo = dati.testo(regola.voce);
   const QString valore = regola.grezzo ? grezzo : Trim(grezzo);
   QString messaggio = regola.seVuoto;
   if (!valore.isEmpty() || messaggio.isEmpty()) {
@@ -380,7 +379,7 @@ std::optional<Arresto> Applica(const Regola &regola, const DatiFattura &dati) {
     if (!esito) return std::nullopt;
     messaggio = regola.messaggio.isEmpty() ? Utf8(kMessaggio).arg(regola.didascalia, *esito) : regola.messaggio;
   }
-  return Arresto{messaggio, regola.sezione, regola.linea, regola.focus.isEmpty() ? regola.campo : regola.focus};
+  return Arresto{messaggio, regola.sezione, regola.linea, regola.focus < 0 ? regola.voce : regola.focus};
 }
 
 template <class Filtro>
@@ -394,13 +393,13 @@ std::optional<Arresto> Prima(const DatiFattura &dati, Filtro filtro) {
 }  // namespace
 
 std::optional<Arresto> ControllaTrasmittente(const QString &codFiscTra, const QString &progressivo) {
-  if (codFiscTra.size() < 11) return Arresto{Utf8(kCodiceFiscaleTra), 0, 0, QStringLiteral("txtCodFiscTra")};
-  if (progressivo.size() < 5) return Arresto{Utf8(kProgressivo), 0, 0, QStringLiteral("txtProgressivo")};
+  if (codFiscTra.size() < 11) return Arresto{Utf8(kCodiceFiscaleTra), 0, 0, CodFiscTra};
+  if (progressivo.size() < 5) return Arresto{Utf8(kProgressivo), 0, 0, Progressivo};
   return std::nullopt;
 }
 
 std::optional<Arresto> ConformitaTrasmittente(const DatiFattura &dati) {
-  return Prima(dati, [](const Regola &regola) { return CampiFattura::Trasmittente().contains(regola.campo); });
+  return Prima(dati, [](const Regola &regola) { return regola.voce == CodFiscTra || regola.voce == Progressivo; });
 }
 
 std::optional<Arresto> Conformita(const DatiFattura &dati) {

@@ -45,20 +45,23 @@ void TfrmFattureXML::btnCreaXMLClick() {
   if (const std::optional<RiepilogoIva::Arresto> arresto =
           ConformitaFattura::ControllaTrasmittente(txtCodFiscTra->text(), txtProgressivo->text()))
     return mostraArresto(*arresto);
-  // Only the invoice the data check passed, as it passed it, is written.
-  const DatiFattura dati = LeggiDatiFattura(*this);
-  if (!datiControllati.corrisponde(dati)) {
+  // Only the invoice the data check passed is written, as it passed it: any change to a
+  // control it read has forgotten it since. The transmitter is the one shown now.
+  if (!datiControllati_) {
     msg::warning(QString::fromUtf8(kNonControllata));
     btnCreaXML->setEnabled(false);
     btnControlloDati->setFocus();
     return;
   }
+  DatiFattura dati = *datiControllati_;
+  dati.codFiscTra = txtCodFiscTra->text();
+  dati.progressivo = txtProgressivo->text();
   if (const std::optional<RiepilogoIva::Arresto> arresto = ConformitaFattura::ConformitaTrasmittente(dati))
     return mostraArresto(*arresto);
 
   lblNumVoce->setText(QStringLiteral("1"));
   const QString proposto =
-      QStringLiteral("IT") + Trim(txtCodFiscTra->text()) + QLatin1Char('_') + Trim(txtProgressivo->text()) + ".xml";
+      QStringLiteral("IT") + Trim(dati.codFiscTra) + QLatin1Char('_') + Trim(dati.progressivo) + ".xml";
   const QString percorso = services().files->saveFile(this, QString(), QStringLiteral("File XML (*.xml)|*.xml"),
                                                       proposto, QStringLiteral("XML"));
   if (percorso.isEmpty()) return;

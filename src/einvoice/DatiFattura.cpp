@@ -1,82 +1,27 @@
 #include "einvoice/DatiFattura.h"
 
-#include "einvoice/RiepilogoIva.h"
-#include "ui/PaginaLinee.h"
+namespace {
 
-namespace CampiFattura {
-
-const QStringList &SuffissiNature() {
-  static const QStringList suffissi = [] {
-    QStringList list;
-    for (QString codice : RiepilogoIva::CodiciNatura())
-      list << codice.remove(QLatin1Char('.')).rightJustified(4, QLatin1Char('0'));
-    return list;
-  }();
-  return suffissi;
+// The text that holds a value: const or not as the invoice is; null for ComandoRiepilogo.
+template <class Dati>
+auto Valore(Dati &dati, int voce) -> decltype(&dati.codFiscTra) {
+  using namespace VociFattura;
+  auto &celle = dati.riepilogo;
+  if (voce >= 0 && voce < FatturaCampi::NumeroCampi) return &dati.campi[std::size_t(voce)];
+  if (voce == CodFiscTra) return &dati.codFiscTra;
+  if (voce == Progressivo) return &dati.progressivo;
+  if (voce >= RepIva01 && voce < RepImponibile01) return &celle.iva[std::size_t(voce - RepIva01)];
+  if (voce >= RepImponibile01 && voce < RepImposta01) return &celle.imponibile[std::size_t(voce - RepImponibile01)];
+  if (voce >= RepImposta01 && voce < RepNatura01) return &celle.imposta[std::size_t(voce - RepImposta01)];
+  if (voce >= RepNatura01 && voce < ComandoRiepilogo) return &celle.natura[std::size_t(voce - RepNatura01)];
+  return nullptr;
 }
 
-const QStringList &Trasmittente() {
-  static const QStringList campi = {"txtCodFiscTra", "txtProgressivo"};
-  return campi;
+}  // namespace
+
+QString DatiFattura::testo(int voce) const {
+  const QString *valore = Valore(*this, voce);
+  return valore ? *valore : QString();
 }
 
-const QStringList &Caselle() {
-  static const QStringList caselle = {"chkCodiceDest", "optDenominazioneDitta", "chkDenominazioneCliente"};
-  return caselle;
-}
-
-const QStringList &PrefissiLinea() {
-  static const QStringList prefissi = {"txtDescBene",   "txtQuant",   "txtPrezzoUni", "txtPercSconto",
-                                       "txtImponibile", "txtPercIva", "txtEsenz"};
-  return prefissi;
-}
-
-QString Linea(const QString &prefisso, int n) { return prefisso + DueCifre(n); }
-
-int NumeroLinea(const QString &campo) {
-  for (const QString &prefisso : PrefissiLinea()) {
-    if (!campo.startsWith(prefisso) || campo.size() != prefisso.size() + 2) continue;
-    bool ok = false;
-    const int n = campo.right(2).toInt(&ok);
-    if (ok && n >= 1 && n <= Linee) return n;
-  }
-  return 0;
-}
-
-const QStringList &Testi() {
-  static const QStringList campi = [] {
-    QStringList names = Trasmittente();
-    names << "txtCodiceDest" << "txtPecDest"
-          // issuer
-          << "txtIdCodiceDitta" << "txtCodFiscDitta" << "txtDenominazioneDitta" << "txtNomeDitta"
-          << "txtCognomeDitta" << "txtRegimeFiscaleDitta" << "txtIndirizzoDitta" << "txtCapDitta"
-          << "txtComuneDitta" << "txtProvDitta" << "txtUfficioDitta" << "txtNumeroREADitta" << "txtCapitaleSociale"
-          << "txtSocioUnico" << "txtStatoLiquidazioneDitta" << "txtTelefonoDitta" << "txtEmailDitta"
-          // customer
-          << "txtIdCodiceCliente" << "txtPaeseCliente" << "txtCodFiscCliente" << "txtDenominazioneCliente"
-          << "txtNomeCliente" << "txtCognomeCliente" << "txtIndirizzoCliente" << "txtCapCliente"
-          << "txtComuneCliente" << "txtProvCliente" << "txtNazioneCliente"
-          // document
-          << "txtTipoDocumento" << "txtDivisa" << "txtData" << "txtNumero" << "txtImportoBollo" << "lblTotFattura"
-          << "txtCausale" << "txtNumeroDDT" << "txtDataDDT";
-    for (int n = 1; n <= Linee; ++n)
-      for (const QString &prefisso : PrefissiLinea()) names << Linea(prefisso, n);
-    for (int r = 1; r <= RiepilogoIva::Aliquote; ++r)
-      for (const char *prefisso : {"repIva", "repImponibile", "repImposta", "RepEsigibilita", "RepRife"})
-        names << Linea(QString::fromLatin1(prefisso), r);
-    for (const QString &suffisso : SuffissiNature())
-      names << QStringLiteral("repImponibile") + suffisso << QStringLiteral("RepRife") + suffisso;
-    names << "txtCondizioniPagamento" << "txtBeneficiario" << "txtModalitaPagamento" << "txtImportoPagamento"
-          << "txtIBAN";
-    return names;
-  }();
-  return campi;
-}
-
-}  // namespace CampiFattura
-
-DatiFattura DatiFattura::senzaTrasmittente() const {
-  DatiFattura dati = *this;
-  for (const QString &campo : CampiFattura::Trasmittente()) dati.testi.remove(campo);
-  return dati;
-}
+QString *DatiFattura::valore(int voce) { return Valore(*this, voce); }

@@ -1,54 +1,58 @@
 #pragma once
-// The invoice as its XML file takes it, without widgets: every text the file is written
-// from, by the name of the editor control that shows it (as shown, untrimmed), and which
-// of the three boxes that choose a branch of the file are ticked. The data check reads it
-// once from the editor and checks it; "Crea file XML" reads it again, compares it with
-// what the last passed check kept, and writes the file from it.
-#include <QHash>
-#include <QSet>
+// The invoice as the VAT summary, the data check and the XML file take it, without widgets,
+// in one typed shape: every field of the invoice record by its number, as the editor shows
+// it (untrimmed, before the record trims, encodes and cuts it); each yes/no box by its own
+// state; the three configured rates; the summary's cells as the summary computes them; the
+// two transmitter fields. The editor reads its controls into it once per run, and the file
+// is written from the very value the data check passed.
 #include <QString>
-#include <QStringList>
+#include <array>
 
-struct DatiFattura {
-  QHash<QString, QString> testi;  // control name -> text, for every name of CampiFattura::Testi()
-  QSet<QString> spuntati;         // the ticked names among CampiFattura::Caselle()
+#include "common/Archive.h"
+#include "common/FatturaRecord.h"
 
-  QString testo(const QString &campo) const { return testi.value(campo); }
-  bool spuntato(const QString &casella) const { return spuntati.contains(casella); }
+namespace RiepilogoIva {
+inline constexpr int Aliquote = 3, Nature = 21, Linee = 50;
+}
 
-  // The same invoice less the two transmitter fields (CampiFattura::Trasmittente()): what
-  // a passed data check keeps for the writer's guard.
-  DatiFattura senzaTrasmittente() const;
-
-  bool operator==(const DatiFattura &) const = default;
+// The computed cells of the VAT summary, as texts. A default one is the cleared summary.
+struct CelleRiepilogo {
+  QString totImponibile = QStringLiteral("---"), totImposta = QStringLiteral("---"),
+          totDocumento = QStringLiteral("---");
+  std::array<QString, RiepilogoIva::Aliquote> iva, imponibile, imposta;
+  std::array<QString, RiepilogoIva::Nature> natura;  // the nature rows' amounts, in code order
 };
 
-namespace CampiFattura {
+// Every value of the invoice by one number: the record's fields (FatturaCampi::Campo) first,
+// then the values the record does not keep. A failed check names the value to show by it.
+namespace VociFattura {
+enum Voce : int {
+  CodFiscTra = FatturaCampi::NumeroCampi,
+  Progressivo,
+  RepIva01,                                             // the rate of rate row 1, 2, 3
+  RepImponibile01 = RepIva01 + RiepilogoIva::Aliquote,  // the taxable amount of rate row 1, 2, 3
+  RepImposta01 = RepImponibile01 + RiepilogoIva::Aliquote,
+  RepNatura01 = RepImposta01 + RiepilogoIva::Aliquote,  // the amount of the nature rows, in code order
+  ComandoRiepilogo = RepNatura01 + RiepilogoIva::Nature,  // "CALCOLA  >>", where an amount out of range sends
+  NumeroVoci
+};
+}  // namespace VociFattura
 
-inline constexpr int Linee = 50;
+struct DatiFattura {
+  using F = FatturaCampi;
 
-// Every text control the file is written from, in the order of the file: transmitter and
-// recipient, issuer, customer, document data, the fifty lines (line 01's seven fields,
-// then line 02's ...), the summary rows, payment. Line and summary fields carry their
-// two-digit number or nature suffix ("txtQuant07", "repImponibile0N21").
-const QStringList &Testi();
-// txtCodFiscTra and txtProgressivo, the two transmitter fields; they are among Testi().
-const QStringList &Trasmittente();
-// chkCodiceDest, optDenominazioneDitta, chkDenominazioneCliente.
-const QStringList &Caselle();
-// The seven line fields in file order, without their number ("txtDescBene", "txtQuant" ...).
-const QStringList &PrefissiLinea();
-// The suffixes of the 21 nature rows of the summary, in the order of
-// RiepilogoIva::CodiciNatura() ("00N1" is N1, "0N21" is N2.1).
-const QStringList &SuffissiNature();
-// The name of a line field: ("txtQuant", 7) -> "txtQuant07".
-QString Linea(const QString &prefisso, int n);
-// The line a field name belongs to (7 for "txtPrezzoUni07"), 0 when it is not a line field.
-int NumeroLinea(const QString &campo);
+  // The record's fields as shown; a yes/no field holds SiNo of its own box (the record
+  // stores a pair's second field as the opposite of the first, the summary reads each box).
+  std::array<QString, F::NumeroCampi> campi;
+  std::array<QString, RiepilogoIva::Aliquote> aliquote;  // the configured rates, as the settings give them
+  CelleRiepilogo riepilogo;
+  QString codFiscTra, progressivo;
 
-}  // namespace CampiFattura
-
-class TfrmFattureXML;
-// Every text of CampiFattura::Testi() and every box of CampiFattura::Caselle(), read from
-// the editor's controls as they stand.
-DatiFattura LeggiDatiFattura(const TfrmFattureXML &editor);
+  // The text of any value but ComandoRiepilogo (which has none: an empty text).
+  QString testo(int voce) const;
+  // The text to write a value into; null for ComandoRiepilogo.
+  QString *valore(int voce);
+  QString linea(F::Colonna colonna, int n) const { return campi[std::size_t(F::CampoLinea(colonna, n))]; }
+  bool spuntato(F::Campo casella) const { return campi[std::size_t(casella)] == SiNo(true); }
+  void spunta(F::Campo casella, bool si) { campi[std::size_t(casella)] = SiNo(si); }
+};

@@ -7,6 +7,11 @@
 
 namespace FatturaXml {
 
+namespace {
+using F = FatturaCampi;
+using namespace VociFattura;
+}  // namespace
+
 QString PuntoDecimale(const QString &testo) {
   QString valore = Trim(testo);
   if (valore.isEmpty()) return valore;
@@ -41,34 +46,30 @@ QString RegolaEcommerciale(const QString &testo) {
 }
 
 bool LineaScritta(const DatiFattura &dati, int n) {
-  return n == 1 || !Trim(dati.testo(CampiFattura::Linea(QStringLiteral("txtPrezzoUni"), n))).isEmpty();
+  return n == 1 || !Trim(dati.linea(F::PrezzoUni, n)).isEmpty();
 }
 
-QStringList RigheRiepilogo(const DatiFattura &dati) {
-  const auto t = [&dati](const QString &campo) { return Trim(dati.testo(campo)); };
+RigheScritte RigheRiepilogo(const DatiFattura &dati) {
   // The rates (as the file writes them) and the natures of the written lines.
   QSet<QString> aliquote, nature;
-  for (int n = 1; n <= CampiFattura::Linee; ++n) {
+  for (int n = 1; n <= RiepilogoIva::Linee; ++n) {
     if (!LineaScritta(dati, n)) continue;
-    const QString aliquota = t(CampiFattura::Linea(QStringLiteral("txtPercIva"), n));
+    const QString aliquota = Trim(dati.linea(F::PercIva, n));
     if (!aliquota.isEmpty())
       aliquote.insert(PuntoDecimale(aliquota));
     else
-      nature.insert(t(CampiFattura::Linea(QStringLiteral("txtEsenz"), n)));
+      nature.insert(Trim(dati.linea(F::Esenz, n)));
   }
-  QStringList righe;
-  for (int r = 1; r <= RiepilogoIva::Aliquote; ++r) {
-    const QString suffisso = CampiFattura::Linea(QString(), r);
-    const QString aliquota = PuntoDecimale(t(QStringLiteral("repIva") + suffisso));
-    if (t(QStringLiteral("repImponibile") + suffisso).isEmpty() && !aliquote.contains(aliquota)) continue;
+  const CelleRiepilogo &celle = dati.riepilogo;
+  RigheScritte righe;
+  for (std::size_t r = 0; r < RiepilogoIva::Aliquote; ++r) {
+    const QString aliquota = PuntoDecimale(celle.iva[r]);
+    if (Trim(celle.imponibile[r]).isEmpty() && !aliquote.contains(aliquota)) continue;
     aliquote.remove(aliquota);
-    righe << suffisso;
+    righe.aliquote[r] = true;
   }
-  for (qsizetype k = 0; k < RiepilogoIva::CodiciNatura().size(); ++k) {
-    const QString &suffisso = CampiFattura::SuffissiNature()[k];
-    if (!t(QStringLiteral("repImponibile") + suffisso).isEmpty() || nature.contains(RiepilogoIva::CodiciNatura()[k]))
-      righe << suffisso;
-  }
+  for (std::size_t k = 0; k < RiepilogoIva::Nature; ++k)
+    righe.nature[k] = !Trim(celle.natura[k]).isEmpty() || nature.contains(RiepilogoIva::CodiciNatura()[qsizetype(k)]);
   return righe;
 }
 
@@ -89,14 +90,14 @@ public:
   }
   void letterale(const QString &testo) { testo_ += testo; }
 
-  // The text of a control as shown, and trimmed.
-  QString grezzo(const QString &campo) const { return dati_.testo(campo); }
-  QString t(const QString &campo) const { return Trim(grezzo(campo)); }
-  bool pieno(const QString &campo) const { return !t(campo).isEmpty(); }
-  bool spuntato(const char *casella) const { return dati_.spuntato(QLatin1String(casella)); }
+  // A value as shown, and trimmed.
+  QString grezzo(int voce) const { return dati_.testo(voce); }
+  QString t(int voce) const { return Trim(grezzo(voce)); }
+  bool pieno(int voce) const { return !t(voce).isEmpty(); }
+  bool spuntato(F::Campo casella) const { return dati_.spuntato(casella); }
   // The code at the start of a code-table row ("TD01 - Fattura", 4 -> "TD01").
-  QString codice(const QString &campo, int n) const { return PrimiCaratteri(t(campo), n); }
-  QString numero(const QString &campo) const { return PuntoDecimale(dati_.testo(campo)); }
+  QString codice(int voce, int n) const { return PrimiCaratteri(t(voce), n); }
+  QString numero(int voce) const { return PuntoDecimale(dati_.testo(voce)); }
 
   QString testo() const { return testo_; }
 
@@ -109,17 +110,17 @@ void DatiTrasmissione(Documento &d) {
   d.apri("DatiTrasmissione");
   d.apri("IdTrasmittente");
   d.elemento("IdPaese", "IT");
-  d.elemento("IdCodice", d.t("txtCodFiscTra"));
+  d.elemento("IdCodice", d.t(CodFiscTra));
   d.chiudi("IdTrasmittente");
-  d.elemento("ProgressivoInvio", d.t("txtProgressivo"));
+  d.elemento("ProgressivoInvio", d.t(Progressivo));
   d.elemento("FormatoTrasmissione", "FPR12");
-  if (d.spuntato("chkCodiceDest")) {
-    d.elemento("CodiceDestinatario", d.t("txtCodiceDest"));
+  if (d.spuntato(F::FlagCodiceDest)) {
+    d.elemento("CodiceDestinatario", d.t(F::CodiceDest));
   } else {
     // Without a recipient code the exchange system delivers to the PEC address when there
     // is one, and otherwise leaves the invoice in the customer's reserved area.
     d.elemento("CodiceDestinatario", "0000000");
-    if (d.pieno("txtPecDest")) d.elemento("PECDestinatario", d.t("txtPecDest"));
+    if (d.pieno(F::PecDest)) d.elemento("PECDestinatario", d.t(F::PecDest));
   }
   d.chiudi("DatiTrasmissione");
 }
@@ -129,39 +130,39 @@ void CedentePrestatore(Documento &d) {
   d.apri("DatiAnagrafici");
   d.apri("IdFiscaleIVA");
   d.elemento("IdPaese", "IT");
-  d.elemento("IdCodice", d.t("txtIdCodiceDitta"));
+  d.elemento("IdCodice", d.t(F::IdCodiceDitta));
   d.chiudi("IdFiscaleIVA");
-  d.elemento("CodiceFiscale", d.t("txtCodFiscDitta"));
+  d.elemento("CodiceFiscale", d.t(F::CodFiscDitta));
   d.apri("Anagrafica");
-  if (d.spuntato("optDenominazioneDitta")) {
-    d.elemento("Denominazione", RegolaEcommerciale(d.t("txtDenominazioneDitta")));
+  if (d.spuntato(F::FlagDenominazioneDitta)) {
+    d.elemento("Denominazione", RegolaEcommerciale(d.t(F::DenominazioneDitta)));
   } else {
-    d.elemento("Nome", d.t("txtNomeDitta"));
-    d.elemento("Cognome", d.t("txtCognomeDitta"));
+    d.elemento("Nome", d.t(F::NomeDitta));
+    d.elemento("Cognome", d.t(F::CognomeDitta));
   }
   d.chiudi("Anagrafica");
-  d.elemento("RegimeFiscale", d.codice("txtRegimeFiscaleDitta", 4));
+  d.elemento("RegimeFiscale", d.codice(F::RegimeFiscaleDitta, 4));
   d.chiudi("DatiAnagrafici");
   d.apri("Sede");
-  d.elemento("Indirizzo", d.t("txtIndirizzoDitta"));
-  d.elemento("CAP", d.t("txtCapDitta"));
-  d.elemento("Comune", d.t("txtComuneDitta"));
-  d.elemento("Provincia", d.codice("txtProvDitta", 2));
+  d.elemento("Indirizzo", d.t(F::IndirizzoDitta));
+  d.elemento("CAP", d.t(F::CapDitta));
+  d.elemento("Comune", d.t(F::ComuneDitta));
+  d.elemento("Provincia", d.codice(F::ProvDitta, 2));
   d.elemento("Nazione", "IT");
   d.chiudi("Sede");
-  if (d.pieno("txtUfficioDitta")) {
+  if (d.pieno(F::UfficioDitta)) {
     d.apri("IscrizioneREA");
-    d.elemento("Ufficio", d.codice("txtUfficioDitta", 2));
-    d.elemento("NumeroREA", d.t("txtNumeroREADitta"));
-    if (d.pieno("txtCapitaleSociale")) d.elemento("CapitaleSociale", d.numero("txtCapitaleSociale"));
-    if (d.pieno("txtSocioUnico")) d.elemento("SocioUnico", d.codice("txtSocioUnico", 2));
-    d.elemento("StatoLiquidazione", d.codice("txtStatoLiquidazioneDitta", 2));
+    d.elemento("Ufficio", d.codice(F::UfficioDitta, 2));
+    d.elemento("NumeroREA", d.t(F::NumeroREADitta));
+    if (d.pieno(F::CapitaleSociale)) d.elemento("CapitaleSociale", d.numero(F::CapitaleSociale));
+    if (d.pieno(F::SocioUnico)) d.elemento("SocioUnico", d.codice(F::SocioUnico, 2));
+    d.elemento("StatoLiquidazione", d.codice(F::StatoLiquidazioneDitta, 2));
     d.chiudi("IscrizioneREA");
   }
-  if (d.pieno("txtTelefonoDitta") || d.pieno("txtEmailDitta")) {
+  if (d.pieno(F::TelefonoDitta) || d.pieno(F::EmailDitta)) {
     d.apri("Contatti");
-    if (d.pieno("txtTelefonoDitta")) d.elemento("Telefono", d.t("txtTelefonoDitta"));
-    if (d.pieno("txtEmailDitta")) d.elemento("Email", d.t("txtEmailDitta"));
+    if (d.pieno(F::TelefonoDitta)) d.elemento("Telefono", d.t(F::TelefonoDitta));
+    if (d.pieno(F::EmailDitta)) d.elemento("Email", d.t(F::EmailDitta));
     d.chiudi("Contatti");
   }
   d.chiudi("CedentePrestatore");
@@ -170,28 +171,28 @@ void CedentePrestatore(Documento &d) {
 void CessionarioCommittente(Documento &d) {
   d.apri("CessionarioCommittente");
   d.apri("DatiAnagrafici");
-  if (d.pieno("txtIdCodiceCliente")) {
+  if (d.pieno(F::IdCodiceCliente)) {
     d.apri("IdFiscaleIVA");
-    d.elemento("IdPaese", d.codice("txtPaeseCliente", 2));
-    d.elemento("IdCodice", d.t("txtIdCodiceCliente"));
+    d.elemento("IdPaese", d.codice(F::PaeseCliente, 2));
+    d.elemento("IdCodice", d.t(F::IdCodiceCliente));
     d.chiudi("IdFiscaleIVA");
   }
-  if (d.pieno("txtCodFiscCliente")) d.elemento("CodiceFiscale", d.t("txtCodFiscCliente"));
+  if (d.pieno(F::CodFiscCliente)) d.elemento("CodiceFiscale", d.t(F::CodFiscCliente));
   d.apri("Anagrafica");
-  if (d.spuntato("chkDenominazioneCliente")) {
-    d.elemento("Denominazione", RegolaEcommerciale(d.t("txtDenominazioneCliente")));
+  if (d.spuntato(F::FlagDenominazioneCliente)) {
+    d.elemento("Denominazione", RegolaEcommerciale(d.t(F::DenominazioneCliente)));
   } else {
-    d.elemento("Nome", d.t("txtNomeCliente"));
-    d.elemento("Cognome", d.t("txtCognomeCliente"));
+    d.elemento("Nome", d.t(F::NomeCliente));
+    d.elemento("Cognome", d.t(F::CognomeCliente));
   }
   d.chiudi("Anagrafica");
   d.chiudi("DatiAnagrafici");
   d.apri("Sede");
-  d.elemento("Indirizzo", d.t("txtIndirizzoCliente"));
-  d.elemento("CAP", d.t("txtCapCliente"));
-  d.elemento("Comune", d.t("txtComuneCliente"));
-  if (d.pieno("txtProvCliente")) d.elemento("Provincia", d.t("txtProvCliente"));
-  d.elemento("Nazione", d.codice("txtNazioneCliente", 2));
+  d.elemento("Indirizzo", d.t(F::IndirizzoCliente));
+  d.elemento("CAP", d.t(F::CapCliente));
+  d.elemento("Comune", d.t(F::ComuneCliente));
+  if (d.pieno(F::ProvCliente)) d.elemento("Provincia", d.t(F::ProvCliente));
+  d.elemento("Nazione", d.codice(F::NazioneCliente, 2));
   d.chiudi("Sede");
   d.chiudi("CessionarioCommittente");
 }
@@ -199,23 +200,23 @@ void CessionarioCommittente(Documento &d) {
 void DatiGenerali(Documento &d) {
   d.apri("DatiGenerali");
   d.apri("DatiGeneraliDocumento");
-  d.elemento("TipoDocumento", d.codice("txtTipoDocumento", 4));
-  d.elemento("Divisa", d.codice("txtDivisa", 3));
-  d.elemento("Data", DataIso(d.t("txtData")));
-  d.elemento("Numero", d.t("txtNumero"));
-  if (d.pieno("txtImportoBollo")) {
+  d.elemento("TipoDocumento", d.codice(F::TipoDocumento, 4));
+  d.elemento("Divisa", d.codice(F::Divisa, 3));
+  d.elemento("Data", DataIso(d.t(F::Data)));
+  d.elemento("Numero", d.t(F::Numero));
+  if (d.pieno(F::ImportoBollo)) {
     d.apri("DatiBollo");
     d.elemento("BolloVirtuale", "SI");
-    d.elemento("ImportoBollo", d.numero("txtImportoBollo"));
+    d.elemento("ImportoBollo", d.numero(F::ImportoBollo));
     d.chiudi("DatiBollo");
   }
-  d.elemento("ImportoTotaleDocumento", d.numero("lblTotFattura"));
-  if (d.pieno("txtCausale")) d.elemento("Causale", d.t("txtCausale"));
+  d.elemento("ImportoTotaleDocumento", d.numero(F::TotFattura));
+  if (d.pieno(F::Causale)) d.elemento("Causale", d.t(F::Causale));
   d.chiudi("DatiGeneraliDocumento");
-  if (d.pieno("txtNumeroDDT") && d.pieno("txtDataDDT")) {
+  if (d.pieno(F::NumeroDDT) && d.pieno(F::DataDDT)) {
     d.apri("DatiDDT");
-    d.elemento("NumeroDDT", d.t("txtNumeroDDT"));
-    d.elemento("DataDDT", DataIso(d.t("txtDataDDT")));
+    d.elemento("NumeroDDT", d.t(F::NumeroDDT));
+    d.elemento("DataDDT", DataIso(d.t(F::DataDDT)));
     d.chiudi("DatiDDT");
   }
   d.chiudi("DatiGenerali");
@@ -224,26 +225,26 @@ void DatiGenerali(Documento &d) {
 // The written lines, numbered without gaps.
 int DettaglioLinee(Documento &d, const DatiFattura &dati) {
   int numero = 0;
-  for (int n = 1; n <= CampiFattura::Linee; ++n) {
-    const auto campo = [n](const char *prefisso) { return CampiFattura::Linea(QLatin1String(prefisso), n); };
+  for (int n = 1; n <= RiepilogoIva::Linee; ++n) {
+    const auto campo = [n](F::Colonna colonna) { return F::CampoLinea(colonna, n); };
     if (!LineaScritta(dati, n)) continue;
     d.apri("DettaglioLinee");
     d.elemento("NumeroLinea", QString::number(++numero));
-    d.elemento("Descrizione", d.t(campo("txtDescBene")));
-    d.elemento("Quantita", d.numero(campo("txtQuant")));
-    d.elemento("PrezzoUnitario", d.numero(campo("txtPrezzoUni")));
-    if (d.pieno(campo("txtPercSconto"))) {
+    d.elemento("Descrizione", d.t(campo(F::DescBene)));
+    d.elemento("Quantita", d.numero(campo(F::Quant)));
+    d.elemento("PrezzoUnitario", d.numero(campo(F::PrezzoUni)));
+    if (d.pieno(campo(F::PercSconto))) {
       d.apri("ScontoMaggiorazione");
       d.elemento("Tipo", "SC");
-      d.elemento("Percentuale", d.numero(campo("txtPercSconto")));
+      d.elemento("Percentuale", d.numero(campo(F::PercSconto)));
       d.chiudi("ScontoMaggiorazione");
     }
-    d.elemento("PrezzoTotale", d.numero(campo("txtImponibile")));
-    if (d.pieno(campo("txtPercIva"))) {
-      d.elemento("AliquotaIVA", d.numero(campo("txtPercIva")));
+    d.elemento("PrezzoTotale", d.numero(campo(F::Imponibile)));
+    if (d.pieno(campo(F::PercIva))) {
+      d.elemento("AliquotaIVA", d.numero(campo(F::PercIva)));
     } else {
       d.elemento("AliquotaIVA", "0.00");
-      d.elemento("Natura", d.t(campo("txtEsenz")));
+      d.elemento("Natura", d.t(campo(F::Esenz)));
     }
     d.chiudi("DettaglioLinee");
   }
@@ -266,32 +267,29 @@ void Riepilogo(Documento &d, const QString &aliquota, const QString &natura, con
 }
 
 // The rows of RigheRiepilogo, the three rate rows and then the 21 nature rows.
-void DatiRiepilogo(Documento &d, const QStringList &righe) {
-  for (int r = 1; r <= RiepilogoIva::Aliquote; ++r) {
-    const auto campo = [r](const char *prefisso) { return CampiFattura::Linea(QLatin1String(prefisso), r); };
-    if (!righe.contains(CampiFattura::Linea(QString(), r))) continue;
-    Riepilogo(d, d.numero(campo("repIva")), QString(), d.numero(campo("repImponibile")), d.numero(campo("repImposta")),
-              d.codice(campo("RepEsigibilita"), 1), d.t(campo("RepRife")));
+void DatiRiepilogo(Documento &d, const RigheScritte &righe) {
+  for (int r = 0; r < RiepilogoIva::Aliquote; ++r) {
+    if (!righe.aliquote[std::size_t(r)]) continue;
+    Riepilogo(d, d.numero(RepIva01 + r), QString(), d.numero(RepImponibile01 + r), d.numero(RepImposta01 + r),
+              d.codice(F::RepEsigibilita01 + r, 1), d.t(F::RepRife01 + r));
   }
-  for (qsizetype k = 0; k < RiepilogoIva::CodiciNatura().size(); ++k) {
-    const QString &suffisso = CampiFattura::SuffissiNature()[k];
-    if (!righe.contains(suffisso)) continue;
-    Riepilogo(d, QStringLiteral("0.00"), RiepilogoIva::CodiciNatura()[k],
-              d.numero(QStringLiteral("repImponibile") + suffisso), QString(), QString(),
-              d.t(QStringLiteral("RepRife") + suffisso));
+  for (int k = 0; k < RiepilogoIva::Nature; ++k) {
+    if (!righe.nature[std::size_t(k)]) continue;
+    Riepilogo(d, QStringLiteral("0.00"), RiepilogoIva::CodiciNatura()[k], d.numero(RepNatura01 + k), QString(),
+              QString(), d.t(F::RepRife00N1 + k));
   }
 }
 
 void DatiPagamento(Documento &d) {
-  if (!d.pieno("txtCondizioniPagamento") || !d.pieno("txtModalitaPagamento") || !d.pieno("txtImportoPagamento"))
+  if (!d.pieno(F::CondizioniPagamento) || !d.pieno(F::ModalitaPagamento) || !d.pieno(F::ImportoPagamento))
     return;
   d.apri("DatiPagamento");
-  d.elemento("CondizioniPagamento", d.codice("txtCondizioniPagamento", 4));
+  d.elemento("CondizioniPagamento", d.codice(F::CondizioniPagamento, 4));
   d.apri("DettaglioPagamento");
-  if (d.pieno("txtBeneficiario")) d.elemento("Beneficiario", d.t("txtBeneficiario"));
-  d.elemento("ModalitaPagamento", d.codice("txtModalitaPagamento", 4));
-  d.elemento("ImportoPagamento", d.numero("txtImportoPagamento"));
-  if (d.grezzo("txtIBAN").size() == 27) d.elemento("IBAN", d.t("txtIBAN"));
+  if (d.pieno(F::Beneficiario)) d.elemento("Beneficiario", d.t(F::Beneficiario));
+  d.elemento("ModalitaPagamento", d.codice(F::ModalitaPagamento, 4));
+  d.elemento("ImportoPagamento", d.numero(F::ImportoPagamento));
+  if (d.grezzo(F::IBAN).size() == 27) d.elemento("IBAN", d.t(F::IBAN));
   d.chiudi("DettaglioPagamento");
   d.chiudi("DatiPagamento");
 }

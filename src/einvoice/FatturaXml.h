@@ -6,7 +6,7 @@
 // check has refused, before, what the schema would reject.
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <array>
 
 #include "einvoice/DatiFattura.h"
 
@@ -21,11 +21,15 @@ File Scrivi(const DatiFattura &dati);
 
 // Where the file writes the goods lines: line 1 always, lines 2 to 50 with a unit price.
 bool LineaScritta(const DatiFattura &dati, int n);
-// The summary rows the file writes, in its order, by the suffix of their fields ("01" to
-// "03" for the rate rows, then the nature suffixes such as "0N21"): every row with a
-// taxable amount, and every rate or nature a written line uses even when its amounts come
-// to zero (the exchange system refuses a line whose rate has no row), a rate only once.
-QStringList RigheRiepilogo(const DatiFattura &dati);
+// The summary rows the file writes, the three rate rows and the 21 nature rows (in code
+// order): every row with a taxable amount, and every rate or nature a written line uses
+// even when its amounts come to zero (the exchange system refuses a line whose rate has no
+// row), a rate only once.
+struct RigheScritte {
+  std::array<bool, RiepilogoIva::Aliquote> aliquote{};
+  std::array<bool, RiepilogoIva::Nature> nature{};
+};
+RigheScritte RigheRiepilogo(const DatiFattura &dati);
 
 // The value forms of the file.
 // "12,5" -> "12.50", "2" -> "2.00", "1,2345" -> "1.2345": the comma becomes a point and

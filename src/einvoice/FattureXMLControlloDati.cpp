@@ -5,18 +5,18 @@
 #include "ui/Services.h"
 
 void TfrmFattureXML::btnControlloDatiClick() {
-  // Forgotten and switched off first: the reset below already changes what was checked.
-  datiControllati.dimentica();
-  if (!ricalcolaRiepilogo(RiepilogoIva::Modo::ControlloDati)) return;
+  // The summary stages, the transmitter and the conformity rules all check one reading of
+  // the controls, the one the file is then written from.
+  const std::optional<DatiFattura> dati = ricalcolaRiepilogo(RiepilogoIva::Modo::ControlloDati);
+  if (!dati) return;
   if (std::optional<RiepilogoIva::Arresto> arresto =
-          ConformitaFattura::ControllaTrasmittente(txtCodFiscTra->text(), txtProgressivo->text()))
+          ConformitaFattura::ControllaTrasmittente(dati->codFiscTra, dati->progressivo))
     return mostraArresto(*arresto);
-  const DatiFattura dati = LeggiDatiFattura(*this);
-  if (std::optional<RiepilogoIva::Arresto> arresto = ConformitaFattura::Conformita(dati))
+  if (std::optional<RiepilogoIva::Arresto> arresto = ConformitaFattura::Conformita(*dati))
     return mostraArresto(*arresto);
   msg::information(QString::fromUtf8(
       "Controllo dati completato con successo.\n\r\n\rE' ora possibile creare il file XML."));
-  datiControllati.conserva(dati);
+  datiControllati_ = dati;
   btnCreaXML->setEnabled(true);
 }
 

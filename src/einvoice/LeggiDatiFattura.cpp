@@ -1,19 +1,49 @@
-// The editor side of DatiFattura: its texts and boxes read from the controls by name.
+// The editor's side of the typed invoice: its controls read into it, and the control that
+// shows each of its values.
 #include <QAbstractButton>
 
 #include "einvoice/DatiFattura.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "engines/BrowseEditor.h"
 
-DatiFattura LeggiDatiFattura(const TfrmFattureXML &editor) {
+DatiFattura TfrmFattureXML::leggiDati() const {
   DatiFattura dati;
-  for (const QString &campo : CampiFattura::Testi()) {
-    const auto *control = editor.findChild<QWidget *>(campo);
-    Q_ASSERT_X(control, "LeggiDatiFattura", qPrintable(campo));
-    dati.testi.insert(campo, control ? BrowseEditor::testoDi(control) : QString());
+  for (const Legame &campo : campi_) dati.campi[std::size_t(campo.campo)] = BrowseEditor::testoDi(campo.control);
+  for (const Bandiera &bandiera : bandiere_) {
+    dati.spunta(bandiera.si, bandiera.source->isChecked());
+    if (bandiera.partner) dati.spunta(bandiera.opposto, bandiera.partner->isChecked());
   }
-  for (const QString &casella : CampiFattura::Caselle())
-    if (const auto *box = editor.findChild<QAbstractButton *>(casella); box && box->isChecked())
-      dati.spuntati.insert(casella);
+  dati.aliquote = {memIva01->text(), memIva02->text(), memIva03->text()};
+  CelleRiepilogo &celle = dati.riepilogo;
+  celle.totImponibile = txtTotImponibile->text();
+  celle.totImposta = txtTotImposta->text();
+  celle.totDocumento = txtTotDocumento->text();
+  for (std::size_t r = 0; r < repIva.size(); ++r) {
+    celle.iva[r] = repIva[r]->text();
+    celle.imponibile[r] = repImponibileAliquota[r]->text();
+    celle.imposta[r] = repImpostaAliquota[r]->text();
+  }
+  for (std::size_t k = 0; k < repImponibileNatura.size(); ++k) celle.natura[k] = repImponibileNatura[k]->text();
+  dati.codFiscTra = txtCodFiscTra->text();
+  dati.progressivo = txtProgressivo->text();
   return dati;
+}
+
+QWidget *TfrmFattureXML::controllo(int voce) const {
+  using namespace VociFattura;
+  for (const Legame &campo : campi_)
+    if (campo.campo == voce) return campo.control;
+  for (const Bandiera &bandiera : bandiere_) {
+    if (bandiera.si == voce) return bandiera.source;
+    if (bandiera.partner && bandiera.opposto == voce) return bandiera.partner;
+  }
+  const auto cella = [voce](const auto &celle, int prima) -> QWidget * { return celle[std::size_t(voce - prima)]; };
+  if (voce == CodFiscTra) return txtCodFiscTra;
+  if (voce == Progressivo) return txtProgressivo;
+  if (voce >= RepIva01 && voce < RepImponibile01) return cella(repIva, RepIva01);
+  if (voce >= RepImponibile01 && voce < RepImposta01) return cella(repImponibileAliquota, RepImponibile01);
+  if (voce >= RepImposta01 && voce < RepNatura01) return cella(repImpostaAliquota, RepImposta01);
+  if (voce >= RepNatura01 && voce < ComandoRiepilogo) return cella(repImponibileNatura, RepNatura01);
+  if (voce == ComandoRiepilogo) return btnRiepilogo;
+  return nullptr;
 }

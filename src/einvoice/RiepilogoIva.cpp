@@ -9,136 +9,144 @@ namespace RiepilogoIva {
 
 namespace {
 
+using F = FatturaCampi;
+constexpr F::Campo kNessuno = F::NumeroCampi;
+
 bool Vuoto(const QString &text) { return Trim(text).isEmpty(); }
 
 // One required header field. It fails when `campo` is empty, but only while `spunta` (a
-// selector) is ticked, `seCompilato` is filled and `alternativa` is empty, for those given.
+// selector box) is ticked, `seCompilato` is filled and `alternativa` is empty, for those given.
 struct ControlloTestata {
-  const char *campo;
+  F::Campo campo;
   const char *messaggio;
   int sezione;
-  const char *spunta = nullptr, *seCompilato = nullptr, *alternativa = nullptr;
+  F::Campo spunta = kNessuno, seCompilato = kNessuno, alternativa = kNessuno;
 };
 
 const ControlloTestata kControlliTestata[] = {
-    {"txtTipoDocumento", "Attenzione: è obbligatorio indicare la tipologia di documento.", 0},
-    {"txtNumero", "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento.", 0},
-    {"txtData", "Attenzione: è obbligatorio indicare la data di emissione del documento.", 0},
-    {"txtDivisa", "Attenzione: è obbligatorio indicare il tipo di valuta utilizzata per esprimere gli importi.", 0},
-    {"txtDenominazioneDitta",
+    {F::TipoDocumento, "Attenzione: è obbligatorio indicare la tipologia di documento.", 0},
+    {F::Numero, "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento.", 0},
+    {F::Data, "Attenzione: è obbligatorio indicare la data di emissione del documento.", 0},
+    {F::Divisa, "Attenzione: è obbligatorio indicare il tipo di valuta utilizzata per esprimere gli importi.", 0},
+    {F::DenominazioneDitta,
      "Attenzione: è obbligatorio indicare la denominazione della Ditta emittente oppure togliere il segno di spunta "
      "dalla corrispondente casella per l'inserimento nel file XML.",
-     1, "optDenominazioneDitta"},
-    {"txtCognomeDitta",
+     1, F::FlagDenominazioneDitta},
+    {F::CognomeDitta,
      "Attenzione: è obbligatorio indicare cognome e nome del titolare della Ditta emittente oppure togliere il segno "
      "di spunta dalla corrispondente casella per l'inserimento nel file XML.",
-     1, "optCognomeDitta"},
-    {"txtIdCodiceDitta", "Attenzione: è obbligatorio indicare la partita IVA della Ditta emittente.", 1},
-    {"txtCodFiscDitta", "Attenzione: è obbligatorio indicare il codice fiscale della Ditta emittente.", 1},
-    {"txtRegimeFiscaleDitta", "Attenzione: è obbligatorio indicare il Regime Fiscale della Ditta emittente.", 1},
-    {"txtIndirizzoDitta",
+     1, F::FlagCognomeDitta},
+    {F::IdCodiceDitta, "Attenzione: è obbligatorio indicare la partita IVA della Ditta emittente.", 1},
+    {F::CodFiscDitta, "Attenzione: è obbligatorio indicare il codice fiscale della Ditta emittente.", 1},
+    {F::RegimeFiscaleDitta, "Attenzione: è obbligatorio indicare il Regime Fiscale della Ditta emittente.", 1},
+    {F::IndirizzoDitta,
      "Attenzione: è obbligatorio indicare l'indirizzo e numero civico della sede legale della Ditta emittente.", 1},
-    {"txtComuneDitta",
+    {F::ComuneDitta,
      "Attenzione: è obbligatorio indicare il Comune in cui è ubicata la sede legale della Ditta emittente.", 1},
-    {"txtCapDitta",
+    {F::CapDitta,
      "Attenzione: è obbligatorio indicare il CAP del Comune in cui è ubicata la sede legale della Ditta emittente.",
      1},
-    {"txtProvDitta",
+    {F::ProvDitta,
      "Attenzione: è obbligatorio indicare la provincia in cui è ubicata la sede legale della Ditta emittente.", 1},
-    {"txtNumeroREADitta",
+    {F::NumeroREADitta,
      "Attenzione: è obbligatorio indicare il Numero REA della Ditta emittente oppure cancellare la provincia ove ha "
      "sede l'Ufficio del Registro delle Imprese.",
-     1, nullptr, "txtUfficioDitta"},
-    {"txtStatoLiquidazioneDitta",
+     1, kNessuno, F::UfficioDitta},
+    {F::StatoLiquidazioneDitta,
      "Attenzione: è obbligatorio indicare lo Stato di Liquidazione della Ditta emittente oppure cancellare la "
      "provincia ove ha sede l'Ufficio del Registro delle Imprese.",
-     1, nullptr, "txtUfficioDitta"},
-    {"txtDenominazioneCliente",
+     1, kNessuno, F::UfficioDitta},
+    {F::DenominazioneCliente,
      "Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente oppure togliere il segno di spunta "
      "dalla corrispondente casella per l'inserimento nel file XML.",
-     2, "chkDenominazioneCliente"},
-    {"txtCognomeCliente",
+     2, F::FlagDenominazioneCliente},
+    {F::CognomeCliente,
      "Attenzione: è obbligatorio indicare cognome e nome del cliente oppure togliere il segno di spunta dalla "
      "corrispondente casella per l'inserimento nel file XML.",
-     2, "chkCognomeCliente"},
-    {"txtIdCodiceCliente", "Attenzione: è obbligatorio indicare la partita IVA e/o il codice fiscale del cliente.", 2,
-     nullptr, nullptr, "txtCodFiscCliente"},
-    {"txtPaeseCliente",
+     2, F::FlagCognomeCliente},
+    {F::IdCodiceCliente, "Attenzione: è obbligatorio indicare la partita IVA e/o il codice fiscale del cliente.", 2,
+     kNessuno, kNessuno, F::CodFiscCliente},
+    {F::PaeseCliente,
      "Attenzione: è obbligatorio indicare il codice del Paese assegnante l'identifcativo fiscale del cliente.", 2},
-    {"txtCodiceDest",
+    {F::CodiceDest,
      "Attenzione: è obbligatorio indicare il Codice Destinatario del cliente oppure togliere il segno di spunta dalla "
      "corrispondente casella per l'inserimento nel file XML.",
-     2, "chkCodiceDest"},
-    {"txtPecDest",
+     2, F::FlagCodiceDest},
+    {F::PecDest,
      "Attenzione: è obbligatorio indicare l'indirizzo della PEC del cliente oppure togliere il segno di spunta dalla "
      "corrispondente casella per l'inserimento nel file XML.",
-     2, "chkPecDest"},
-    {"txtIndirizzoCliente", "Attenzione: è obbligatorio indicare l'indirizzo e numero civico del cliente.", 2},
-    {"txtComuneCliente", "Attenzione: è obbligatorio indicare il Comune in cui risiede il cliente.", 2},
-    {"txtCapCliente", "Attenzione: è obbligatorio indicare il CAP del Comune in cui risiede il cliente.", 2},
-    {"txtNazioneCliente", "Attenzione: è obbligatorio indicare la nazione in cui risiede il cliente.", 2},
+     2, F::FlagPecDest},
+    {F::IndirizzoCliente, "Attenzione: è obbligatorio indicare l'indirizzo e numero civico del cliente.", 2},
+    {F::ComuneCliente, "Attenzione: è obbligatorio indicare il Comune in cui risiede il cliente.", 2},
+    {F::CapCliente, "Attenzione: è obbligatorio indicare il CAP del Comune in cui risiede il cliente.", 2},
+    {F::NazioneCliente, "Attenzione: è obbligatorio indicare la nazione in cui risiede il cliente.", 2},
 };
 // The PEC check, after which the recipient code for delivery by PEC is written.
 constexpr int kControlloPec = 20;
 
-QString Nome(const char *name) { return name ? QString::fromLatin1(name) : QString(); }
-
-bool Fallisce(const ControlloTestata &c, const Fattura &f) {
-  const auto testo = [&f](const char *name) { return f.testi.value(Nome(name)); };
-  if (!Vuoto(testo(c.campo))) return false;
-  if (c.spunta && !f.spuntati.contains(Nome(c.spunta))) return false;
-  if (c.seCompilato && Vuoto(testo(c.seCompilato))) return false;
-  return !(c.alternativa && !Vuoto(testo(c.alternativa)));
+bool Fallisce(const ControlloTestata &c, const DatiFattura &f) {
+  if (!Vuoto(f.testo(c.campo))) return false;
+  if (c.spunta != kNessuno && !f.spuntato(c.spunta)) return false;
+  if (c.seCompilato != kNessuno && Vuoto(f.testo(c.seCompilato))) return false;
+  return !(c.alternativa != kNessuno && !Vuoto(f.testo(c.alternativa)));
 }
 
-std::optional<Arresto> ControllaTestata(Fattura &f) {
+std::optional<Arresto> ControllaTestata(DatiFattura &f) {
   for (int i = 0; i < int(std::size(kControlliTestata)); ++i) {
     const ControlloTestata &c = kControlliTestata[i];
-    if (Fallisce(c, f)) return Arresto{QString::fromUtf8(c.messaggio), c.sezione, 0, Nome(c.campo)};
-    if (i == kControlloPec && !Vuoto(f.testi.value("txtPecDest")) && f.spuntati.contains("chkPecDest"))
-      f.testi["txtCodiceDest"] = QStringLiteral("0000000");
+    if (Fallisce(c, f)) return Arresto{QString::fromUtf8(c.messaggio), c.sezione, 0, c.campo};
+    if (i == kControlloPec && !Vuoto(f.testo(F::PecDest)) && f.spuntato(F::FlagPecDest))
+      f.campi[F::CodiceDest] = QStringLiteral("0000000");
   }
   return std::nullopt;
 }
 
 // The configured rate row a line's rate text falls in (the first of equal rates), or -1.
-int RigaAliquota(const Fattura &f, const QString &percIva) {
+int RigaAliquota(const DatiFattura &f, const QString &percIva) {
   for (int r = 0; r < Aliquote; ++r)
     if (Trim(percIva) == Trim(f.aliquote[std::size_t(r)])) return r;
   return -1;
 }
 
+// The texts of one goods line the stages read.
+struct Linea {
+  QString quant, descBene, prezzoUni, percIva, esenz, imponibile, prezzoTot;
+};
+Linea LineaDi(const DatiFattura &f, int n) {
+  return {f.linea(F::Quant, n),   f.linea(F::DescBene, n),   f.linea(F::PrezzoUni, n), f.linea(F::PercIva, n),
+          f.linea(F::Esenz, n),   f.linea(F::Imponibile, n), f.linea(F::PrezzoTot, n)};
+}
+
 // The checks of line n, in order; the first that fails names its message and field.
-std::optional<Arresto> ControllaLinea(const Fattura &f, int n) {
-  const Linea &l = f.linee[std::size_t(n - 1)];
-  const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-  const auto arresto = [n, &nn](const char *message, const char *field) {
-    return Arresto{QString::fromUtf8(message), 3, n, QString::fromLatin1(field) + nn};
+std::optional<Arresto> ControllaLinea(const DatiFattura &f, int n) {
+  const Linea l = LineaDi(f, n);
+  const auto arresto = [n](const char *message, F::Colonna colonna) {
+    return Arresto{QString::fromUtf8(message), 3, n, F::CampoLinea(colonna, n)};
   };
   const bool senzaAliquota = Vuoto(l.percIva), senzaNatura = Vuoto(l.esenz);
   if (senzaAliquota && senzaNatura)
     return arresto("Attenzione: è obbligatorio indicare la natura della non imponibilità per i beni e servizi a cui "
                    "non si applica l'IVA.",
-                   "txtEsenz");
+                   F::Esenz);
   if (Vuoto(l.descBene))
-    return arresto("Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito.", "txtDescBene");
+    return arresto("Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito.", F::DescBene);
   if (Vuoto(l.quant) || Vuoto(l.prezzoUni))
     return arresto("Attenzione: è obbligatorio indicare la quantità e il prezzo unitario del bene o servizio fornito.",
-                   Vuoto(l.quant) ? "txtQuant" : "txtPrezzoUni");
+                   Vuoto(l.quant) ? F::Quant : F::PrezzoUni);
   if (!senzaAliquota && !senzaNatura)
     return arresto("Attenzione: per ciascuna linea indicare l'aliquota IVA oppure la natura della non imponibilità, "
                    "non entrambe.",
-                   "txtEsenz");
+                   F::Esenz);
   if (!senzaAliquota) {
     if (RigaAliquota(f, l.percIva) < 0)
       return arresto("Attenzione: l'aliquota IVA della linea non corrisponde a nessuna delle aliquote impostate.",
-                     "txtPercIva");
+                     F::PercIva);
     const std::optional<long double> rate = ParseNumber(l.percIva);
     if (!rate || *rate < 0 || *rate > 100)
-      return arresto("Attenzione: l'aliquota IVA della linea non è un numero valido.", "txtPercIva");
+      return arresto("Attenzione: l'aliquota IVA della linea non è un numero valido.", F::PercIva);
   }
   if (!senzaNatura && !TabelleCodici::CodiceValido(TabelleCodici::Tabella::NaturaIva, Trim(l.esenz)))
-    return arresto("Attenzione: la natura della non imponibilità della linea non è valida.", "txtEsenz");
+    return arresto("Attenzione: la natura della non imponibilità della linea non è valida.", F::Esenz);
   return std::nullopt;
 }
 
@@ -146,7 +154,7 @@ std::optional<Arresto> ControllaLinea(const Fattura &f, int n) {
 // message and shows nothing.
 Arresto Illeggibile(const QString &text) {
   return Arresto{QStringLiteral("Il valore \"%1\" non è un numero: il riepilogo non è stato completato.").arg(text),
-                 0, 0, QString(), true};
+                 0, 0, -1, true};
 }
 
 // Adds line n into the row's text. Line 1 gives the row its own amount text; a later line
@@ -174,12 +182,12 @@ struct RigheLinea {
   int aliquota = -1;
   qsizetype natura = -1;
 };
-RigheLinea RigheDi(const Fattura &f, const Linea &l) {
+RigheLinea RigheDi(const DatiFattura &f, const Linea &l) {
   return {Vuoto(l.percIva) ? -1 : RigaAliquota(f, l.percIva), CodiciNatura().indexOf(Trim(l.esenz))};
 }
 
-std::optional<Arresto> Accumula(const Fattura &f, Celle &celle, int n) {
-  const Linea &l = f.linee[std::size_t(n - 1)];
+std::optional<Arresto> Accumula(const DatiFattura &f, Celle &celle, int n) {
+  const Linea l = LineaDi(f, n);
   const RigheLinea righe = RigheDi(f, l);
   std::optional<Arresto> errore;
   if (righe.aliquota >= 0) errore = Aggiungi(celle.imponibile[std::size_t(righe.aliquota)], l, n);
@@ -188,13 +196,13 @@ std::optional<Arresto> Accumula(const Fattura &f, Celle &celle, int n) {
 }
 
 // The lines the summary counts: line 1 always, lines 2 to 50 when their total is filled.
-bool Contata(const Fattura &f, int n) { return n == 1 || !Vuoto(f.linee[std::size_t(n - 1)].prezzoTot); }
+bool Contata(const DatiFattura &f, int n) { return n == 1 || !Vuoto(f.linea(F::PrezzoTot, n)); }
 
-std::optional<Arresto> ControllaLinee(const Fattura &f, Celle &celle) {
-  if (Vuoto(f.linee[0].prezzoTot))
+std::optional<Arresto> ControllaLinee(const DatiFattura &f, Celle &celle) {
+  if (Vuoto(f.linea(F::PrezzoTot, 1)))
     return Arresto{QString::fromUtf8("Attenzione: è obbligatorio compilare la prima linea relativa ai beni e servizi "
                                      "forniti."),
-                   3, 1, QStringLiteral("txtQuant01")};
+                   3, 1, F::CampoLinea(F::Quant, 1)};
   for (int n = 1; n <= Linee; ++n) {
     if (!Contata(f, n)) continue;
     if (std::optional<Arresto> stop = ControllaLinea(f, n)) return stop;
@@ -209,7 +217,7 @@ Arresto FuoriIntervallo() {
   return Arresto{QString::fromUtf8("Attenzione: un importo del riepilogo IVA è troppo grande: gli importi devono "
                                    "essere inferiori a 1000000000000000.\n\r\n\rCorreggere le quantità e i prezzi "
                                    "delle linee prima di proseguire."),
-                 4, 0, QStringLiteral("btnRiepilogo")};
+                 4, 0, VociFattura::ComandoRiepilogo};
 }
 
 // An amount cell: two decimals, empty for zero.
@@ -257,27 +265,6 @@ std::optional<Arresto> Completa(Celle &celle, Totali &totali) {
 
 }  // namespace
 
-const QStringList &CampiTestata() {
-  static const QStringList campi = [] {
-    QStringList names;
-    for (const ControlloTestata &c : kControlliTestata)
-      for (const char *name : {c.campo, c.seCompilato, c.alternativa})
-        if (name && !names.contains(Nome(name))) names << Nome(name);
-    return names;
-  }();
-  return campi;
-}
-
-const QStringList &Selettori() {
-  static const QStringList selettori = [] {
-    QStringList names;
-    for (const ControlloTestata &c : kControlliTestata)
-      if (c.spunta) names << Nome(c.spunta);
-    return names;
-  }();
-  return selettori;
-}
-
 const QStringList &CodiciNatura() {
   static const QStringList codici = [] {
     QStringList codes;
@@ -288,13 +275,13 @@ const QStringList &CodiciNatura() {
   return codici;
 }
 
-std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura) {
+std::optional<Totali> TotaliDaRiepilogo(const DatiFattura &fattura) {
   Celle celle;
   for (std::size_t r = 0; r < Aliquote; ++r) celle.iva[r] = Trim(fattura.aliquote[r]);
-  if (Vuoto(fattura.linee[0].prezzoTot)) return std::nullopt;
+  if (Vuoto(fattura.linea(F::PrezzoTot, 1))) return std::nullopt;
   for (int n = 1; n <= Linee; ++n) {
     if (!Contata(fattura, n)) continue;
-    const RigheLinea righe = RigheDi(fattura, fattura.linee[std::size_t(n - 1)]);
+    const RigheLinea righe = RigheDi(fattura, LineaDi(fattura, n));
     if ((righe.aliquota >= 0) == (righe.natura >= 0)) return std::nullopt;
     if (Accumula(fattura, celle, n)) return std::nullopt;
   }
@@ -303,8 +290,9 @@ std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura) {
   return totali;
 }
 
-std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo) {
-  celle.totDocumento = Trim(fattura.totFattura);
+std::optional<Arresto> Calcola(DatiFattura &fattura, Modo modo) {
+  Celle &celle = fattura.riepilogo;
+  celle.totDocumento = Trim(fattura.campi[F::TotFattura]);
   for (std::size_t r = 0; r < Aliquote; ++r) celle.iva[r] = Trim(fattura.aliquote[r]);
   if (std::optional<Arresto> stop = ControllaTestata(fattura)) return stop;
   if (std::optional<Arresto> stop = ControllaLinee(fattura, celle)) return stop;

@@ -3,61 +3,30 @@
 // goods line, the rate and nature rows each line adds into, and the taxes and totals. It
 // works on the texts the editor shows and gives back the texts to show, so "CALCOLA  >>"
 // of the summary section and the data check of the XML section run the same stages.
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <optional>
-#include <vector>
+
+#include "einvoice/DatiFattura.h"
 
 namespace RiepilogoIva {
-
-inline constexpr int Aliquote = 3, Nature = 21, Linee = 50;
 
 // The data check computes no grand totals and leaves them as they are.
 enum class Modo { Riepilogo, ControlloDati };
 
-// The texts of one goods line the stages read.
-struct Linea {
-  QString quant = {}, descBene = {}, prezzoUni = {}, percIva = {}, esenz = {}, imponibile = {}, prezzoTot = {};
-};
-
-// What the stages read: the header fields and their "Inserisci in XML" boxes by control
-// name (CampiTestata() and Selettori() list them), the fifty lines, the three configured
-// rates and the invoice total. The header stage writes "0000000" into txtCodiceDest when
-// the invoice goes by PEC.
-struct Fattura {
-  QHash<QString, QString> testi;
-  QSet<QString> spuntati;
-  std::vector<Linea> linee = std::vector<Linea>(Linee);
-  std::array<QString, Aliquote> aliquote;
-  QString totFattura;
-};
-
-// The computed cells of the summary, as texts. A default Celle is the cleared summary.
-struct Celle {
-  QString totImponibile = QStringLiteral("---"), totImposta = QStringLiteral("---"),
-          totDocumento = QStringLiteral("---");
-  std::array<QString, Aliquote> iva, imponibile, imposta;
-  std::array<QString, Nature> natura;
-};
+using Celle = CelleRiepilogo;
 
 // Where a failed check sends the user: its message, the section to show (0: none, the
-// field is always in view), for a goods line its number (0: not a line) and the control's
-// name. `imprevisto`: a value that could not be read after all the checks; it is shown
-// in a plain box and nothing is shown.
+// field is always in view), for a goods line its number (0: not a line) and the value to
+// show (VociFattura). `imprevisto`: a value that could not be read after all the checks;
+// it is shown in a plain box and nothing is shown.
 struct Arresto {
   QString messaggio;
   int sezione = 0;
   int linea = 0;
-  QString campo;
+  int voce = -1;
   bool imprevisto = false;
 };
-
-// The header controls whose texts the stages read, and the selector boxes.
-const QStringList &CampiTestata();
-const QStringList &Selettori();
 
 // The nature codes of the 21 nature rows, in row order ("N1", "N2.1", ... "N7").
 const QStringList &CodiciNatura();
@@ -73,18 +42,19 @@ struct Totali {
 // nature code), the rows are computed as the summary computes them, to the cent, and summed.
 // No header or other line check runs. Nothing when a counted line has no single row or an
 // amount cannot be read: the invoice then has no summary to take its totals from.
-std::optional<Totali> TotaliDaRiepilogo(const Fattura &fattura);
+std::optional<Totali> TotaliDaRiepilogo(const DatiFattura &fattura);
 
-// Runs the stages on a cleared summary: shows the invoice total and the rates, checks the
+// Runs the stages on the cleared summary fattura.riepilogo (the header stage writes "0000000"
+// into CodiceDest when the invoice goes by PEC): shows the invoice total and the rates, checks the
 // header, then each line (1 always, 2 to 50 when their total is filled) adding it into its
 // rows, then the rows totalled as every document totals its lines (common/TotaliIva.h:
 // each rate row's taxable and tax rounded to the cent, the nature rows exempt) and the
 // grand totals, the sums of those figures (as TotaliDaRiepilogo gives them; the taxable
 // total counts the nature rows). Stops at the first failed check, or at an amount out of
-// range; what was written until then stays in `celle` and `fattura`.
+// range; what was written until then stays in `fattura`.
 // A line goes into the first rate row whose text is its rate, or into the row of its
 // nature code. The rows hold texts: line 1 sets its row's text, a later line adds its
 // amount to the text read back. Every amount ends at two decimals; a zero row is emptied.
-std::optional<Arresto> Calcola(Fattura &fattura, Celle &celle, Modo modo);
+std::optional<Arresto> Calcola(DatiFattura &fattura, Modo modo);
 
 }  // namespace RiepilogoIva

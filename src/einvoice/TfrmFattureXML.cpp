@@ -780,7 +780,7 @@ void TfrmFattureXML::legaCoppie() {
 // --- the field <-> control table --------------------------------------------------------
 
 void TfrmFattureXML::legaCampi() {
-  QWidget *const testata[F::PrimaLinea] = {
+  QWidget *const testata[] = {
       txtTipoDocumento, txtNumero, txtData, txtDivisa,
       txtDenominazioneDitta, txtCognomeDitta, txtNomeDitta, txtIdCodiceDitta, txtCodFiscDitta, txtRegimeFiscaleDitta,
       txtIndirizzoDitta, txtComuneDitta, txtCapDitta, txtProvDitta, txtTelefonoDitta, txtEmailDitta, txtUfficioDitta,
@@ -789,6 +789,7 @@ void TfrmFattureXML::legaCampi() {
       txtCodiceDest, txtPecDest, txtIndirizzoCliente, txtComuneCliente, txtCapCliente, txtProvCliente, txtNazioneCliente,
       txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento, txtImportoPagamento,
       txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni};
+  static_assert(std::size(testata) == F::PrimaLinea, "one control for each header field, in record order");
   for (int i = 0; i < F::PrimaLinea; ++i) campi_.push_back({F::Campo(i), testata[i]});
 
   for (int c = 0; c < F::NumeroColonne; ++c)
@@ -808,7 +809,6 @@ void TfrmFattureXML::legaCampi() {
   int i = F::File01;
   for (QLabel *label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
     campi_.push_back({F::Campo(i++), label});
-  Q_ASSERT(campi_.size() == std::size_t(F::NumeroCampi - 7));
 
   bandiere_ = {
       {F::FlagDenominazioneDitta, F::FlagCognomeDitta, optDenominazioneDitta, optCognomeDitta},
@@ -818,8 +818,13 @@ void TfrmFattureXML::legaCampi() {
   };
 }
 
+void TfrmFattureXML::annullaControllo() {
+  btnCreaXML->setEnabled(false);
+  datiControllati_.reset();
+}
+
 void TfrmFattureXML::disabilitaCreaXmlAlleModifiche() {
-  const auto disable = [this] { btnCreaXML->setEnabled(false); };
+  const auto disable = [this] { annullaControllo(); };
   const auto watch = [&](QWidget *control) {
     if (auto *combo = qobject_cast<ComboEdit *>(control)) control = combo->edit();
     if (auto *edit = qobject_cast<Edit *>(control)) connect(edit, &QLineEdit::textChanged, this, disable);
@@ -828,8 +833,9 @@ void TfrmFattureXML::disabilitaCreaXmlAlleModifiche() {
   for (const Bandiera &bandiera : bandiere_)
     for (QAbstractButton *button : {bandiera.source, bandiera.partner})
       if (button) connect(button, &QAbstractButton::toggled, this, disable);
-  watch(txtCodFiscTra);
-  watch(txtProgressivo);
+  // The transmitter is no part of the invoice kept: "Crea file XML" checks it again.
+  for (Edit *trasmittente : {txtCodFiscTra, txtProgressivo})
+    connect(trasmittente, &QLineEdit::textChanged, this, [this] { btnCreaXML->setEnabled(false); });
 }
 
 void TfrmFattureXML::RiempiRecord(TFattura &record) const {
@@ -861,7 +867,7 @@ void TfrmFattureXML::CaricaRecord(const TFattura &record, Richiamo richiamo) {
     const bool propria = daElenco && qobject_cast<QCheckBox *>(bandiera.partner);
     Imposta(bandiera.partner, propria ? record.LeggiCampo(bandiera.opposto) == SiNo(true) : stored == SiNo(false));
   }
-  btnCreaXML->setEnabled(false);
+  annullaControllo();
 }
 
 // --- sections and pages -----------------------------------------------------------------
@@ -890,7 +896,7 @@ void TfrmFattureXML::mostraCampoLinea(int n, QWidget *field) {
 
 void TfrmFattureXML::svuotaRiepilogo(RiepilogoIva::Modo modo) {
   scriviRiepilogo(RiepilogoIva::Celle{}, modo);
-  btnCreaXML->setEnabled(false);
+  annullaControllo();
 }
 
 void TfrmFattureXML::scriviRiepilogo(const RiepilogoIva::Celle &celle, RiepilogoIva::Modo modo) {
@@ -907,44 +913,24 @@ void TfrmFattureXML::scriviRiepilogo(const RiepilogoIva::Celle &celle, Riepilogo
   for (std::size_t k = 0; k < repImponibileNatura.size(); ++k) repImponibileNatura[k]->setText(celle.natura[k]);
 }
 
-bool TfrmFattureXML::ricalcolaRiepilogo(RiepilogoIva::Modo modo) {
+std::optional<DatiFattura> TfrmFattureXML::ricalcolaRiepilogo(RiepilogoIva::Modo modo) {
   svuotaRiepilogo(modo);
   Timer1->stop();
   icoControlloDati->setVisible(true);
-  return calcolaTotali() && eseguiRiepilogo(modo);
-}
-
-RiepilogoIva::Fattura TfrmFattureXML::fatturaRiepilogo() const {
-  RiepilogoIva::Fattura fattura;
-  for (const QString &name : RiepilogoIva::CampiTestata()) fattura.testi[name] = findChild<Edit *>(name)->text();
-  for (const QString &name : RiepilogoIva::Selettori())
-    if (findChild<QAbstractButton *>(name)->isChecked()) fattura.spuntati.insert(name);
-  for (int n = 1; n <= RiepilogoIva::Linee; ++n) {
-    const Linea &l = linea(n);
-    fattura.linee[std::size_t(n - 1)] = {l.txtQuant->text(),   l.txtDescBene->text(),   l.txtPrezzoUni->text(),
-                                         l.txtPercIva->text(), l.txtEsenz->text(),      l.txtImponibile->text(),
-                                         l.txtPrezzoTot->text()};
-  }
-  fattura.aliquote = {memIva01->text(), memIva02->text(), memIva03->text()};
-  fattura.totFattura = lblTotFattura->text();
-  return fattura;
-}
-
-bool TfrmFattureXML::eseguiRiepilogo(RiepilogoIva::Modo modo) {
-  RiepilogoIva::Fattura fattura = fatturaRiepilogo();
-  RiepilogoIva::Celle celle;
-  const std::optional<RiepilogoIva::Arresto> arresto = RiepilogoIva::Calcola(fattura, celle, modo);
-  scriviRiepilogo(celle, modo);
-  txtCodiceDest->setText(fattura.testi.value(QStringLiteral("txtCodiceDest")));
-  if (!arresto) return true;
+  if (!calcolaTotali()) return std::nullopt;
+  DatiFattura dati = leggiDati();
+  const std::optional<RiepilogoIva::Arresto> arresto = RiepilogoIva::Calcola(dati, modo);
+  scriviRiepilogo(dati.riepilogo, modo);
+  txtCodiceDest->setText(dati.campi[F::CodiceDest]);
+  if (!arresto) return dati;
   mostraArresto(*arresto);
-  return false;
+  return std::nullopt;
 }
 
 void TfrmFattureXML::mostraArresto(const RiepilogoIva::Arresto &arresto) {
   if (arresto.imprevisto) return msg::plain(arresto.messaggio);
   msg::warning(arresto.messaggio);
-  MostraCampoErrato(findChild<QWidget *>(arresto.campo), arresto.sezione, arresto.linea);
+  MostraCampoErrato(controllo(arresto.voce), arresto.sezione, arresto.linea);
 }
 
 // Entering a section from its tab: what the section prepares, then the focus. Only the
@@ -969,7 +955,7 @@ void TfrmFattureXML::entraSezione(int n) {
     case 5:
       txtCodFiscTra->setText(Trim(txtCodFiscDitta->text()));
       txtProgressivo->setText(UltimiCaratteri(Trim(txtNumero->text()), 5));
-      btnCreaXML->setEnabled(false);
+      annullaControllo();
       btnControlloDati->setFocus();
       break;
     case 6: txtCausale->setFocus(); break;
@@ -1028,7 +1014,7 @@ void TfrmFattureXML::AzzeraScheda() {
   lblPosizione->setText(QString());
   mostraSezione(1);
   Timer1->stop();
-  btnCreaXML->setEnabled(false);
+  annullaControllo();
   txtDenominazioneDitta->setFocus();
 }
 
@@ -1078,7 +1064,7 @@ bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
 
 bool TfrmFattureXML::calcolaTotali() {
   if (!btnCalcolaTotFatturaClick()) return false;
-  if (const std::optional<RiepilogoIva::Totali> totali = RiepilogoIva::TotaliDaRiepilogo(fatturaRiepilogo())) {
+  if (const std::optional<RiepilogoIva::Totali> totali = RiepilogoIva::TotaliDaRiepilogo(leggiDati())) {
     lblAllImponibile->setText(totali->imponibile);
     lblAllImposta->setText(totali->imposta);
     lblTotFattura->setText(totali->totale);

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "common/FatturaRecord.h"
-#include "einvoice/ConformitaFattura.h"
+#include <optional>
+
+#include "einvoice/DatiFattura.h"
 #include "einvoice/RiepilogoIva.h"
 #include "engines/BrowseEditor.h"
 #include "ui/ComboEdit.h"
@@ -87,7 +89,7 @@ public:
       *btnCodFiscCliente, *btnIdCodiceCliente;
   PictureButton *impVeicolo, *impCondizioniPagamento, *impModalitaPagamento, *impDDT, *impDataDDT, *btnIban;
 
-  // The suffixes of the 21 nature rows, as CampiFattura::SuffissiNature().
+  // The suffixes of the names of the 21 nature rows' controls ("00N1", "0N21" ...), in code order.
   static const QStringList kSuffissiNature;
 
   // --- commands ------------------------------------------------------------------------
@@ -134,9 +136,9 @@ public:
   void btnAvantiClick();
   void btnIndietroClick();
   // "Crea file XML" (CreaFileXml.cpp): six header checks (type, number, date and currency
-  // filled, then ConformitaFattura::ControllaTrasmittente), the guard (the invoice must be
-  // the one the last passed data check kept, datiControllati, else a warning and the
-  // button off; then the transmitter's conformity), the save dialog proposing
+  // filled, then ConformitaFattura::ControllaTrasmittente), the guard (a passed data check
+  // must have kept the invoice, and no control it reads has changed since, else a warning
+  // and the button off; then the transmitter's conformity), the save dialog proposing
   // "IT<tax code>_<progressive>.xml", the file built whole and written with
   // WriteFileAtomically (a failure warns and leaves the old file); lblNumVoce holds the
   // number of lines written.
@@ -177,33 +179,37 @@ public:
   void btnRiepilogoClick() { ricalcolaRiepilogo(RiepilogoIva::Modo::Riepilogo); }
   // What "CALCOLA  >>" and the data check share: the summary cleared ("Crea file XML" off),
   // the blinking stopped with the icon shown, the totals recomputed (calcolaTotali), the
-  // summary stages run.
-  // False after a value that is not a number or a failed check (reported and shown).
-  bool ricalcolaRiepilogo(RiepilogoIva::Modo modo);
+  // invoice read (leggiDati) and the summary stages run on it, what they computed shown
+  // (and the recipient code the header stage set). The invoice as the stages left it; none
+  // after a value that is not a number or a failed check (reported, its field shown).
+  std::optional<DatiFattura> ricalcolaRiepilogo(RiepilogoIva::Modo modo);
   // Discards a computed VAT summary: the totals "---", the 30 cells emptied (the data
   // check leaves the two grand totals as they are); "Crea file XML" goes off. The summary's
   // tab, browsing and the lists' loads run it too.
   void svuotaRiepilogo(RiepilogoIva::Modo modo = RiepilogoIva::Modo::Riepilogo);
-  // The summary stages over the controls, what they computed shown (and the recipient code
-  // the header stage set); after a failed check its warning, the field's section or line
-  // page and the focus, and false.
-  bool eseguiRiepilogo(RiepilogoIva::Modo modo);
   // A failed check: its warning, then the place of its field (MostraCampoErrato); a value
   // that could not be read (`imprevisto`): a plain box, and nothing shown.
   void mostraArresto(const RiepilogoIva::Arresto &arresto);
 
   // --- data check (FattureXMLControlloDati.cpp) ------------------------------------------
   // "Controlla dati inseriti": the summary stages of the data check, the transmitter's code
-  // and progressive, the conformity of the invoice data with the e-invoice file; only a run
-  // that passes them all enables "Crea file XML" (after its notice) and keeps the data.
+  // and progressive, the conformity of the invoice data with the e-invoice file, all on one
+  // reading of the controls; only a run that passes them all enables "Crea file XML" (after
+  // its notice) and keeps that invoice for it.
   void btnControlloDatiClick();
   // Brings the field of a failed check into view and gives it the focus. `sezione` 0: the
   // field is always in view (document fields, the transmitter in section 05); a goods line
   // shows section 03 at its page. Never a tab click: no list, timer, summary or first field.
   void MostraCampoErrato(QWidget *campo, int sezione, int linea = 0);
-  // The invoice data the last passed check kept (less the transmitter fields): "Crea file
-  // XML" compares what it reads with it (datiControllati.corrisponde(LeggiDatiFattura(*this))).
-  ConformitaFattura::DatiControllati datiControllati;
+  // The invoice the last passed data check kept, which "Crea file XML" writes with the
+  // transmitter then shown; forgotten whenever another control it reads changes or the
+  // summary is discarded.
+  const std::optional<DatiFattura> &datiControllati() const { return datiControllati_; }
+  // The invoice as the controls show it (LeggiDatiFattura.cpp): every field of the binding
+  // table, each yes/no box, the configured rates, the summary's cells, the transmitter.
+  DatiFattura leggiDati() const;
+  // The control that shows a value of the invoice (VociFattura; a yes/no field gives its box).
+  QWidget *controllo(int voce) const;
   // Opens the dialog of an opener from the editor's one table of openers. The opener is
   // the control whose click or key opens it: a pick button ("impDivisa", "impLinea07"), a
   // code-table or date field ("txtDivisa", "txtEsenz07") or a command ("cmdNumerazione").
@@ -285,8 +291,6 @@ private:
   // a box leaves its partner alone).
   void legaCoppie();
   void entraSezione(int n);
-  // The texts the summary stages read, from the controls.
-  RiepilogoIva::Fattura fatturaRiepilogo() const;
   // Writes the summary cells in their order (the grand totals only for the summary's own run).
   void scriviRiepilogo(const RiepilogoIva::Celle &celle, RiepilogoIva::Modo modo);
   void mostraPrimaLineaDi(int page);
@@ -295,6 +299,8 @@ private:
   void ordinaTabulazione();
   // Every change of a control the data check reads disables "Crea file XML".
   void disabilitaCreaXmlAlleModifiche();
+  // "Crea file XML" off, and the invoice the data check kept forgotten.
+  void annullaControllo();
   bool numeriEntranoNeiCampi();
   void sfoglia(Freccia freccia);
 
@@ -304,4 +310,5 @@ private:
   std::vector<Bandiera> bandiere_;
   std::vector<Chiave> chiaviDitta_;
   TFattura scheda_;  // the editor's record: every save fills it whole and writes it
+  std::optional<DatiFattura> datiControllati_;
 };

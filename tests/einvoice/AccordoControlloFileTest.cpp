@@ -5,6 +5,7 @@
 #include <random>
 
 #include "FileXmlFixture.h"
+#include "VociPerNome.h"
 #include "common/IniFile.h"
 #include "einvoice/RiepilogoIva.h"
 #include "engines/BrowseEditor.h"
@@ -79,10 +80,10 @@ const std::vector<Fonte> &Fonti() {
     const QStringList riferimenti = {"", "Art. 1", Ripeti("r", 100), Ripeti("r", 101), QString::fromUtf8("Art. 1 €"),
                                      QString::fromUtf8("Art. 15 –")};
     for (int r = 1; r <= 3; ++r) {
-      campi.push_back({CampiFattura::Linea("RepEsigibilita", r), {"", "I - x", "D - x", "S - x", "X - x"}});
-      campi.push_back({CampiFattura::Linea("RepRife", r), riferimenti});
+      campi.push_back({"RepEsigibilita" + DueCifre(r), {"", "I - x", "D - x", "S - x", "X - x"}});
+      campi.push_back({"RepRife" + DueCifre(r), riferimenti});
     }
-    for (const QString &suffisso : CampiFattura::SuffissiNature())
+    for (const QString &suffisso : TfrmFattureXML::kSuffissiNature)
       campi.push_back({"RepRife" + suffisso, riferimenti});
     return campi;
   }();
@@ -97,6 +98,8 @@ const QStringList kNature = {"", "N1", "N2.1", "N6.9", "N7", "N9", "N2"};
 const QStringList kDescrizioni = {"Olio", "", Ripeti("d", 1000), Ripeti("d", 1001), QString::fromUtf8("Olio € 5"),
                                   QString::fromUtf8("Olio “5W30”"), "Olio & <filtro>", QString::fromUtf8("Perché sì")};
 
+bool Trasmittente(const QString &campo) { return campo == "txtCodFiscTra" || campo == "txtProgressivo"; }
+
 class AccordoControlloFile : public FileXmlFixture {
 protected:
   void scrivi(const QString &campo, const QString &valore) {
@@ -106,7 +109,7 @@ protected:
   void ripristina() {
     valida();
     for (const Fonte &fonte : Fonti()) scrivi(fonte.campo, fonte.valori.front());
-    for (int n = 2; n <= CampiFattura::Linee; ++n) linea(n, "", "", "", "");
+    for (int n = 2; n <= FatturaCampi::Linee; ++n) linea(n, "", "", "", "");
     f.linea(1).txtPercIva->setText(f.memIva01->text());  // the first rate as the settings write it
   }
   template <class Pool>
@@ -130,11 +133,11 @@ protected:
     const QString aliquota = riga < 2 ? aliquote()[riga + 1] : QString();
     const QString natura = riga < 2 ? QString() : QStringList{"N1", "N2.2", "N4", "N6.9"}[riga - 2];
     const QString prezzo = pesca(QStringList{"15,00", "12,3456", "0,01"});
-    const auto libera = [this] { return std::uniform_int_distribution<int>(2, CampiFattura::Linee)(caso_); };
+    const auto libera = [this] { return std::uniform_int_distribution<int>(2, FatturaCampi::Linee)(caso_); };
     linea(libera(), "1,00", "Ricambio", prezzo, aliquota, natura);
     linea(libera(), "1,00", "Reso del ricambio", "-" + prezzo, aliquota, natura);
-    const QString suffisso = riga < 2 ? CampiFattura::Linea("", riga + 2)
-                                      : CampiFattura::SuffissiNature()[RiepilogoIva::CodiciNatura().indexOf(natura)];
+    const QString suffisso = riga < 2 ? DueCifre(riga + 2)
+                                      : TfrmFattureXML::kSuffissiNature[RiepilogoIva::CodiciNatura().indexOf(natura)];
     for (const Fonte &fonte : Fonti())
       if (fonte.campo == "RepRife" + suffisso || fonte.campo == "RepEsigibilita" + suffisso)
         scrivi(fonte.campo, pesca(fonte.valori));
@@ -143,7 +146,7 @@ protected:
     ripristina();
     // Most fields keep their good value so that many invoices pass and reach the file.
     for (const Fonte &fonte : Fonti())
-      if (!CampiFattura::Trasmittente().contains(fonte.campo) && moneta(0.025))
+      if (!Trasmittente(fonte.campo) && moneta(0.025))
         scrivi(fonte.campo, pesca(fonte.valori));
     f.chkCodiceDest->setChecked(!moneta(0.2));
     f.chkPecDest->setChecked(!f.chkCodiceDest->isChecked() && moneta(0.7));
@@ -154,7 +157,7 @@ protected:
     if (moneta(0.3)) lineaACaso(1);
     if (moneta(0.3)) sommaZeroACaso();
     for (int k = std::uniform_int_distribution<int>(0, 3)(caso_); k > 0; --k)
-      lineaACaso(std::uniform_int_distribution<int>(2, CampiFattura::Linee)(caso_));
+      lineaACaso(std::uniform_int_distribution<int>(2, FatturaCampi::Linee)(caso_));
   }
   // The rates as the settings file gives them: shown again, the editor reads them.
   void aliquoteDalleImpostazioni(const QStringList &testi) {
@@ -168,7 +171,7 @@ protected:
   bool controllaConTrasmittenteACaso() {
     f.btnSezioneBlu_05Click();
     for (const Fonte &fonte : Fonti())
-      if (CampiFattura::Trasmittente().contains(fonte.campo) && moneta(0.1)) scrivi(fonte.campo, pesca(fonte.valori));
+      if (Trasmittente(fonte.campo) && moneta(0.1)) scrivi(fonte.campo, pesca(fonte.valori));
     drive::click(f.btnControlloDati);
     return f.btnCreaXML->isEnabled();
   }
@@ -188,15 +191,15 @@ TEST_F(AccordoControlloFile, WheneverTheCheckPassesTheFileValidatesAndWheneverIt
     genera();
     QFile::remove(percorso());
     const bool passa = controllaConTrasmittenteACaso();
-    const DatiFattura generata = LeggiDatiFattura(f);
+    const DatiFattura generata = f.leggiDati();
     messages.shown.clear();
     files.answers = {percorso()};
     f.btnCreaXMLClick();  // pressed, or invoked all the same when the check refused
     files.answers.clear();
     const auto descrivi = [&] {
       QStringList testi;
-      for (const QString &campo : CampiFattura::Testi())
-        if (!generata.testo(campo).isEmpty()) testi << campo + "=" + generata.testo(campo).left(40);
+      for (int voce = 0; voce < VociFattura::NumeroVoci; ++voce)
+        if (!generata.testo(voce).isEmpty()) testi << NomeDi(voce) + "=" + generata.testo(voce).left(40);
       return QStringLiteral("caso %1: %2").arg(i).arg(testi.join(", ")).toStdString();
     };
     if (!passa) {

@@ -14,6 +14,7 @@
 
 #include "ControlloFileXml.h"
 #include "einvoice/ConformitaFattura.h"
+#include "VociPerNome.h"
 
 using namespace ConformitaFattura;
 
@@ -24,7 +25,6 @@ namespace {
 // rate and a nature), their summary rows and a payment with a 27-character IBAN.
 DatiFattura Buona() {
   DatiFattura d;
-  for (const QString &campo : CampiFattura::Testi()) d.testi[campo] = QString();
   const std::pair<const char *, const char *> testi[] = {
       {"txtCodFiscTra", "RSSMRA80A01H501U"},  {"txtProgressivo", "00001"},
       {"txtCodiceDest", "ABC1234"},           {"txtIdCodiceDitta", "01234567890"},
@@ -58,11 +58,9 @@ DatiFattura Buona() {
       {"txtModalitaPagamento", "MP05 - Bonifico"}, {"txtImportoPagamento", "33,40"},
       {"txtIBAN", "IT60X0542811101000000123456"},
   };
-  for (const auto &[campo, testo] : testi) {
-    EXPECT_TRUE(d.testi.contains(campo)) << campo;
-    d.testi[campo] = QString::fromUtf8(testo);
-  }
-  d.spuntati = {"chkCodiceDest", "optDenominazioneDitta", "chkDenominazioneCliente"};
+  for (const auto &[campo, testo] : testi) Valore(d, campo) = QString::fromUtf8(testo);
+  for (const char *casella : {"chkCodiceDest", "optDenominazioneDitta", "chkDenominazioneCliente"})
+    Spunta(d, casella, true);
   return d;
 }
 
@@ -89,15 +87,10 @@ const char *const kProgressivo = "Attenzione: il Progressivo invio deve essere c
 
 using Modifica = std::function<void(DatiFattura &)>;
 Modifica Testo(const char *campo, const QString &testo) {
-  return [=](DatiFattura &d) { d.testi[QString::fromLatin1(campo)] = testo; };
+  return [=](DatiFattura &d) { Valore(d, QString::fromLatin1(campo)) = testo; };
 }
 Modifica Casella(const char *casella, bool spuntata) {
-  return [=](DatiFattura &d) {
-    if (spuntata)
-      d.spuntati.insert(QString::fromLatin1(casella));
-    else
-      d.spuntati.remove(QString::fromLatin1(casella));
-  };
+  return [=](DatiFattura &d) { Spunta(d, QString::fromLatin1(casella), spuntata); };
 }
 Modifica Insieme(std::initializer_list<Modifica> modifiche) {
   return [m = std::vector<Modifica>(modifiche)](DatiFattura &d) {
@@ -116,11 +109,11 @@ QString AliquotaZero(const char *linea) {
 Modifica ZeroAlDieci() {
   return [](DatiFattura &d) {
     for (const auto &[n, prezzo] : {std::pair{"03", "15,00"}, std::pair{"04", "-15,00"}}) {
-      d.testi[QStringLiteral("txtDescBene") + n] = QStringLiteral("Ricambio");
-      d.testi[QStringLiteral("txtQuant") + n] = QStringLiteral("1");
-      d.testi[QStringLiteral("txtPrezzoUni") + n] = QString::fromLatin1(prezzo);
-      d.testi[QStringLiteral("txtImponibile") + n] = QString::fromLatin1(prezzo);
-      d.testi[QStringLiteral("txtPercIva") + n] = QStringLiteral("10,00");
+      Valore(d, QStringLiteral("txtDescBene") + n) = QStringLiteral("Ricambio");
+      Valore(d, QStringLiteral("txtQuant") + n) = QStringLiteral("1");
+      Valore(d, QStringLiteral("txtPrezzoUni") + n) = QString::fromLatin1(prezzo);
+      Valore(d, QStringLiteral("txtImponibile") + n) = QString::fromLatin1(prezzo);
+      Valore(d, QStringLiteral("txtPercIva") + n) = QStringLiteral("10,00");
     }
   };
 }
@@ -350,7 +343,7 @@ TEST(ConformitaFattura, EachRuleRefusesWhatTheFileCouldNotTake) {
     }
     ASSERT_TRUE(arresto);
     EXPECT_EQ(arresto->messaggio, c.messaggio);
-    EXPECT_EQ(arresto->campo, QString::fromLatin1(c.campo));
+    EXPECT_EQ(NomeDi(arresto->voce), QString::fromLatin1(c.campo));
     EXPECT_EQ(arresto->sezione, c.sezione);
     EXPECT_EQ(arresto->linea, c.linea);
   }
@@ -358,22 +351,22 @@ TEST(ConformitaFattura, EachRuleRefusesWhatTheFileCouldNotTake) {
 
 TEST(ConformitaFattura, TheFirstRefusalInTheOrderOfTheFile) {
   DatiFattura dati = Buona();
-  dati.testi["txtIBAN"] = QStringLiteral("IT60X054281110100000012345!");
-  dati.testi["txtDescBene02"] = QString::fromUtf8("€");
-  dati.testi["txtCapCliente"] = QStringLiteral("1");
-  EXPECT_EQ(Conformita(dati)->campo, "txtCapCliente");
-  dati.testi["txtCapCliente"] = QStringLiteral("80100");
-  EXPECT_EQ(Conformita(dati)->campo, "txtDescBene02");
+  Valore(dati, "txtIBAN") = QStringLiteral("IT60X054281110100000012345!");
+  Valore(dati, "txtDescBene02") = QString::fromUtf8("€");
+  Valore(dati, "txtCapCliente") = QStringLiteral("1");
+  EXPECT_EQ(NomeDi(Conformita(dati)->voce), "txtCapCliente");
+  Valore(dati, "txtCapCliente") = QStringLiteral("80100");
+  EXPECT_EQ(NomeDi(Conformita(dati)->voce), "txtDescBene02");
 }
 
 TEST(ConformitaFattura, TheTransmitterAlone) {
   DatiFattura dati = Buona();
-  dati.testi["txtCapDitta"] = QStringLiteral("1");
+  Valore(dati, "txtCapDitta") = QStringLiteral("1");
   EXPECT_FALSE(ConformitaTrasmittente(dati));
-  dati.testi["txtProgressivo"] = QStringLiteral("0001-");
+  Valore(dati, "txtProgressivo") = QStringLiteral("0001-");
   EXPECT_EQ(ConformitaTrasmittente(dati)->messaggio, QString::fromUtf8(kProgressivo));
-  dati.testi["txtCodFiscTra"] = QString::fromUtf8("RSSMRA80A01H501è");
-  EXPECT_EQ(ConformitaTrasmittente(dati)->campo, "txtCodFiscTra");
+  Valore(dati, "txtCodFiscTra") = QString::fromUtf8("RSSMRA80A01H501è");
+  EXPECT_EQ(NomeDi(ConformitaTrasmittente(dati)->voce), "txtCodFiscTra");
 }
 
 // Lengths as the fields hold them, blanks included; the tax code first.
@@ -405,28 +398,9 @@ TEST(ConformitaFattura, TransmitterLengths) {
     }
     ASSERT_TRUE(arresto);
     EXPECT_EQ(arresto->messaggio, c.messaggio);
-    EXPECT_EQ(arresto->campo, QString::fromLatin1(c.campo));
+    EXPECT_EQ(NomeDi(arresto->voce), QString::fromLatin1(c.campo));
     EXPECT_EQ(arresto->sezione, 0);
   }
-}
-
-TEST(ConformitaFattura, WhatAPassedCheckKeeps) {
-  DatiControllati kept;
-  const DatiFattura dati = Buona();
-  EXPECT_FALSE(kept.corrisponde(dati));
-  kept.conserva(dati);
-  EXPECT_TRUE(kept.presenti());
-  DatiFattura altra = dati;
-  altra.testi["txtProgressivo"] = QStringLiteral("00002");
-  altra.testi["txtCodFiscTra"] = QStringLiteral("01234567890");
-  EXPECT_TRUE(kept.corrisponde(altra));
-  altra.testi["txtNumero"] = QStringLiteral("00002");
-  EXPECT_FALSE(kept.corrisponde(altra));
-  altra = dati;
-  altra.spuntati.remove(QStringLiteral("chkCodiceDest"));
-  EXPECT_FALSE(kept.corrisponde(altra));
-  kept.dimentica();
-  EXPECT_FALSE(kept.corrisponde(dati));
 }
 
 // The transcribed patterns against the schema itself: each value in an element of its type,
@@ -533,11 +507,11 @@ TEST(ConformitaFattura, PatternsAgreeWithTheSchema) {
     SCOPED_TRACE(std::string(c.tipo) + " " + c.valore);
     DatiFattura dati = Buona();
     if (c.prima) c.prima(dati);
-    dati.testi[QString::fromLatin1(c.campo)] = valore;
+    Valore(dati, QString::fromLatin1(c.campo)) = valore;
     const std::optional<Arresto> arresto = Conformita(dati);
     const bool accettato = !arresto;
     if (arresto) {
-      EXPECT_EQ(arresto->campo, QString::fromLatin1(c.campo)) << arresto->messaggio.toStdString();
+      EXPECT_EQ(NomeDi(arresto->voce), QString::fromLatin1(c.campo)) << arresto->messaggio.toStdString();
     }
     const bool schemaAccetta = valido(c.tipo, valore);
     if (c.piuSevero) {

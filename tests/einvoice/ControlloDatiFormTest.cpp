@@ -53,7 +53,14 @@ protected:
     f.linea(n).txtDescBene->setText(QString::fromUtf8(descrizione));
   }
   void controlla() { drive::click(f.btnControlloDati); }
-  bool superato() const { return f.btnCreaXML->isEnabled() && f.datiControllati.corrisponde(LeggiDatiFattura(f)); }
+  // Passed: the button on, and the invoice kept is the one the controls show.
+  bool superato() const {
+    const std::optional<DatiFattura> &kept = f.datiControllati();
+    const DatiFattura shown = f.leggiDati();
+    return f.btnCreaXML->isEnabled() && kept && kept->campi == shown.campi && kept->riepilogo.natura == shown.riepilogo.natura &&
+           kept->riepilogo.imponibile == shown.riepilogo.imponibile && kept->codFiscTra == shown.codFiscTra &&
+           kept->progressivo == shown.progressivo;
+  }
   QStringList riepilogo() const {
     QStringList cells{f.txtTotDocumento->text()};
     for (std::size_t r = 0; r < 3; ++r)
@@ -89,13 +96,13 @@ TEST_F(ControlloDatiFormTest, APassedRunSaysSoThenEnablesTheXmlButtonAndKeepsThe
 
   // Another progressive keeps the checked invoice; a checked field changed does not.
   f.txtProgressivo->setText("00002");
-  EXPECT_TRUE(f.datiControllati.corrisponde(LeggiDatiFattura(f)));
+  EXPECT_TRUE(f.datiControllati().has_value());
   drive::click(f.btnControlloDati);
   ASSERT_TRUE(f.btnCreaXML->isEnabled());
   drive::click(f.btnSezioneBlu[5]);
   drive::type(f.txtCausale, "Tagliando");
   EXPECT_FALSE(f.btnCreaXML->isEnabled());
-  EXPECT_FALSE(f.datiControllati.corrisponde(LeggiDatiFattura(f)));
+  EXPECT_FALSE(f.datiControllati().has_value());
 }
 
 TEST_F(ControlloDatiFormTest, AFailingRunAfterAPassedOneLeavesTheButtonOffAndTheDataForgotten) {
@@ -105,7 +112,7 @@ TEST_F(ControlloDatiFormTest, AFailingRunAfterAPassedOneLeavesTheButtonOffAndThe
   controlla();
   EXPECT_EQ(shownTexts().back(), QString::fromUtf8(kProgressivo));
   EXPECT_FALSE(f.btnCreaXML->isEnabled());
-  EXPECT_FALSE(f.datiControllati.presenti());
+  EXPECT_FALSE(f.datiControllati().has_value());
   EXPECT_EQ(focused(), f.txtProgressivo);
 }
 
@@ -314,7 +321,7 @@ TEST_F(ControlloDatiFormTest, AValueTheFileCouldNotTakeIsShown) {
     }
     EXPECT_EQ(focused(), c.campo(f));
     EXPECT_FALSE(f.btnCreaXML->isEnabled());
-    EXPECT_FALSE(f.datiControllati.presenti());
+    EXPECT_FALSE(f.datiControllati().has_value());
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_EQ(f.repIva[0]->text(), "22,00");  // the summary is complete and stays
     if (c.sezione == 4) {

@@ -1,10 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "einvoice/RiepilogoIva.h"
+#include "VociPerNome.h"
 
 using namespace RiepilogoIva;
 
 namespace {
+
+using Fattura = DatiFattura;
+
+// The texts of one goods line the stages read.
+struct Linea {
+  QString quant = {}, descBene = {}, prezzoUni = {}, percIva = {}, esenz = {}, imponibile = {}, prezzoTot = {};
+};
+
+// Writes line n (1 to 50) of the invoice.
+void Scrivi(Fattura &f, int n, const Linea &l) {
+  using F = FatturaCampi;
+  const std::pair<F::Colonna, const QString *> colonne[] = {
+      {F::Quant, &l.quant},   {F::DescBene, &l.descBene},     {F::PrezzoUni, &l.prezzoUni}, {F::PercIva, &l.percIva},
+      {F::Esenz, &l.esenz},   {F::Imponibile, &l.imponibile}, {F::PrezzoTot, &l.prezzoTot}};
+  for (const auto &[colonna, testo] : colonne) f.campi[std::size_t(F::CampoLinea(colonna, n))] = *testo;
+}
+void Scrivi(Fattura &f, const std::vector<Linea> &righe) {
+  for (std::size_t i = 0; i < righe.size(); ++i) Scrivi(f, int(i + 1), righe[i]);
+}
+// The name of the control a stop shows, "" for none.
+QString Fermo(const std::optional<Arresto> &stop) { return stop ? NomeDi(stop->voce) : QString(); }
+const char *const kSelettori[] = {"optDenominazioneDitta", "optCognomeDitta", "chkDenominazioneCliente",
+                                  "chkCognomeCliente",     "chkCodiceDest",   "chkPecDest"};
 
 // A filled line as the totals computation leaves it: its amount, and its rate or nature.
 Linea Riga(const char *imponibile, const char *percIva, const char *esenz = "") {
@@ -15,14 +39,14 @@ Linea Riga(const char *imponibile, const char *percIva, const char *esenz = "") 
 // lines from line 1 on.
 Fattura ConRighe(std::initializer_list<Linea> righe) {
   Fattura f;
-  for (const QString &name : CampiTestata()) f.testi[name] = QStringLiteral("x");
-  f.testi["txtUfficioDitta"].clear();
-  f.testi["txtCodiceDest"] = QStringLiteral("ABC1234");
-  f.spuntati = {"optDenominazioneDitta", "chkDenominazioneCliente", "chkPecDest"};
+  for (int campo = 0; campo < FatturaCampi::PrimaLinea; ++campo) f.campi[std::size_t(campo)] = QStringLiteral("x");
+  Valore(f, "txtUfficioDitta").clear();
+  Valore(f, "txtCodiceDest") = QStringLiteral("ABC1234");
+  for (const char *selettore : kSelettori) Spunta(f, selettore, false);
+  for (const char *spuntato : {"optDenominazioneDitta", "chkDenominazioneCliente", "chkPecDest"}) Spunta(f, spuntato, true);
   f.aliquote = {"22,00", "10,00", "5,00"};
-  f.totFattura = QStringLiteral(" 12,20 ");
-  std::size_t i = 0;
-  for (const Linea &l : righe) f.linee[i++] = l;
+  Valore(f, "lblTotFattura") = QStringLiteral(" 12,20 ");
+  Scrivi(f, std::vector<Linea>(righe));
   return f;
 }
 
@@ -62,10 +86,10 @@ TEST(RiepilogoIva, RowsTaxesAndTotals) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.nome);
     Fattura f = ConRighe({});
-    std::copy(c.righe.begin(), c.righe.end(), f.linee.begin());
+    Scrivi(f, c.righe);
     f.aliquote = c.aliquote;
-    Celle celle;
-    ASSERT_FALSE(Calcola(f, celle, Modo::Riepilogo));
+    const Celle &celle = f.riepilogo;
+    ASSERT_FALSE(Calcola(f, Modo::Riepilogo));
     EXPECT_EQ(celle.imponibile, c.imponibile);
     EXPECT_EQ(celle.imposta, c.imposta);
     for (int k = 0; k < Nature; ++k) {
@@ -104,7 +128,7 @@ TEST(RiepilogoIva, TotalsFromTheSummaryRows) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.nome);
     Fattura f = ConRighe({});
-    std::copy(c.righe.begin(), c.righe.end(), f.linee.begin());
+    Scrivi(f, c.righe);
     const std::optional<Totali> totali = TotaliDaRiepilogo(f);
     ASSERT_EQ(totali.has_value(), c.totali.has_value());
     if (!totali) continue;
@@ -128,12 +152,12 @@ TEST(RiepilogoIva, AnAmountOutOfRangeStopsTheSummary) {
   for (const auto &c : casi) {
     SCOPED_TRACE(c.nome);
     Fattura f = c.fattura;
-    Celle celle;
-    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+    const Celle &celle = f.riepilogo;
+    const std::optional<Arresto> stop = Calcola(f, Modo::Riepilogo);
     ASSERT_TRUE(stop);
     EXPECT_FALSE(stop->imprevisto);
     EXPECT_EQ(stop->sezione, 4);
-    EXPECT_EQ(stop->campo, "btnRiepilogo");
+    EXPECT_EQ(Fermo(stop), "btnRiepilogo");
     EXPECT_TRUE(stop->messaggio.contains(QString::fromUtf8("riepilogo IVA è troppo grande")));
     EXPECT_EQ(celle.totImponibile, "---");
     for (const QString &cella : celle.imposta) EXPECT_FALSE(cella.contains(u'E')) << cella.toStdString();
@@ -146,11 +170,11 @@ TEST(RiepilogoIva, AnAmountOutOfRangeStopsTheSummary) {
 TEST(RiepilogoIva, RowsLeftByAStoppedRun) {
   Fattura f = ConRighe({Riga("100,00", "22,00"), Riga("150,00", "22,00"), Riga("0,00", "", "N4"),
                         Riga("5,00", "", "N4"), Riga("7,5", "10,00"), Riga("1", "22,00")});
-  f.linee[5].descBene = QStringLiteral("  ");
-  Celle celle;
-  const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+  Valore(f, "txtDescBene06") = QStringLiteral("  ");
+  const Celle &celle = f.riepilogo;
+  const std::optional<Arresto> stop = Calcola(f, Modo::Riepilogo);
   ASSERT_TRUE(stop);
-  EXPECT_EQ(stop->campo, "txtDescBene06");
+  EXPECT_EQ(Fermo(stop), "txtDescBene06");
   EXPECT_EQ(celle.imponibile, (std::array<QString, 3>{"250", "7,5", ""}));
   EXPECT_EQ(celle.natura[9], "5");  // N4
   EXPECT_EQ(celle.imposta, (std::array<QString, 3>{}));
@@ -162,19 +186,18 @@ TEST(RiepilogoIva, RowsLeftByAStoppedRun) {
 // Empty lines from 2 on are skipped whole; a later filled line still counts.
 TEST(RiepilogoIva, EmptyLinesSkipped) {
   Fattura f = ConRighe({Riga("10", "22,00")});
-  f.linee[2].descBene = QStringLiteral("only a description");
-  f.linee[49] = Riga("5", "22,00");
-  Celle celle;
-  ASSERT_FALSE(Calcola(f, celle, Modo::Riepilogo));
-  EXPECT_EQ(celle.imponibile[0], "15,00");
+  Valore(f, "txtDescBene03") = QStringLiteral("only a description");
+  Scrivi(f, 50, Riga("5", "22,00"));
+  ASSERT_FALSE(Calcola(f, Modo::Riepilogo));
+  EXPECT_EQ(f.riepilogo.imponibile[0], "15,00");
 }
 
 // The data check computes the rows and taxes but leaves the grand totals alone.
 TEST(RiepilogoIva, DataCheckLeavesGrandTotals) {
   Fattura f = ConRighe({Riga("100", "22,00")});
-  Celle celle;
+  Celle &celle = f.riepilogo;
   celle.totImponibile = celle.totImposta = QStringLiteral("9,99");
-  ASSERT_FALSE(Calcola(f, celle, Modo::ControlloDati));
+  ASSERT_FALSE(Calcola(f, Modo::ControlloDati));
   EXPECT_EQ(celle.imposta[0], "22,00");
   EXPECT_EQ(celle.totImponibile, "9,99");
   EXPECT_EQ(celle.totImposta, "9,99");
@@ -203,16 +226,14 @@ TEST(RiepilogoIva, RecipientCodeForPec) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.nome);
     Fattura f = ConRighe({Riga("10", "22,00")});
-    f.testi["txtPecDest"] = QString::fromUtf8(c.pec);
-    f.testi["txtCodiceDest"] = QString::fromUtf8(c.codice);
-    f.spuntati.remove("chkPecDest");
-    if (c.pecSpuntata) f.spuntati.insert("chkPecDest");
-    if (c.codiceSpuntato) f.spuntati.insert("chkCodiceDest");
-    if (*c.vuoto) f.testi[c.vuoto] = QStringLiteral(" \t");
-    Celle celle;
-    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
-    EXPECT_EQ(stop ? stop->campo : QString(), QString::fromUtf8(c.fermo));
-    EXPECT_EQ(f.testi["txtCodiceDest"], QString::fromUtf8(c.codiceDopo));
+    Valore(f, "txtPecDest") = QString::fromUtf8(c.pec);
+    Valore(f, "txtCodiceDest") = QString::fromUtf8(c.codice);
+    Spunta(f, "chkPecDest", c.pecSpuntata);
+    if (c.codiceSpuntato) Spunta(f, "chkCodiceDest", true);
+    if (*c.vuoto) Valore(f, c.vuoto) = QStringLiteral(" \t");
+    const std::optional<Arresto> stop = Calcola(f, Modo::Riepilogo);
+    EXPECT_EQ(Fermo(stop), QString::fromUtf8(c.fermo));
+    EXPECT_EQ(Valore(f, "txtCodiceDest"), QString::fromUtf8(c.codiceDopo));
   }
 }
 
@@ -240,13 +261,12 @@ TEST(RiepilogoIva, HeaderBranchRules) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.nome);
     Fattura f = ConRighe({Riga("10", "22,00")});
-    f.testi["txtUfficioDitta"] = QStringLiteral("RM");
-    f.spuntati.clear();
-    for (const char *name : c.spuntati) f.spuntati.insert(name);
-    for (const char *name : c.vuoti) f.testi[name] = QString();
-    Celle celle;
-    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
-    EXPECT_EQ(stop ? stop->campo : QString(), QString::fromUtf8(c.fermo));
+    Valore(f, "txtUfficioDitta") = QStringLiteral("RM");
+    for (const char *name : kSelettori) Spunta(f, name, false);
+    for (const char *name : c.spuntati) Spunta(f, name, true);
+    for (const char *name : c.vuoti) Valore(f, name) = QString();
+    const std::optional<Arresto> stop = Calcola(f, Modo::Riepilogo);
+    EXPECT_EQ(Fermo(stop), QString::fromUtf8(c.fermo));
   }
 }
 
@@ -280,13 +300,13 @@ TEST(RiepilogoIva, LineChecks) {
     SCOPED_TRACE(c.nome);
     Fattura f = ConRighe({Riga("10", "22,00")});
     f.aliquote = {"22,00", "IVA", "150"};
-    f.linee[std::size_t(c.linea - 1)] = c.riga;
-    Celle celle;
-    const std::optional<Arresto> stop = Calcola(f, celle, Modo::Riepilogo);
+    Scrivi(f, c.linea, c.riga);
+    const Celle &celle = f.riepilogo;
+    const std::optional<Arresto> stop = Calcola(f, Modo::Riepilogo);
     ASSERT_TRUE(stop);
     EXPECT_TRUE(stop->messaggio.startsWith(QString::fromUtf8("Attenzione: ")));
     EXPECT_TRUE(stop->messaggio.contains(QString::fromUtf8(c.messaggio))) << stop->messaggio.toStdString();
-    EXPECT_EQ(stop->campo, QString::fromUtf8(c.campo));
+    EXPECT_EQ(Fermo(stop), QString::fromUtf8(c.campo));
     EXPECT_EQ(stop->sezione, 3);
     EXPECT_EQ(stop->linea, c.linea);
     EXPECT_EQ(celle.imponibile[0], c.linea == 1 ? "" : "10");  // line 1's own text, nothing of the stopped line

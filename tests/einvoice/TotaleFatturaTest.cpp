@@ -23,7 +23,7 @@ struct Riga {
 class TotaleFatturaTest : public FileXmlFixture {
 protected:
   void righe(const std::vector<Riga> &righe) {
-    for (int n = 1; n <= CampiFattura::Linee; ++n) linea(n, "", "", "", "");
+    for (int n = 1; n <= FatturaCampi::Linee; ++n) linea(n, "", "", "", "");
     for (std::size_t i = 0; i < righe.size(); ++i) {
       const Riga &r = righe[i];
       const int n = int(i) + 1;
@@ -175,7 +175,7 @@ TEST_F(TotaleFatturaTest, AnInvoiceMadeFromAQuoteShowsTheQuotesFigures) {
   drive::activate(&f);
   f.AzzeraScheda();
   valida();
-  for (int n = 1; n <= CampiFattura::Linee; ++n) linea(n, "", "", "", "");
+  for (int n = 1; n <= FatturaCampi::Linee; ++n) linea(n, "", "", "", "");
   modal.script<TfrmImportaPreventivi>([](TfrmImportaPreventivi &d) {
     drive::click(d.btnCerca);
     DoubleClick(d.lstRecords, 0);
@@ -232,7 +232,7 @@ TEST_F(TotaleFatturaTest, AnAmountOutOfRangeStopsTheTotalsAndTheSave) {
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
     EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8(c.avviso))) << messages.shown[0].text.toStdString();
     EXPECT_EQ(f.lblTotFattura->text(), "---");
-    for (int n = 1; n <= CampiFattura::Linee; ++n)
+    for (int n = 1; n <= FatturaCampi::Linee; ++n)
       for (const QString &testo : {f.linea(n).txtImponibile->text(), f.linea(n).txtPrezzoTot->text()})
         EXPECT_TRUE(testo.isEmpty() || ParseNumber(testo)) << n << ": " << testo.toStdString();
 
