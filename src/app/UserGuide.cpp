@@ -1,6 +1,7 @@
 #include "app/UserGuide.h"
 
 #include "app/HelpTexts.h"
+#include "common/Text.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "registries/RegistryHelpTexts.h"
 #include "salesdocs/GuidaPreventivi.h"
@@ -72,15 +73,15 @@ Report Impaginazione() {
   // A chapter: its title band, then its text, which may run over several pages.
   const std::vector<Capitolo> capitoli = Capitoli();
   for (size_t i = 0; i < capitoli.size(); ++i) {
-    const QString number = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    Band heading{BandKind::Data, QStringLiteral("Titolo") + number, 0, false, {}, true};
-    ReportObject titolo = TextObject(QStringLiteral("txtCapitolo") + number, QRectF(0, 6, width, 0),
+    const int n = int(i) + 1;
+    Band heading{BandKind::Data, NomeNumerato(QStringLiteral("Titolo"), n), 0, false, {}, true};
+    ReportObject titolo = TextObject(NomeNumerato(QStringLiteral("txtCapitolo"), n), QRectF(0, 6, width, 0),
                                      capitoli[i].titolo, FontSpec::pt(QStringLiteral("Arial"), 14, true), kCremisi);
     titolo.wordWrap = true;
     heading.objects.push_back(titolo);
 
-    Band chapter{BandKind::Data, QStringLiteral("Capitolo") + number, 0, true, {}, true};
-    ReportObject testo = TextObject(QStringLiteral("memCapitolo") + number, QRectF(0, 2, width, 0),
+    Band chapter{BandKind::Data, NomeNumerato(QStringLiteral("Capitolo"), n), 0, true, {}, true};
+    ReportObject testo = TextObject(NomeNumerato(QStringLiteral("memCapitolo"), n), QRectF(0, 2, width, 0),
                                     QString(capitoli[i].testo()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                     FontSpec::pt(QStringLiteral("Verdana"), 10));
     testo.wordWrap = true;

@@ -51,3 +51,9 @@ bool SoloCifre(const QString &text) {
   return std::all_of(text.begin(), text.end(),
                      [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
+
+QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QString NomeNumerato(const QString &prefisso, int n) { return prefisso + DueCifre(n); }
+
+QByteArray NomeNumerato(const char *prefisso, int n) { return NomeNumerato(QString::fromLatin1(prefisso), n).toLatin1(); }

@@ -1,6 +1,6 @@
 #pragma once
-// Text rules shared by every form: trimming, the ASCII-only case changes and
-// the small substring helpers.
+// Text rules shared by every form: trimming, the ASCII-only case changes, the small
+// substring helpers and the numbered names.
 #include <QString>
 
 // Removes from both ends every character whose code is at most that of the blank.
@@ -20,6 +20,15 @@ QString UltimiCaratteri(const QString &text, int count);
 QString Sottostringa(const QString &text, int start, int count);
 // True when every character is 0-9; true for the empty text.
 bool SoloCifre(const QString &text);
+
+// The number in two digits at least: 7 -> "07", 50 -> "50", 100 -> "100".
+QString DueCifre(int n);
+// A numbered name, the prefix then the number in two digits at least: ("txtQuant", 7) ->
+// "txtQuant07". The controls and print objects of numbered lines and slots, and the caller
+// tags of lines, are named so.
+QString NomeNumerato(const QString &prefisso, int n);
+// The same name in Latin-1 bytes, as object names are given to widgets.
+QByteArray NomeNumerato(const char *prefisso, int n);
 
 // A count with its noun in the right number, as the warnings that count unreadable records
 // say it: (1, "scheda", "schede") -> "1 scheda", (3, ...) -> "3 schede". Nouns in UTF-8.

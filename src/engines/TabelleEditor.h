@@ -38,7 +38,7 @@ void ImpostaSuggerimenti(QWidget &form, const std::vector<Row> &righe, int linee
       continue;
     }
     for (int n = 1; n <= linee; ++n) {
-      QWidget *control = form.findChild<QWidget *>(nome + DueCifre(n));
+      QWidget *control = form.findChild<QWidget *>(NomeNumerato(nome, n));
       Q_ASSERT_X(control, "ImpostaSuggerimenti", "a hint for a control that does not exist");
       setHint(control, testo);
     }

@@ -35,9 +35,8 @@ std::vector<CodeTarget> TargetsPerLine(const QString &tagPrefix, QWidget *(*call
                                        const std::vector<CodeWrite> &writes) {
   std::vector<CodeTarget> targets;
   for (int n = 1; n <= lines; ++n) {
-    const QString number = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    CodeTarget target{tagPrefix + number, caller, writes};
-    for (CodeWrite &write : target.writes) write.control += number;
+    CodeTarget target{NomeNumerato(tagPrefix, n), caller, writes};
+    for (CodeWrite &write : target.writes) write.control = NomeNumerato(write.control, n);
     targets.push_back(std::move(target));
   }
   return targets;

@@ -23,9 +23,7 @@ const QString TfrmAllegaCartella::kCopiaFallita = QString::fromUtf8(
 
 namespace {
 // The name of a control of slot n (0-based): "txtFile01"; the callers' labels likewise.
-QByteArray Numerato(const char *name, int slot) {
-  return name + QByteArray::number(slot + 1).rightJustified(2, '0');
-}
+QByteArray Numerato(const char *name, int slot) { return NomeNumerato(name, slot + 1); }
 
 // The bytes of the chosen file written whole into the folder, or the reason it failed.
 bool Copia(const QString &from, const QString &to, QString *reason) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "common/Text.h"
 #include "reports/PaginaTrenta.h"
 #include "ui/ControlText.h"
 
@@ -95,10 +96,6 @@ const ColonnaRiga kColonne[] = {
     {"txtPrezzo", 137.0, 17.0, kDestra}, {"txtPercSconto", 156.0, 11.0, kCentro}, {"txtImporto", 169.0, 17.2, kDestra},
 };
 
-QString NomeRiga(const char *prefix, int riga) {
-  return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0'));
-}
-
 ReportObject OggettoTesto(const QString &name, const QRectF &box, double points, bool bold, Qt::Alignment alignment,
                           const QString &design = {}) {
   return TextObject(name, box, design, FontSpec::pt(QStringLiteral("Arial"), points, bold), Qt::black,
@@ -125,7 +122,7 @@ Report Documento(const FamigliaTrenta &famiglia, Uscita uscita) {
   report.object(QStringLiteral("titTotFattura")).setText(famiglia.titoloTotale);
   for (int n = 1; n <= kRighe; ++n)
     for (const ColonnaRiga &c : kColonne)
-      o.push_back(OggettoTesto(NomeRiga(c.prefix, n), QRectF(c.x, TopRiga(n), c.width, 4.5), 8, false, c.alignment));
+      o.push_back(OggettoTesto(NomeNumerato(QLatin1String(c.prefix), n), QRectF(c.x, TopRiga(n), c.width, 4.5), 8, false, c.alignment));
   for (const TestoBlocco &t : famiglia.testi)
     o.push_back(OggettoTesto(QString::fromLatin1(t.name), QRectF(t.x, t.y, t.width, t.height), t.points, false,
                              kSinistra, t.controllo ? QString() : QString::fromUtf8(t.caption)));
@@ -159,7 +156,10 @@ Report Compila(const FamigliaTrenta &famiglia, const QWidget &editor, const QIma
   scrivi(QStringLiteral("txtCodFiscCliente"), seValore("C.F. ", "txtCodFiscCliente"));
   scrivi(QStringLiteral("txtIvaCliente"), seValore("P.IVA: ", "txtIvaCliente"));
   for (const ColonnaRiga &c : kColonne)
-    for (int n = 1; n <= kRighe; ++n) scrivi(NomeRiga(c.prefix, n), TrimmedTextOf(editor, NomeRiga(c.prefix, n)));
+    for (int n = 1; n <= kRighe; ++n) {
+      const QString name = NomeNumerato(QLatin1String(c.prefix), n);
+      scrivi(name, TrimmedTextOf(editor, name));
+    }
   for (const TestoBlocco &t : famiglia.testi)
     if (t.controllo) scrivi(QString::fromLatin1(t.name), QString::fromUtf8(t.caption) + v(t.controllo));
   return page;

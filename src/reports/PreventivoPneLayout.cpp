@@ -1,5 +1,6 @@
 #include "reports/PreventivoPneLayout.h"
 
+#include "common/Text.h"
 #include "reports/PaginaTrenta.h"
 #include "ui/EtichettaUe.h"
 
@@ -128,10 +129,6 @@ ReportObject OggettoTesto(const Testo &t, const QString &name) {
 
 }  // namespace
 
-QString NomeRiga(const char *prefix, int riga) {
-  return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0'));
-}
-
 Report Documento(bool numeroInGrassetto) {
   Report report;
   report.name = QStringLiteral("Preventivo pneumatici");
@@ -149,7 +146,7 @@ Report Documento(bool numeroInGrassetto) {
   report.object(QStringLiteral("txtNumFatt")).boldTags = numeroInGrassetto;
   for (int n = 1; n <= kRighe; ++n)
     for (const ColonnaRiga &c : kColonne)
-      o.push_back(OggettoTesto({"", c.x, TopRiga(n), c.width, 4.5, 8, c.alignment}, NomeRiga(c.prefix, n)));
+      o.push_back(OggettoTesto({"", c.x, TopRiga(n), c.width, 4.5, 8, c.alignment}, NomeNumerato(QLatin1String(c.prefix), n)));
   return report;
 }
 

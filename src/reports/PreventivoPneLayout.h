@@ -19,7 +19,5 @@ report::Report Documento(bool numeroInGrassetto);
 
 // The top of line n's row: 88 mm for line 1, 5 mm lower for each next line.
 constexpr double TopRiga(int n) { return 88.0 + 5.0 * (n - 1); }
-// "txtQuant" and 7: "txtQuant07".
-QString NomeRiga(const char *prefix, int riga);
 
 }  // namespace PreventivoPneLayout

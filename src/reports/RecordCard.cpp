@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "common/Text.h"
 #include "report/Output.h"
 #include "reports/DocumentDialog.h"
 
@@ -17,10 +18,6 @@ namespace {
 const QString kReportName = QStringLiteral("Scheda informativa");
 const QColor kDarkOrange(0xFF, 0x8C, 0x00);
 const QColor kTeal(0x00, 0x80, 0x80);
-
-QString RowName(const char *prefix, int row) {
-  return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-}
 
 // The card's own picture: a folder with a sheet in it.
 QImage FolderIcon() {
@@ -76,9 +73,9 @@ Report layout() {
   for (int row = 1; row <= kRows; ++row) {
     const double top = 24 + 10 * (row - 1);
     const QString design = QStringLiteral("Campo %1").arg(row);
-    objects.push_back(TextObject(RowName("titCampo", row), QRectF(3, top, 52, 6), design, FontSpec::pt(arial, 9),
+    objects.push_back(TextObject(NomeNumerato(QStringLiteral("titCampo"), row), QRectF(3, top, 52, 6), design, FontSpec::pt(arial, 9),
                                  Qt::white, kTeal, middleLeft));
-    objects.push_back(TextObject(RowName("txtCampo", row), QRectF(60, top, 128, 6), design,
+    objects.push_back(TextObject(NomeNumerato(QStringLiteral("txtCampo"), row), QRectF(60, top, 128, 6), design,
                                  FontSpec::pt(arial, 10), Qt::black, Qt::transparent, middleLeft));
   }
   objects.push_back(LineObject(QStringLiteral("linSepara02"), QPointF(3, 265), 185));
@@ -92,8 +89,8 @@ Report filled(const Card &card) {
   printout.object(QStringLiteral("txtTitolo")).setText(card.title);
   for (int row = 1; row <= kRows; ++row) {
     const bool given = row <= int(card.rows.size());
-    printout.object(RowName("titCampo", row)).setText(given ? card.rows[row - 1].label : QString());
-    printout.object(RowName("txtCampo", row)).setText(given ? card.rows[row - 1].value : QString());
+    printout.object(NomeNumerato(QStringLiteral("titCampo"), row)).setText(given ? card.rows[row - 1].label : QString());
+    printout.object(NomeNumerato(QStringLiteral("txtCampo"), row)).setText(given ? card.rows[row - 1].value : QString());
   }
   const QDateTime now = Clock::now();
   printout.object(QStringLiteral("txtCalce"))

@@ -58,10 +58,6 @@ const Totale kTotali[] = {
     {159, 30, kBeige, 160.4, 27, "---", "txtTotFattura", "lblTotFattura"},
 };
 
-QString Numerato(const char *prefisso, int n) {
-  return QString::fromLatin1(prefisso) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 ReportObject Testo(const QString &nome, const QRectF &box, const QString &testo, double punti,
                    Qt::Alignment allineamento) {
   return TextObject(nome, box, testo, FontSpec::pt(QStringLiteral("Arial"), punti), Qt::black, Qt::transparent,
@@ -78,20 +74,20 @@ Report Layout(const QString &nome) {
   o.push_back(RectangleObject(QStringLiteral("shpIntestazione"), QRectF(1, 1, 188, 6.8), kLavanda));
   o.push_back(RectangleObject(QStringLiteral("shpCorpo"), QRectF(1, 7, 188, 253.4)));
   int n = 0;
-  for (double x : kSeparatori) o.push_back(LineObject(Numerato("linColonna", ++n), QPointF(x, 1.2), QPointF(x, 260.2)));
+  for (double x : kSeparatori) o.push_back(LineObject(NomeNumerato(QStringLiteral("linColonna"), ++n), QPointF(x, 1.2), QPointF(x, 260.2)));
   n = 0;
   for (const Colonna &c : kColonne) {
-    o.push_back(Testo(Numerato("titColonna", ++n), QRectF(c.x, 2.2, c.larghezza, 4.4),
+    o.push_back(Testo(NomeNumerato(QStringLiteral("titColonna"), ++n), QRectF(c.x, 2.2, c.larghezza, 4.4),
                       QString::fromUtf8(c.intestazione), 9, kCentro));
     for (int riga = 1; riga <= kRighe; ++riga)
-      o.push_back(Testo(Numerato(c.prefisso, riga), QRectF(c.x, 10 + 5.0 * (riga - 1), c.larghezza, 4.4),
+      o.push_back(Testo(NomeNumerato(QLatin1String(c.prefisso), riga), QRectF(c.x, 10 + 5.0 * (riga - 1), c.larghezza, 4.4),
                         QStringLiteral("Quant."), c.punti, c.allineamento));
   }
   n = 0;
   for (const Totale &t : kTotali) {
     ++n;
-    o.push_back(RectangleObject(Numerato("shpTotale", n), QRectF(t.x, 262, t.larghezza, 6.8), t.fondo));
-    const QString oggetto = t.nome ? QString::fromLatin1(t.nome) : Numerato("titTotale", n);
+    o.push_back(RectangleObject(NomeNumerato(QStringLiteral("shpTotale"), n), QRectF(t.x, 262, t.larghezza, 6.8), t.fondo));
+    const QString oggetto = t.nome ? QString::fromLatin1(t.nome) : NomeNumerato(QStringLiteral("titTotale"), n);
     o.push_back(Testo(oggetto, QRectF(t.xTesto, 263.2, t.larghezzaTesto, 4.2), QString::fromUtf8(t.testo), 9,
                       t.nome ? kDestra : kSinistra));
   }
@@ -109,7 +105,7 @@ Report Compila(const QString &nome, const QWidget &editor) {
 void Riempi(Report &report, const QWidget &editor) {
   for (const Colonna &c : kColonne)
     for (int riga = 1; riga <= kRighe; ++riga) {
-      const QString cella = Numerato(c.prefisso, riga);
+      const QString cella = NomeNumerato(QLatin1String(c.prefisso), riga);
       report.object(cella).setText(TrimmedTextOf(editor, cella) + (c.importo ? QStringLiteral(" ") : QString()));
     }
   for (const Totale &t : kTotali)

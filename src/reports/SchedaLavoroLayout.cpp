@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/Text.h"
+
 namespace SchedaLavoroLayout {
 
 using namespace report;
@@ -63,7 +65,7 @@ public:
   void didascalie(std::initializer_list<Testo> testi) {
     for (const Testo &t : testi) {
       Testo named = t;
-      const QByteArray name = numbered("titDidascalia", ++didascalie_);
+      const QByteArray name = NomeNumerato("titDidascalia", ++didascalie_);
       named.name = name.constData();
       this->testi({named});
     }
@@ -72,24 +74,24 @@ public:
     for (const Barra &b : barre) {
       const QRectF box(b.x, b.y, b.width, kAltezzaBarra);
       ++barre_;
-      report_.objects.push_back(RectangleObject(QString::fromLatin1(numbered("shpBarra", barre_)), box, b.colour,
+      report_.objects.push_back(RectangleObject(QString::fromLatin1(NomeNumerato("shpBarra", barre_)), box, b.colour,
                                                 Qt::transparent));
       if (*b.caption == '\0') continue;
-      report_.objects.push_back(TextObject(QString::fromLatin1(numbered("titBarra", barre_)), box,
+      report_.objects.push_back(TextObject(QString::fromLatin1(NomeNumerato("titBarra", barre_)), box,
                                            QString::fromUtf8(b.caption), FontSpec::pt(QStringLiteral("Arial"), 9),
                                            Qt::black, Qt::transparent, kCentro));
     }
   }
   void riquadri(std::initializer_list<Riquadro> riquadri) {
     for (const Riquadro &r : riquadri)
-      riquadro(QString::fromLatin1(numbered("shpRiquadro", ++riquadri_)), QRectF(r.x, r.y, r.width, r.height));
+      riquadro(QString::fromLatin1(NomeNumerato("shpRiquadro", ++riquadri_)), QRectF(r.x, r.y, r.width, r.height));
   }
   void riquadro(const QString &name, const QRectF &box, const QColor &fill = Qt::transparent) {
     report_.objects.push_back(RectangleObject(name, box, fill));
   }
   void tratti(std::initializer_list<Tratto> tratti) {
     for (const Tratto &t : tratti)
-      report_.objects.push_back(LineObject(QString::fromLatin1(numbered("linTratto", ++tratti_)),
+      report_.objects.push_back(LineObject(QString::fromLatin1(NomeNumerato("linTratto", ++tratti_)),
                                            QPointF(t.x1, t.y1), QPointF(t.x2, t.y2)));
   }
   // Horizontal lines across the page width.
@@ -98,10 +100,6 @@ public:
   }
 
 private:
-  static QByteArray numbered(const char *prefix, int n) {
-    return QByteArray(prefix) + QByteArray::number(n).rightJustified(2, '0');
-  }
-
   Report &report_;
   int didascalie_ = 0, barre_ = 0, riquadri_ = 0, tratti_ = 0;
 };
@@ -171,10 +169,6 @@ void Chiusura(Pagina &p) {
 }
 
 }  // namespace
-
-QString NomeRiga(const char *prefix, int riga) {
-  return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(riga, 2, 10, QLatin1Char('0'));
-}
 
 Report Documento() {
   Report report = Pagina_A4();
@@ -247,7 +241,7 @@ Report Dettagliato() {
     p.didascalie({{"", c.x, 111.0, c.width, c.caption, 8, kCentro}});
     for (int riga = 1; riga <= kRighe; ++riga) {
       const double y = riga == 1 ? 117.4 : 122.0 + 5.0 * (riga - 2);
-      const QByteArray name = NomeRiga(c.prefix, riga).toLatin1();
+      const QByteArray name = NomeNumerato(c.prefix, riga);
       p.testi({{name.constData(), c.x, y, c.width, "", 8, c.alignment}});
     }
   }

@@ -22,7 +22,4 @@ report::Report Documento();
 // txtPercSconto20, then the same bottom.
 report::Report Dettagliato();
 
-// "txtQuant" and 7: "txtQuant07".
-QString NomeRiga(const char *prefix, int riga);
-
 }  // namespace SchedaLavoroLayout

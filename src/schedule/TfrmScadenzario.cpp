@@ -15,7 +15,6 @@
 #include "schedule/Scadenze.h"
 #include "schedule/VisteScadenzario.h"
 #include "ui/Layout.h"
-#include "ui/PaginaLinee.h"
 #include "ui/Pictures.h"
 
 const QString TfrmScadenzario::kCaption = QStringLiteral(" Velmora - Viduvuzozuv Uzavodovuzer");

@@ -117,12 +117,11 @@ Report Documento(const TfrmRicevutePne &editor, const QImage &logo, Uscita uscit
   for (const Campo &titolo : kTitoli) c.scrivi(QString::fromLatin1(titolo.name), QString::fromUtf8(titolo.caption));
   for (int n = 1; n <= PreventivoPneLayout::kRighe; ++n) {
     for (const char *colonna : kColonne) {
-      const QString name = PreventivoPneLayout::NomeRiga(colonna, n);
+      const QString name = NomeNumerato(QLatin1String(colonna), n);
       c.scrivi(name, c.valore(name));
     }
-    c.scrivi(PreventivoPneLayout::NomeRiga("txtCodice", n),
-             c.valore(PreventivoPneLayout::NomeRiga("txtCodice", n)) + ' ' +
-                 c.valore(PreventivoPneLayout::NomeRiga("txtDesc", n)));
+    const QString codice = NomeNumerato(QStringLiteral("txtCodice"), n);
+    c.scrivi(codice, c.valore(codice) + ' ' + c.valore(NomeNumerato(QStringLiteral("txtDesc"), n)));
   }
   return page;
 }

@@ -85,7 +85,7 @@ TfrmStampaEtichettaPne::TfrmStampaEtichettaPne(QWidget *owner)
                                "dare avvio alla stampa su carta", "oppure premere Annulla per",
                                "annullare l'operazione."};
   for (int i = 0; i < int(std::size(righe)); ++i) {
-    const QByteArray name = "lblRigo" + QByteArray::number(i + 1).rightJustified(2, '0');
+    const QByteArray name = NomeNumerato("lblRigo", i + 1);
     placeLabel(panContainer, name.constData(), QString::fromUtf8(righe[i]), {130, 44 + 22 * i, 220, 22},
                designFont("Verdana", 9));
   }

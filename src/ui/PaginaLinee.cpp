@@ -25,10 +25,6 @@ Edit *Campo(QWidget *parent, const char *prefix, int n, const QRect &box, bool r
 const char *const kIntestazioniLinea[8] = {"Quant.", "Descrizione bene o servizio:", "Prezzo unitario:", "% Sc.",
                                            "Imponibile:", "% IVA:", "Esenz.", "Prezzo totale:"};
 
-QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-QByteArray NomeNumerato(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
-
 void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocumento> &linee) {
   for (int c = 0; c < 8; ++c)
     placeLabel(panel, "", QString::fromUtf8(kIntestazioniLinea[c]), QRect(kColonne[c].x, 0, kColonne[c].width + 40, 16),

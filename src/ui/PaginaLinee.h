@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <vector>
 
+#include "common/Text.h"  // NomeNumerato, the names of the lines' controls
 #include "ui/Controls.h"
 #include "ui/RegoleLinea.h"
 
@@ -52,8 +53,3 @@ enum class ColonneTrenta { Pneumatico, Articolo };
 // line, each line's exemption box after its discount.
 void CreaPaginaTrenta(QWidget *page, int first, std::vector<LineaTrenta> &linee,
                       ColonneTrenta colonne = ColonneTrenta::Pneumatico);
-
-// "07" for 7.
-QString DueCifre(int n);
-// A numbered control's name: "txtQuant07" for ("txtQuant", 7).
-QByteArray NomeNumerato(const char *prefix, int n);

@@ -35,7 +35,7 @@ using A = ArticoloFields;
 // targets hold plain character pointers.
 const char *NomeLinea(const char *prefix, int line) {
   static std::deque<QByteArray> names;  // a deque never moves what it holds
-  return names.emplace_back(prefix + QByteArray::number(line).rightJustified(2, '0')).constData();
+  return names.emplace_back(NomeNumerato(prefix, line)).constData();
 }
 
 ListDialogConfig Configurazione(const ArticlePickerConfig &config) {

@@ -98,7 +98,7 @@ Report Dettagliato(const TfrmLavoro &editor, const QImage &logo) {
   Report page = Compila(SchedaLavoroLayout::Dettagliato(), editor, logo);
   for (const char *colonna : kColonneRighe)
     for (int riga = 1; riga <= SchedaLavoroLayout::kRighe; ++riga) {
-      const QString name = SchedaLavoroLayout::NomeRiga(colonna, riga);
+      const QString name = NomeNumerato(QLatin1String(colonna), riga);
       page.object(name).setText(TrimmedTextOf(editor, name));
     }
   return page;

@@ -28,8 +28,6 @@ constexpr KeyFilter Libero = KeyFilter::Free, Importi = KeyFilter::Importi;
 constexpr CaseRule Nessuna = CaseRule::None, Codice = CaseRule::MaiuscoloCodice;
 constexpr CaseTiming Digitando = CaseTiming::AfterTypedChange;
 
-QByteArray DiRiga(const char *name, int riga) { return name + QByteArray::number(riga).rightJustified(2, '0'); }
-
 // The line columns, left to right: field, control prefix, place, entry rules, the next
 // field of the line's Enter chain (the exemption box ends it).
 struct Colonna {
@@ -150,11 +148,11 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
   for (const Colonna &colonna : colonne)
     for (int riga = 1; riga <= RigheLavoro; ++riga)
       campi.push_back({L::Riga(colonna.primo, riga), &(this->*colonna.controls)[riga - 1],
-                       DiRiga(colonna.prefix, riga), {}, panDettagli, {colonna.x, yRiga(riga), colonna.width},
-                       colonna.filter, Nessuna, Digitando, false, DiRiga(colonna.next, riga), {}, colonna.fixUp,
+                       NomeNumerato(colonna.prefix, riga), {}, panDettagli, {colonna.x, yRiga(riga), colonna.width},
+                       colonna.filter, Nessuna, Digitando, false, NomeNumerato(colonna.next, riga), {}, colonna.fixUp,
                        false, QString::fromUtf8(colonna.caption) + QString(" riga %1").arg(riga)});
   for (int riga = 1; riga <= RigheLavoro; ++riga)
-    campi.push_back({L::Riga(L::Es01, riga), &chkEs[riga - 1], DiRiga("chkEs", riga), {}, panDettagli,
+    campi.push_back({L::Riga(L::Es01, riga), &chkEs[riga - 1], NomeNumerato("chkEs", riga), {}, panDettagli,
                      {735, yRiga(riga), 26}});
   setCampi(campi);
   setAllegati(L::File01);
@@ -168,10 +166,10 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
                                                  {"% Sc.", 670},        {"Es.", 735}};
   int t = 0;
   for (const auto &[text, x] : titoli)  // the titles belong to the panel's background
-    setHintBackground(placeLabel(panDettagli, DiRiga("titDettagli", ++t).constData(), QString::fromUtf8(text),
+    setHintBackground(placeLabel(panDettagli, NomeNumerato("titDettagli", ++t).constData(), QString::fromUtf8(text),
                                  {x, 8, 160, 18}, titolo));
   for (int riga = 1; riga <= RigheLavoro; ++riga)
-    lblNum[riga - 1] = placeLabel(panDettagli, DiRiga("lblNum", riga).constData(), QString("%1.").arg(riga),
+    lblNum[riga - 1] = placeLabel(panDettagli, NomeNumerato("lblNum", riga).constData(), QString("%1.").arg(riga),
                                   {6, yRiga(riga), 32, 26}, titolo);
   btnChiudi = place(new Button("Chiudi", panDettagli), "btnChiudi", {10, 596, 140, 34});
   btnStampa = place(new Button("Stampa", panDettagli), "btnStampa", {655, 596, 140, 34});
@@ -251,7 +249,7 @@ TfrmLavoro::TfrmLavoro(QWidget *owner) : RegistryEditor(ArchiveType::Of<TSchedaL
        [this] { btnCodFiscClick(); }},
   });
   for (int riga = 1; riga <= RigheLavoro; ++riga)
-    addPulsantiCampo({{&impMag[riga - 1], DiRiga("impMag", riga).constData(), chkEs[riga - 1],
+    addPulsantiCampo({{&impMag[riga - 1], NomeNumerato("impMag", riga).constData(), chkEs[riga - 1],
                        QString::fromUtf8("↓"), "Importa i dati dell'articolo dal magazzino.",
                        [this, riga] { impMagClick(riga); }}});
 
@@ -334,7 +332,7 @@ void TfrmLavoro::btnChiudiClick() {
 
 void TfrmLavoro::impMagClick(int riga) {
   TfrmImportaMagazzinoDoc picker(this);
-  picker.lblMemory->setText(QString::fromLatin1(DiRiga("lav_art_", riga)));
+  picker.lblMemory->setText(QString::fromLatin1(NomeNumerato("lav_art_", riga)));
   const QString quantita = Trim(txtQuant[riga - 1]->text());
   if (!quantita.isEmpty()) picker.txtQuant->setText(quantita);
   showModal(picker);

@@ -2,6 +2,7 @@
 #include "common/Text.h"
 
 #include <QSet>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +124,27 @@ TEST(Text, SoloCifre) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(SoloCifre(c.text), c.digits) << c.text.toStdString();
+}
+
+// Lines, slots and chapters are named with their number in two digits at least; a number of
+// three digits keeps all three. The text and the Latin-1 form give the same name.
+TEST(Text, NomeNumeratoPadsTheNumberToTwoDigits) {
+  struct Case {
+    const char *prefix;
+    int n;
+    const char *name;
+  };
+  const Case cases[] = {
+      {"txtQuant", 1, "txtQuant01"}, {"txtQuant", 7, "txtQuant07"},   {"lblRigo", 10, "lblRigo10"},
+      {"txtQuant", 50, "txtQuant50"}, {"titCampo", 100, "titCampo100"}, {"linea", 0, "linea00"},
+      {"", 3, "03"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NomeNumerato(QString::fromLatin1(c.prefix), c.n), QString::fromLatin1(c.name));
+    EXPECT_EQ(NomeNumerato(c.prefix, c.n), QByteArray(c.name));
+    EXPECT_EQ(DueCifre(c.n), QString::fromLatin1(c.name + std::strlen(c.prefix)));
+  }
 }
 
 TEST(Text, ConteggioPutsTheNounInTheRightNumber) {

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "RicevutePneFixture.h"
+#include "common/Text.h"
 #include "dialogs/Logo.h"
 #include "report/Prepare.h"
 #include "reports/PreventivoPneLayout.h"
@@ -70,11 +71,11 @@ TEST_F(StampaRicPneTest, EmptyQuotePrintsEveryCaptionAloneAndThirtyBlankRows) {
   for (const auto &e : expected) EXPECT_EQ(testo(page, e.object), QString::fromUtf8(e.text)) << e.object;
   for (int n : {1, 17, 30}) {
     SCOPED_TRACE(n);
-    const ReportObject *codice = page.find(PreventivoPneLayout::NomeRiga("txtCodice", n));
+    const ReportObject *codice = page.find(NomeNumerato(QStringLiteral("txtCodice"), n));
     ASSERT_NE(codice, nullptr);
     EXPECT_EQ(codice->text(), " ");
     EXPECT_DOUBLE_EQ(codice->box.top(), 88.0 + 5.0 * (n - 1));
-    EXPECT_EQ(testo(page, PreventivoPneLayout::NomeRiga("txtImporto", n)), "");
+    EXPECT_EQ(testo(page, NomeNumerato(QStringLiteral("txtImporto"), n)), "");
   }
   EXPECT_DOUBLE_EQ(page.find("txtImporto30")->box.top(), 233.0);
   EXPECT_EQ(page.find("imgLogo")->picture, Logo::Predefinito());

@@ -403,7 +403,7 @@ TEST_F(StampaLavoroTest, EachPrintReadsTheFieldBeingTypedAsCompleted) {
   EXPECT_EQ(printing.previews[0].pages.at(0).find("txtFattura")->text(),
             QString::fromUtf8(" - Importo totale: € 160,00"));
   EXPECT_TRUE(TestoPdf(programFile(kPdf)).contains("170,00"));
-  EXPECT_EQ(printing.printDialogs[1].pages.at(0).find(SchedaLavoroLayout::NomeRiga("txtPrezzo", 1))->text(), "7,00");
+  EXPECT_EQ(printing.printDialogs[1].pages.at(0).find("txtPrezzo01")->text(), "7,00");
 }
 
 }  // namespace
