@@ -11,7 +11,6 @@
 #include "common/TabelleCodici.h"
 #include "common/Text.h"
 #include "einvoice/FatturaXml.h"
-#include "ui/PaginaLinee.h"
 
 namespace ConformitaFattura {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "einvoice/DatiFattura.h"
+#include "common/Text.h"
 #include "einvoice/TfrmFattureXML.h"
-#include "ui/PaginaLinee.h"
 
 inline const QHash<QString, int> &VociPerNome() {
   static const QHash<QString, int> voci = [] {
