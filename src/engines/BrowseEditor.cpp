@@ -57,8 +57,7 @@ QWidget *BrowseEditor::controllo(const QString &name) const {
   return nullptr;
 }
 
-void BrowseEditor::addFrecce(QWidget *parent, QPoint at, const QStringList &hints, const FilaFrecce &fila) {
-  Q_ASSERT(hints.size() == 4);
+void BrowseEditor::creaFrecce(QWidget *parent, QPoint at, const QString (&hints)[4], const FilaFrecce &fila) {
   const auto add = [&](const char *name, const char *symbol, int x, const QString &hint) {
     auto *button =
         place(new PictureButton(parent, Pictures::emblem(QString::fromUtf8(symbol), Pictures::kBlue, fila.freccia)),

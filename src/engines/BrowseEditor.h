@@ -126,8 +126,14 @@ protected:
   // that is not a hidden label.
   void setPrimoCampo(QWidget *field) { primoCampo_ = field; }
   QWidget *primoCampo() const { return primoCampo_; }
-  // The four arrows and lblPosizione between them, in a row at `at` inside `parent`.
-  void addFrecce(QWidget *parent, QPoint at, const QStringList &hints, const FilaFrecce &fila = {});
+  // The four arrows and lblPosizione between them, in a row at `at` inside `parent`, with
+  // the hints of the first, previous, next and last arrow (a list of another length does
+  // not compile).
+  template <std::size_t N>
+  void addFrecce(QWidget *parent, QPoint at, const QString (&hints)[N], const FilaFrecce &fila = {}) {
+    static_assert(N == 4, "one hint for each of the four arrows");
+    creaFrecce(parent, at, hints, fila);
+  }
 
   // Empties every bound control and lblPosizione; editors with more to reset extend it.
   virtual void svuotaScheda();
@@ -167,6 +173,7 @@ private:
   };
   // Reads record n whole and shows it; false after an archive failure (reported).
   bool leggiEMostra(TArchivio &archivio, int n, MessageKind failure);
+  void creaFrecce(QWidget *parent, QPoint at, const QString (&hints)[4], const FilaFrecce &fila);
   void sfoglia(Freccia freccia, MessageKind failure);
   bool apri(TArchivio &archivio, MessageKind failure);
   // False, after a warning naming the field, when a bound number is too long for its

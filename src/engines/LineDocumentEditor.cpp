@@ -94,9 +94,8 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
   std::vector<Obbligatorio> obbligatori;
   for (const FamigliaDocumento::Obbligatorio &riga : famiglia_.obbligatori) {
-    QWidget *control = findChild<QWidget *>(QString::fromLatin1(riga.nome));
-    Q_ASSERT(control);
-    obbligatori.push_back({control, QString::fromUtf8(riga.messaggio)});
+    if (QWidget *control = findChild<QWidget *>(QString::fromLatin1(riga.nome)))
+      obbligatori.push_back({control, QString::fromUtf8(riga.messaggio)});
   }
   setObbligatori(std::move(obbligatori));
   mostraSezione(Dove::Condizioni);

@@ -451,9 +451,7 @@ void LineDocumentEditorTrenta::legaCampi() {
   for (std::size_t i = 0; i < std::size(coda); ++i) lega(totali + int(i), coda[i].first, coda[i].second);
 }
 
-// The hints every thirty-line editor gives, then the family's ("impMag" and "chkEs" name
-// every line's).
-void LineDocumentEditorTrenta::impostaSuggerimenti() {
+const std::vector<FamigliaTrenta::Suggerimento> &LineDocumentEditorTrenta::SuggerimentiComuni() {
   static const std::vector<FamigliaTrenta::Suggerimento> comuni = {
       {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
       {"cmdEsci", "Esci da questa schermata di lavoro."},
@@ -468,7 +466,12 @@ void LineDocumentEditorTrenta::impostaSuggerimenti() {
       {"chkEs", "Contrassegna come articolo esente da IVA."},
       {"impMag", "Importa i dati dell'articolo dal magazzino."},
   };
-  ImpostaSuggerimenti(*this, comuni, kLinee);
+  return comuni;
+}
+
+// The hints every thirty-line editor gives, then the family's.
+void LineDocumentEditorTrenta::impostaSuggerimenti() {
+  ImpostaSuggerimenti(*this, SuggerimentiComuni(), kLinee);
   ImpostaSuggerimenti(*this, famiglia_.suggerimenti, kLinee);
 }
 

@@ -85,6 +85,9 @@ class LineDocumentEditorTrenta : public BrowseEditor {
 public:
   static constexpr int kPagine = 6;
   static constexpr int kLinee = 30;
+  // The hints every thirty-line editor gives, besides its family's ("impMag" and "chkEs"
+  // name every line's).
+  static const std::vector<FamigliaTrenta::Suggerimento> &SuggerimentiComuni();
 
   // The command bar, five white groups left to right: shpNuovo (new, save, find, the list) |
   // shpStampa (preview, print, PDF) | shpRecord (the arrows round lblPosizione) |

@@ -37,10 +37,7 @@ void ImpostaSuggerimenti(QWidget &form, const std::vector<Row> &righe, int linee
       setHint(control, testo);
       continue;
     }
-    for (int n = 1; n <= linee; ++n) {
-      QWidget *control = form.findChild<QWidget *>(NomeNumerato(nome, n));
-      Q_ASSERT_X(control, "ImpostaSuggerimenti", "a hint for a control that does not exist");
-      setHint(control, testo);
-    }
+    for (int n = 1; n <= linee; ++n)
+      if (QWidget *control = form.findChild<QWidget *>(NomeNumerato(nome, n))) setHint(control, testo);
   }
 }

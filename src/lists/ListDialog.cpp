@@ -216,9 +216,7 @@ void ListDialog::showEvent(QShowEvent *event) {
     chain.insert(chain.end(), {btnAnnulla, btnCerca});
   }
   for (const char *name : config_.tabOrder) {
-    auto *control = panContainer->findChild<QWidget *>(QLatin1String(name));
-    Q_ASSERT(control);
-    if (control) chain.push_back(control);
+    if (auto *control = panContainer->findChild<QWidget *>(QLatin1String(name))) chain.push_back(control);
   }
   for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
   Form::showEvent(event);
