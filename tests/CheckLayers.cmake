@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Bottom up, as docs/ARCHITECTURE.md lists them; "main" is src/main.cpp.
 set(LAYERS
-  common ui report dialogs lists engines reports
+  common ui report dialogs lists reports engines
   registries warehouse worksheets schedule tyres salesdocs einvoice
   app main)
 

@@ -3,8 +3,8 @@
 #include "app/Forms.h"
 #include "common/Numbers.h"
 #include "engines/CallerTags.h"
+#include "engines/RigaArticolo.h"
 #include "warehouse/Inventario.h"
-#include "warehouse/RigaArticolo.h"
 
 namespace {
 // A stock or threshold that is not a number counts as 0; the list goes on and the user
