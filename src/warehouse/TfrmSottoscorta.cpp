@@ -1,9 +1,9 @@
 #include "warehouse/TfrmSottoscorta.h"
 
-#include "app/Forms.h"
 #include "common/Numbers.h"
 #include "engines/CallerTags.h"
 #include "engines/RigaArticolo.h"
+#include "warehouse/FormeMagazzino.h"
 #include "warehouse/Inventario.h"
 
 namespace {
@@ -24,7 +24,7 @@ ListDialogConfig Configurazione() {
           SottoScorta,
           {},
           "Materiali in esaurimento",
-          LoaderIntoEditor([]() -> QWidget * { return forms().frmMagazzino.form(); }),
+          LoaderIntoEditor([]() -> QWidget * { return formeMagazzino().frmMagazzino.form(); }),
           [](int articoli) { return AvvisoNumeriIlleggibili(NumeriArticolo::GiacenzaSottoscorta, articoli); }};
 }
 }  // namespace
