@@ -2,7 +2,7 @@
 // The global forms of the customer, supplier and fleet registries, in the order buildEvery
 // builds them. A new form of this application is one line of this list (and the include of its
 // header in FormeAnagrafiche.cpp). The files of this folder reach them as
-// formeAnagrafiche().frmName; the registry of forms (app/Forms.h) derives from this struct.
+// formeAnagrafiche().frmName; the shell's registry of forms, Forms, derives from this struct.
 #include "ui/FormSlot.h"
 
 #define VELMORA_FORME_ANAGRAFICHE(X) \

@@ -2,7 +2,7 @@
 // The global forms of the sales documents, in the order buildEvery builds them. A new form of
 // this application is one line of this list (and the include of its header in
 // FormeDocumenti.cpp). The files of this folder reach them as formeDocumenti().frmName; the
-// registry of forms (app/Forms.h) derives from this struct.
+// shell's registry of forms, Forms, derives from this struct.
 #include "ui/FormSlot.h"
 
 #define VELMORA_FORME_DOCUMENTI(X) \

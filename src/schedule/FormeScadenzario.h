@@ -2,7 +2,7 @@
 // The global forms of the maintenance schedule, in the order buildEvery builds them. A new
 // form of this application is one line of this list (and the include of its header in
 // FormeScadenzario.cpp). The files of this folder reach them as formeScadenzario().frmName;
-// the registry of forms (app/Forms.h) derives from this struct.
+// the shell's registry of forms, Forms, derives from this struct.
 #include "ui/FormSlot.h"
 
 #define VELMORA_FORME_SCADENZARIO(X) \

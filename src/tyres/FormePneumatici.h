@@ -2,7 +2,7 @@
 // The global forms of the tyre deposit and the tyre quotes, in the order buildEvery builds
 // them. A new form of this application is one line of this list (and the include of its header
 // in FormePneumatici.cpp). The files of this folder reach them as formePneumatici().frmName;
-// the registry of forms (app/Forms.h) derives from this struct.
+// the shell's registry of forms, Forms, derives from this struct.
 #include "ui/FormSlot.h"
 
 #define VELMORA_FORME_PNEUMATICI(X) \

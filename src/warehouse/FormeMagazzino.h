@@ -1,8 +1,8 @@
 #pragma once
 // The global forms of the warehouse, in the order buildEvery builds them. A new form of this
 // application is one line of this list (and the include of its header in FormeMagazzino.cpp).
-// The files of this folder reach them as formeMagazzino().frmName; the registry of forms
-// (app/Forms.h) derives from this struct.
+// The files of this folder reach them as formeMagazzino().frmName; the shell's registry of
+// forms, Forms, derives from this struct.
 #include "ui/FormSlot.h"
 
 #define VELMORA_FORME_MAGAZZINO(X) \
