@@ -5,16 +5,12 @@ cmake_minimum_required(VERSION 3.25)
 
 # Bottom up, as docs/ARCHITECTURE.md lists them; "main" is src/main.cpp.
 set(LAYERS
-  common ui report dialogs lists engines reports
+  common ui report dialogs lists reports engines
   registries warehouse worksheets schedule tyres salesdocs einvoice
   app main)
 
-# The includes that run up by design, each "folder>header" with its reason.
-# An application reaches the global instances of its own forms through the registry of
-# forms; the registry is the one place that knows every application, so it sits at the top.
-set(ALLOWED
-  "registries>app/Forms.h" "warehouse>app/Forms.h" "worksheets>app/Forms.h"
-  "schedule>app/Forms.h" "tyres>app/Forms.h" "salesdocs>app/Forms.h" "einvoice>app/Forms.h")
+# No include runs up: an application reaches its own forms through the list in its own
+# folder (Forme*.h), and only the shell above every application composes them.
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
 set(violations "")
@@ -43,12 +39,15 @@ foreach(source ${sources})
     endif()
     string(REGEX REPLACE "/.*" "" target "${header}")
     list(FIND LAYERS "${target}" target_rank)
-    if(target_rank LESS 0 OR target_rank LESS_EQUAL own_rank)
+    if(target_rank LESS 0)
       continue()
     endif()
-    list(FIND ALLOWED "${folder}>${header}" allowed)
-    if(allowed LESS 0)
+    if(target_rank GREATER own_rank)
       string(APPEND violations "src/${source}: ${folder}/ includes ${header}, a layer above it\n")
+    # An application reaches only its own forms; the shell reaches every application's.
+    elseif(header MATCHES "^[^/]+/Forme[^/]*\\.h$" AND NOT target STREQUAL folder
+           AND NOT folder STREQUAL "app" AND NOT folder STREQUAL "main")
+      string(APPEND violations "src/${source}: ${folder}/ includes ${header}, the forms of another folder\n")
     endif()
   endforeach()
 endforeach()

@@ -1,11 +1,11 @@
 #include "einvoice/ChiamantiFatture.h"
 
-#include "app/Forms.h"
 #include "common/AutomezzoRecord.h"
 #include "common/ClienteRecord.h"
+#include "einvoice/FormeFatture.h"
 
 namespace {
-Form *Fattura() { return forms().frmFattureXML.form(); }
+Form *Fattura() { return formeFatture().frmFattureXML.form(); }
 QWidget *FatturaWidget() { return Fattura(); }
 }  // namespace
 

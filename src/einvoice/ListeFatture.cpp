@@ -1,6 +1,6 @@
 #include "einvoice/ListeFatture.h"
 
-#include "app/Forms.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/RigaFattura.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "engines/FollowUpList.h"
@@ -48,7 +48,7 @@ ListDialogConfig Sospese() {
 }  // namespace
 
 void LoadInvoiceIntoEditor(const TFattura &record, int position) {
-  TfrmFattureXML &editor = *forms().frmFattureXML;
+  TfrmFattureXML &editor = *formeFatture().frmFattureXML;
   editor.CaricaRecord(record, TfrmFattureXML::Richiamo::DaElenco);
   editor.svuotaRiepilogo();  // the summary shown was computed for another invoice
   editor.lblPosizione->setText(QString::number(position));

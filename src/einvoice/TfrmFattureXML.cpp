@@ -26,7 +26,7 @@
 #include "einvoice/TfrmStampaFat.h"
 #include "engines/BrowseEditor.h"
 #include "engines/CallerTags.h"
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "ui/FieldTable.h"

@@ -1,13 +1,13 @@
 #include "einvoice/TfrmImpCodici.h"
 
-#include "app/Forms.h"
 #include "common/TabelleCodici.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/TfrmFattureXML.h"
 
 namespace {
 using T = TabelleCodici::Tabella;
 
-QWidget *Fattura() { return forms().frmFattureXML.form(); }
+QWidget *Fattura() { return formeFatture().frmFattureXML.form(); }
 
 // A picker of the invoice editor: caption (the printout title is the same without the
 // leading blank), table, row font size, item width, and what each caller tag writes.

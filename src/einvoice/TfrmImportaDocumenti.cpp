@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/Forms.h"
 #include "common/Text.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "engines/BrowseEditor.h"
 #include "salesdocs/TfrmTrovaPreventivi.h"
@@ -39,7 +39,7 @@ ListDialogConfig Configurazione(const Documento &d) {
 }  // namespace
 
 void ImportaDocumentoVendita(const TDocumentoVendita &documento, bool ddt) {
-  TfrmFattureXML &editor = *forms().frmFattureXML;
+  TfrmFattureXML &editor = *formeFatture().frmFattureXML;
   const auto scrivi = [&](QWidget *control, D::Campo campo) {
     BrowseEditor::scriviIn(control, Trim(documento.LeggiCampo(campo)));
   };

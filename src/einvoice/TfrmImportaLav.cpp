@@ -1,10 +1,10 @@
 #include "einvoice/TfrmImportaLav.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
 #include "dialogs/SubMenu.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
@@ -45,7 +45,7 @@ Button *Pulsante(QWidget *parent, const char *name, const char *caption, const Q
 }  // namespace
 
 void ImportaSchedaLavoro(const TSchedaLavoro &scheda) {
-  TfrmFattureXML &editor = *forms().frmFattureXML;
+  TfrmFattureXML &editor = *formeFatture().frmFattureXML;
   using Linea = TfrmFattureXML::Linea;
   const std::pair<L::Campo, Edit *Linea::*> colonne[] = {{L::Quant01, &Linea::txtQuant},
                                                          {L::Descrizione01, &Linea::txtDescBene},

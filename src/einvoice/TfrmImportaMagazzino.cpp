@@ -1,8 +1,8 @@
 #include "einvoice/TfrmImportaMagazzino.h"
 
-#include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/LineeDocumento.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/TfrmFattureXML.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 const std::vector<FindTarget> &LineeFattura() {
   using A = ArticoloFields;
   static const std::vector<FindTarget> targets =
-      TargetsLinee("linea", "frmFattureXML", []() -> QWidget * { return forms().frmFattureXML.form(); },
+      TargetsLinee("linea", "frmFattureXML", []() -> QWidget * { return formeFatture().frmFattureXML.form(); },
                    LineeDocumento::Linee,
                    {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}});
   return targets;
@@ -19,5 +19,5 @@ const std::vector<FindTarget> &LineeFattura() {
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *owner)
     : ArticlePicker({" Importa articoli da magazzino", LineeFattura(), QStringLiteral("Descrizione in fattura:"),
-                     [] { forms().frmFattureXML->btnCreaXML->setEnabled(false); }},
+                     [] { formeFatture().frmFattureXML->btnCreaXML->setEnabled(false); }},
                     owner) {}

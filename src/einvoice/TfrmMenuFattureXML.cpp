@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "app/Forms.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/TfrmAliquoteIva.h"
 #include "ui/Layout.h"
@@ -12,9 +12,9 @@
 const QString TfrmMenuFattureXML::kCaption = QStringLiteral(" Velmora - Gestione Fatture XML");
 
 namespace {
-Form *fatture() { return forms().frmFattureXML.form(); }
-Form *riepilogo() { return forms().frmMenuRiepCosti.form(); }
-Form *statistiche() { return forms().frmStatistiche.form(); }
+Form *fatture() { return formeFatture().frmFattureXML.form(); }
+Form *riepilogo() { return formeFatture().frmMenuRiepCosti.form(); }
+Form *statistiche() { return formeFatture().frmStatistiche.form(); }
 
 constexpr QSize kPanel(820, 520);
 }  // namespace

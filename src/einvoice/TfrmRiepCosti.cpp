@@ -1,9 +1,9 @@
 #include "einvoice/TfrmRiepCosti.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/FatturaRecord.h"
 #include "common/Text.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/GuidaFattureXML.h"
 #include "einvoice/RigaFattura.h"
 #include "einvoice/TfrmExpFattureXML.h"
@@ -88,12 +88,12 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
                        .guidaTitolo = GuidaFattureXML::kTitoloRiepilogo,
                        .guida = GuidaFattureXML::Riepilogo,
                        .ultimaRicerca = &ultimaRicerca,
-                       .menu = []() -> MenuRiepilogo * { return forms().frmMenuRiepCosti; }},
+                       .menu = []() -> MenuRiepilogo * { return formeFatture().frmMenuRiepCosti; }},
                       owner) {}
 
 void TfrmRiepCosti::mostra(const RiepilogoPeriodo &riepilogo) {
   const int illeggibili = riepilogo.importiIlleggibili + riepilogo.dateIlleggibili;
-  ElencoRiepilogo::mostra(riepilogo, forms().frmMenuRiepCosti->txtCodFiscCliente->text(),
+  ElencoRiepilogo::mostra(riepilogo, formeFatture().frmMenuRiepCosti->txtCodFiscCliente->text(),
                           illeggibili > 0 ? TfrmExpFattureXML::kDateNonValide.arg(illeggibili) : QString());
 }
 

@@ -1,13 +1,13 @@
 #include "einvoice/TfrmStampaFat.h"
 
-#include "app/Forms.h"
+#include "einvoice/FormeFatture.h"
 #include "einvoice/TfrmFattureXML.h"
 #include "reports/SintesiFattura.h"
 
 TfrmStampaFat::TfrmStampaFat(QWidget *owner)
     : DocumentDialog(Uscita::Stampa,
                      {QStringLiteral(" Stampa fattura"),
-                      [](const QImage &logo) { return SintesiFattura::Compila(*forms().frmFattureXML, logo); },
+                      [](const QImage &logo) { return SintesiFattura::Compila(*formeFatture().frmFattureXML, logo); },
                       QString(),
                       {},
                       QString::fromUtf8("Stampa fattura\n\n"

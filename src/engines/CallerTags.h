@@ -4,7 +4,7 @@
 // them, chosen by the caller tag the caller left in lblMemory. A dialog declares the shape
 // of its callers' rows and looks a tag up in them, in the order the rows are tried; it
 // knows no caller. Each application defines the rows of its own forms (RigheChiamanti),
-// naming its instances as plain forms (forms().frmName.form()) and their controls by
+// naming its instances as plain forms (formeLavoro().frmName.form()) and their controls by
 // name; the program's shell, which knows every application, gathers them at start.
 #include <QString>
 #include <vector>

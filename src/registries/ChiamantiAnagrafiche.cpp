@@ -1,13 +1,13 @@
 #include "registries/ChiamantiAnagrafiche.h"
 
-#include "app/Forms.h"
 #include "common/AutomezzoRecord.h"
 #include "common/ClienteRecord.h"
+#include "registries/FormeAnagrafiche.h"
 
 namespace {
-QWidget *Clienti() { return forms().frmClienti.form(); }
-QWidget *Flotta() { return forms().frmFlotta.form(); }
-QWidget *Fornitori() { return forms().frmFornitori.form(); }
+QWidget *Clienti() { return formeAnagrafiche().frmClienti.form(); }
+QWidget *Flotta() { return formeAnagrafiche().frmFlotta.form(); }
+QWidget *Fornitori() { return formeAnagrafiche().frmFornitori.form(); }
 }  // namespace
 
 RigheChiamanti ChiamantiAnagrafiche() {

@@ -2,7 +2,7 @@
 // The customer registry: one card per customer in Clienti.pro, with personal and
 // company data, contacts, tax and payment data, one vehicle, pending matters with the
 // follow-up flag, notes, the e-invoice recipient code and up to three attached files.
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 class TfrmClienti : public RegistryEditor {
   Q_OBJECT

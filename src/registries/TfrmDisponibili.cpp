@@ -1,8 +1,8 @@
 #include "registries/TfrmDisponibili.h"
 
-#include "app/Forms.h"
 #include "common/AutomezzoRecord.h"
 #include "engines/FollowUpList.h"
+#include "registries/FormeAnagrafiche.h"
 
 namespace {
 using A = AutomezzoFields;
@@ -14,7 +14,7 @@ FollowUpList Lista() {
            {A::Recapito, 15}, "  ", A::Note},
           A::Disponibile,
           "Riepilogo automezzi in vendita",
-          []() -> QWidget * { return forms().frmFlotta.form(); }};
+          []() -> QWidget * { return formeAnagrafiche().frmFlotta.form(); }};
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 // The fleet registry: one card per vehicle in Flotta_Automezzi.pro, with its technical
 // and purchase data, insurance, incidents and condition, the owner, notes, the for-sale
 // flag and up to three attached files.
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 class TfrmFlotta : public RegistryEditor {
   Q_OBJECT

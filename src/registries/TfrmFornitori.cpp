@@ -3,9 +3,9 @@
 #include "common/FornitoreRecord.h"
 #include "common/Province.h"
 #include "dialogs/CheckDialogs.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/RegistryExports.h"
 #include "registries/RegistryHelpTexts.h"
-#include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmRicontattaFor.h"
 #include "registries/TfrmTrovaFornitori.h"
 

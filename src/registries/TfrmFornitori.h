@@ -2,7 +2,7 @@
 // The supplier registry: one card per supplier in Fornitori.pro, with the company,
 // its contacts, tax and payment data, what is bought from it and how, pending matters
 // with the follow-up flag, notes and up to three attached files.
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 class TfrmFornitori : public RegistryEditor {
   Q_OBJECT

@@ -1,8 +1,8 @@
 #include "registries/TfrmRicontatta.h"
 
-#include "app/Forms.h"
 #include "common/ClienteRecord.h"
 #include "engines/FollowUpList.h"
+#include "registries/FormeAnagrafiche.h"
 
 namespace {
 using C = ClienteFields;
@@ -14,7 +14,7 @@ FollowUpList Lista() {
            {C::Targa, 10}, "  ", C::Questioni},
           C::Ricontatta,
           "Riepilogo clienti da ricontattare",
-          []() -> QWidget * { return forms().frmClienti.form(); }};
+          []() -> QWidget * { return formeAnagrafiche().frmClienti.form(); }};
 }
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "registries/TfrmRicontattaFor.h"
 
-#include "app/Forms.h"
 #include "common/FornitoreRecord.h"
 #include "engines/FollowUpList.h"
+#include "registries/FormeAnagrafiche.h"
 
 namespace {
 using F = FornitoreFields;
@@ -13,7 +13,7 @@ FollowUpList Lista() {
           {{F::Ditta, 30}, "  ", {F::Titolare, 30}, "  Tel. ", {F::Recapito, 20}, "  ", F::Questioni},
           F::Ricontatta,
           "Riepilogo fornitori da ricontattare",
-          []() -> QWidget * { return forms().frmFornitori.form(); }};
+          []() -> QWidget * { return formeAnagrafiche().frmFornitori.form(); }};
 }
 }  // namespace
 

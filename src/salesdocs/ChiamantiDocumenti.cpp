@@ -1,14 +1,14 @@
 #include "salesdocs/ChiamantiDocumenti.h"
 
-#include "app/Forms.h"
 #include "common/ClienteRecord.h"
 #include "engines/ClienteTrenta.h"
+#include "salesdocs/FormeDocumenti.h"
 
 namespace {
-Form *Preventivi() { return forms().frmPreventivi.form(); }
-Form *DDT() { return forms().frmDDT.form(); }
-Form *PreventiviBrevi() { return forms().frmPreventiviBrevi.form(); }
-Form *DDTBrevi() { return forms().frmDDTBrevi.form(); }
+Form *Preventivi() { return formeDocumenti().frmPreventivi.form(); }
+Form *DDT() { return formeDocumenti().frmDDT.form(); }
+Form *PreventiviBrevi() { return formeDocumenti().frmPreventiviBrevi.form(); }
+Form *DDTBrevi() { return formeDocumenti().frmDDTBrevi.form(); }
 
 // The customer block of the 50-line documents: nine fields, each into the control of the
 // same name.

@@ -1,6 +1,6 @@
 #include "salesdocs/ListeDDTBrevi.h"
 
-#include "app/Forms.h"
+#include "salesdocs/FormeDocumenti.h"
 
 namespace {
 using D = DDTBreveFields;
@@ -10,7 +10,7 @@ ListeTrenta Liste() {
           RigaDDT(),
           D::Note,
           D::Saldata,
-          {"ddt", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi.form(); }},
+          {"ddt", "frmDDTBrevi", []() -> QWidget * { return formeDocumenti().frmDDTBrevi.form(); }},
           " Trova Documenti di Trasporto in archivio",
           "Documento di Trasporto n.",
           "Cognome e nome o ragione sociale cliente:",

@@ -1,6 +1,6 @@
 #include "salesdocs/ListePreventiviBrevi.h"
 
-#include "app/Forms.h"
+#include "salesdocs/FormeDocumenti.h"
 
 namespace {
 using P = PreventivoBreveFields;
@@ -10,7 +10,7 @@ ListeTrenta Liste() {
           RigaPreventivoBreve(),
           P::Note,
           P::Saldata,
-          {"preventivi_pb", "frmPreventiviBrevi", []() -> QWidget * { return forms().frmPreventiviBrevi.form(); }},
+          {"preventivi_pb", "frmPreventiviBrevi", []() -> QWidget * { return formeDocumenti().frmPreventiviBrevi.form(); }},
           " Trova preventivi in archivio",
           "Preventivo n.",
           "Cliente:",

@@ -1,14 +1,14 @@
 #include "salesdocs/StampaDDTBrevi.h"
 
-#include "app/Forms.h"
 #include "reports/DocumentoTrentaLayout.h"
+#include "salesdocs/FormeDocumenti.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 
 namespace {
 DocumentoStampa DDT(Uscita uscita) {
   return {QStringLiteral(" Stampa Documento di Trasporto"),
           [uscita](const QImage &logo) {
-            return DocumentoTrentaLayout::Compila(DocumentoTrentaLayout::Trasporto(), *forms().frmDDTBrevi, logo,
+            return DocumentoTrentaLayout::Compila(DocumentoTrentaLayout::Trasporto(), *formeDocumenti().frmDDTBrevi, logo,
                                                   uscita);
           },
           QStringLiteral("DDT.pdf"),

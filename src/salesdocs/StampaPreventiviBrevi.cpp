@@ -1,14 +1,14 @@
 #include "salesdocs/StampaPreventiviBrevi.h"
 
-#include "app/Forms.h"
 #include "reports/DocumentoTrentaLayout.h"
+#include "salesdocs/FormeDocumenti.h"
 #include "salesdocs/TfrmPreventiviBrevi.h"
 
 namespace {
 DocumentoStampa Preventivo(Uscita uscita) {
   return {QStringLiteral(" Stampa preventivo"),
           [uscita](const QImage &logo) {
-            return DocumentoTrentaLayout::Compila(DocumentoTrentaLayout::Veicolo(), *forms().frmPreventiviBrevi, logo,
+            return DocumentoTrentaLayout::Compila(DocumentoTrentaLayout::Veicolo(), *formeDocumenti().frmPreventiviBrevi, logo,
                                                   uscita);
           },
           QStringLiteral("Preventivo.pdf"),

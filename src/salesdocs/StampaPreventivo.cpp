@@ -1,10 +1,10 @@
 #include "salesdocs/StampaPreventivo.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "reports/FronteDDT.h"
 #include "reports/FrontePreventivo.h"
 #include "reports/RetroDocumento.h"
+#include "salesdocs/FormeDocumenti.h"
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 
@@ -18,25 +18,25 @@ DocumentoStampa Lato(const char *caption, std::function<report::Report(const QIm
 
 TfrmStampaPreventivo_Fronte::TfrmStampaPreventivo_Fronte(QWidget *owner)
     : DocumentDialog(Uscita::Stampa, Lato(" Stampa preventivo (fronte)", [](const QImage &logo) {
-                       return FrontePreventivo::Compila(*forms().frmPreventivi, logo, Clock::now());
+                       return FrontePreventivo::Compila(*formeDocumenti().frmPreventivi, logo, Clock::now());
                      }),
                      owner) {}
 
 TfrmStampaPreventivo_Retro::TfrmStampaPreventivo_Retro(QWidget *owner)
     : DocumentDialog(Uscita::Stampa, Lato(" Stampa preventivo (retro)", [](const QImage &) {
                        return RetroDocumento::Compila(QStringLiteral("Preventivo di vendita RETRO"),
-                                                      *forms().frmPreventivi);
+                                                      *formeDocumenti().frmPreventivi);
                      }),
                      owner) {}
 
 TfrmStampaDDT_Fronte::TfrmStampaDDT_Fronte(QWidget *owner)
     : DocumentDialog(Uscita::Stampa, Lato(" Stampa DDT (fronte)", [](const QImage &logo) {
-                       return FronteDDT::Compila(*forms().frmDDT, logo, Clock::now());
+                       return FronteDDT::Compila(*formeDocumenti().frmDDT, logo, Clock::now());
                      }),
                      owner) {}
 
 TfrmStampaDDT_Retro::TfrmStampaDDT_Retro(QWidget *owner)
     : DocumentDialog(Uscita::Stampa, Lato(" Stampa DDT (retro)", [](const QImage &) {
-                       return RetroDocumento::Compila(QStringLiteral("DDT Retro"), *forms().frmDDT);
+                       return RetroDocumento::Compila(QStringLiteral("DDT Retro"), *formeDocumenti().frmDDT);
                      }),
                      owner) {}

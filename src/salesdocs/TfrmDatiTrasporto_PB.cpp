@@ -1,8 +1,8 @@
 #include "salesdocs/TfrmDatiTrasporto_PB.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "salesdocs/FormeDocumenti.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -20,7 +20,7 @@ ConfigBlocco Configurazione() {
               {"txtOraConsegna", "Ora e data consegna:", {510, 230, 202, 30}, 50},
               {"txtPorto", "Porto:", {24, 230, 200, 30}, 30, CaseRule::None, {"Franco", "Assegnato"}},
           },
-          {{{"ddt", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi.form(); }},
+          {{{"ddt", "frmDDTBrevi", []() -> QWidget * { return formeDocumenti().frmDDTBrevi.form(); }},
             {"memVettore", "memDestinazione", "memCausale", "memAspetto", "memOraPartenza", "memOraConsegna",
              "memPorto"}}}};
 }

@@ -1,14 +1,14 @@
 #include "salesdocs/TfrmImpEsenzioneIvaPre.h"
 
-#include "app/Forms.h"
 #include "common/DocumentoVenditaRecord.h"
 #include "common/TabelleCodici.h"
+#include "salesdocs/FormeDocumenti.h"
 
 namespace {
 const QString kCaption = QString::fromUtf8(" Tabella natura non imponibilità IVA");
 
-QWidget *Preventivi() { return forms().frmPreventivi.form(); }
-QWidget *DDT() { return forms().frmDDT.form(); }
+QWidget *Preventivi() { return formeDocumenti().frmPreventivi.form(); }
+QWidget *DDT() { return formeDocumenti().frmDDT.form(); }
 }  // namespace
 
 CodeTableConfig NaturaPerLinea(QWidget *(*editor)(), const QString &tagPrefix) {

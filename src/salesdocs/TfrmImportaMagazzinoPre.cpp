@@ -1,8 +1,8 @@
 #include "salesdocs/TfrmImportaMagazzinoPre.h"
 
-#include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/DocumentoVenditaRecord.h"
+#include "salesdocs/FormeDocumenti.h"
 
 ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
   using A = ArticoloFields;
@@ -14,7 +14,7 @@ ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
 }
 
 TfrmImportaMagazzinoPre::TfrmImportaMagazzinoPre(QWidget *owner)
-    : ArticlePicker(ArticoliPerLinea("frmPreventivi", [] () -> QWidget * { return forms().frmPreventivi.form(); }), owner) {}
+    : ArticlePicker(ArticoliPerLinea("frmPreventivi", [] () -> QWidget * { return formeDocumenti().frmPreventivi.form(); }), owner) {}
 
 TfrmImportaMagazzinoDDT::TfrmImportaMagazzinoDDT(QWidget *owner)
-    : ArticlePicker(ArticoliPerLinea("frmDDT", [] () -> QWidget * { return forms().frmDDT.form(); }), owner) {}
+    : ArticlePicker(ArticoliPerLinea("frmDDT", [] () -> QWidget * { return formeDocumenti().frmDDT.form(); }), owner) {}

@@ -7,7 +7,7 @@
 // Both imports take the selected row's own article, however the row was selected (a click,
 // "Trova" or the keys); the discharge shows that article before it refuses its stock or
 // takes the quantity out.
-#include "warehouse/ArticlePicker.h"
+#include "engines/ArticlePicker.h"
 
 ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)());
 

@@ -1,7 +1,7 @@
 #include "salesdocs/TfrmImportaMagazzino_PB.h"
 
-#include "app/Forms.h"
 #include "common/ArticoloRecord.h"
+#include "salesdocs/FormeDocumenti.h"
 #include "salesdocs/TfrmDDTBrevi.h"
 #include "salesdocs/TfrmPreventiviBrevi.h"
 
@@ -11,10 +11,10 @@ std::vector<FindTarget> Righe() {
   const std::vector<ColonnaArticolo> colonne = {
       {"txtCodice", A::Codice}, {"txtDesc", A::Descrizione}, {"txtPrezzo", A::Prezzo}};
   std::vector<FindTarget> targets =
-      TargetsLinee("ddt_art_", "frmDDTBrevi", []() -> QWidget * { return forms().frmDDTBrevi.form(); },
+      TargetsLinee("ddt_art_", "frmDDTBrevi", []() -> QWidget * { return formeDocumenti().frmDDTBrevi.form(); },
                    LineDocumentEditorTrenta::kLinee, colonne);
   const std::vector<FindTarget> preventivi =
-      TargetsLinee("pre_art_", "frmPreventiviBrevi", []() -> QWidget * { return forms().frmPreventiviBrevi.form(); },
+      TargetsLinee("pre_art_", "frmPreventiviBrevi", []() -> QWidget * { return formeDocumenti().frmPreventiviBrevi.form(); },
                    LineDocumentEditorTrenta::kLinee, colonne);
   targets.insert(targets.end(), preventivi.begin(), preventivi.end());
   return targets;

@@ -5,16 +5,16 @@
 #include <QPainterPath>
 #include <functional>
 
-#include "app/Forms.h"
+#include "salesdocs/FormeDocumenti.h"
 #include "salesdocs/GuidaPreventivi.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 
 namespace {
-Form *preventivi() { return forms().frmPreventivi.form(); }
-Form *ddt() { return forms().frmDDT.form(); }
-Form *ddtBrevi() { return forms().frmDDTBrevi.form(); }
-Form *preventiviBrevi() { return forms().frmPreventiviBrevi.form(); }
+Form *preventivi() { return formeDocumenti().frmPreventivi.form(); }
+Form *ddt() { return formeDocumenti().frmDDT.form(); }
+Form *ddtBrevi() { return formeDocumenti().frmDDTBrevi.form(); }
+Form *preventiviBrevi() { return formeDocumenti().frmPreventiviBrevi.form(); }
 
 const QColor kBluAcciaio(0xFF427AA8);
 const QColor kMandorla(0xFFFFEBCD);  // blanched almond

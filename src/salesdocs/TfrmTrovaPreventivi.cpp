@@ -1,8 +1,8 @@
 #include "salesdocs/TfrmTrovaPreventivi.h"
 
-#include "app/Forms.h"
 #include "common/DocumentoVenditaRecord.h"
 #include "engines/CallerTags.h"
+#include "salesdocs/FormeDocumenti.h"
 #include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 
@@ -53,11 +53,11 @@ RowFormat RigaDocumento(DocumentoVenditaCampi::Campo terzaColonna) {
 RowFormat RigaPreventivo() { return RigaDocumento(D::Oggetto); }
 
 TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *owner)
-    : ListDialog(Trova(kPreventivi, forms().frmPreventivi->archivioAperto(),
-                       {{"preventivi", "frmPreventivi", []() -> QWidget * { return forms().frmPreventivi.form(); }}, {}}),
+    : ListDialog(Trova(kPreventivi, formeDocumenti().frmPreventivi->archivioAperto(),
+                       {{"preventivi", "frmPreventivi", []() -> QWidget * { return formeDocumenti().frmPreventivi.form(); }}, {}}),
                  owner) {}
 
 TfrmTrovaDDT::TfrmTrovaDDT(QWidget *owner)
-    : ListDialog(Trova(kDDT, forms().frmDDT->archivioAperto(),
-                       {{"ddt", "frmDDT", []() -> QWidget * { return forms().frmDDT.form(); }}, {}}),
+    : ListDialog(Trova(kDDT, formeDocumenti().frmDDT->archivioAperto(),
+                       {{"ddt", "frmDDT", []() -> QWidget * { return formeDocumenti().frmDDT.form(); }}, {}}),
                  owner) {}

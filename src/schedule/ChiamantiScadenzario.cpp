@@ -1,12 +1,12 @@
 #include "schedule/ChiamantiScadenzario.h"
 
-#include "app/Forms.h"
 #include "common/AutomezzoRecord.h"
+#include "schedule/FormeScadenzario.h"
 
 RigheChiamanti ChiamantiScadenzario() {
   using A = AutomezzoFields;
   const Caller scadenzario{"scadenzario", "frmScadenzario",
-                           []() -> QWidget * { return forms().frmScadenzario.form(); }};
+                           []() -> QWidget * { return formeScadenzario().frmScadenzario.form(); }};
   RigheChiamanti righe;
   righe.flotta = {{scadenzario,
                    {{"txtVeicolo", {A::Veicolo}},

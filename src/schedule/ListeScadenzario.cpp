@@ -1,19 +1,19 @@
 #include "schedule/ListeScadenzario.h"
 
-#include "app/Forms.h"
 #include "common/ScadenzaRecord.h"
 #include "engines/CallerTags.h"
 #include "engines/FollowUpList.h"
+#include "schedule/FormeScadenzario.h"
 #include "schedule/Scadenze.h"
 #include "schedule/TfrmScadenzario.h"
 
 namespace {
 using S = ScadenzaFields;
 
-QWidget *editor() { return forms().frmScadenzario.form(); }
+QWidget *editor() { return formeScadenzario().frmScadenzario.form(); }
 
 // The archive of the year open in the editor, as its lblFile names it now.
-ArchiveType AnnoAperto() { return forms().frmScadenzario->archivioAperto(); }
+ArchiveType AnnoAperto() { return formeScadenzario().frmScadenzario->archivioAperto(); }
 
 // The cards whose yes/no field holds exactly `value`.
 ListDialogConfig Lista(const char *caption, S::Campo flag, const QString &value, const char *title) {

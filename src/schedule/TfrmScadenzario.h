@@ -8,7 +8,7 @@
 // sound is Avviso.mp3 of the program folder, played once, and closing stops it.
 #include <QCalendarWidget>
 
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 class TfrmScadenzario : public RegistryEditor {
   Q_OBJECT

@@ -1,10 +1,10 @@
 #include "schedule/VisteScadenzario.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/ScadenzaRecord.h"
 #include "common/Text.h"
+#include "schedule/FormeScadenzario.h"
 #include "schedule/GuidaScadenzario.h"
 #include "schedule/Scadenze.h"
 #include "schedule/TfrmScadenzario.h"
@@ -61,7 +61,7 @@ ExportConfig Vista(const char *caption, const QString &anno, const char *fileNam
 const TScadenza &Scheda(const RecordBuffer &record) { return static_cast<const TScadenza &>(record); }
 
 // The date chosen in the editor's calendar.
-QDate DataScelta() { return forms().frmScadenzario->calAppuntamenti->selectedDate(); }
+QDate DataScelta() { return formeScadenzario().frmScadenzario->calAppuntamenti->selectedDate(); }
 
 ExportConfig Imminenti() {
   const QDate oggi = Clock::today();
@@ -93,7 +93,7 @@ ExportConfig Mensili() {
 
 ExportConfig AnnoAperto() {
   return {" Esporta archivio scadenzario manutenzioni",
-          forms().frmScadenzario->archivioAperto(),
+          formeScadenzario().frmScadenzario->archivioAperto(),
           "Scadenzario_Manutenzioni.xls",
           "Viduvuzozuv Uzavodovuzer",
           Colonne(false),

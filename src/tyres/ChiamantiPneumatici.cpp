@@ -1,14 +1,14 @@
 #include "tyres/ChiamantiPneumatici.h"
 
-#include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/AutomezzoRecord.h"
 #include "common/ClienteRecord.h"
 #include "engines/ClienteTrenta.h"
+#include "tyres/FormePneumatici.h"
 
 namespace {
-Form *Deposito() { return forms().frmDepositoPne.form(); }
-Form *Ricevute() { return forms().frmRicevutePne.form(); }
+Form *Deposito() { return formePneumatici().frmDepositoPne.form(); }
+Form *Ricevute() { return formePneumatici().frmRicevutePne.form(); }
 }  // namespace
 
 RigheChiamanti ChiamantiPneumatici() {

@@ -1,16 +1,16 @@
 #include "tyres/ListePneumatici.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/Text.h"
 #include "engines/CallerTags.h"
 #include "schedule/Scadenze.h"
+#include "tyres/FormePneumatici.h"
 
 namespace {
 using P = PneumaticoFields;
 
-QWidget *editor() { return forms().frmDepositoPne.form(); }
+QWidget *editor() { return formePneumatici().frmDepositoPne.form(); }
 
 ArchiveType Archivio() { return ArchiveType::Of<TPneumaticoDeposito>(ArchivioPneumatici); }
 

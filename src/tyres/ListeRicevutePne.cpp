@@ -1,13 +1,13 @@
 #include "tyres/ListeRicevutePne.h"
 
-#include "app/Forms.h"
 #include "engines/CallerTags.h"
 #include "engines/FollowUpList.h"
+#include "tyres/FormePneumatici.h"
 
 namespace {
 using P = PreventivoPneCampi;
 
-QWidget *editor() { return forms().frmRicevutePne.form(); }
+QWidget *editor() { return formePneumatici().frmRicevutePne.form(); }
 
 ArchiveType Archivio() { return ArchiveType::Of<TPreventivoPne>(ArchivioPreventiviPne); }
 

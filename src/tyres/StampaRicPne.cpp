@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "app/Forms.h"
 #include "common/Text.h"
 #include "reports/PreventivoPneLayout.h"
+#include "tyres/FormePneumatici.h"
 #include "tyres/TfrmRicevutePne.h"
 #include "ui/ControlText.h"
 
@@ -131,7 +131,7 @@ Report Documento(const TfrmRicevutePne &editor, const QImage &logo, Uscita uscit
 namespace {
 DocumentoStampa Preventivo(Uscita uscita) {
   return {QStringLiteral(" Stampa preventivo per pneumatici"),
-          [uscita](const QImage &logo) { return StampaRicPne::Documento(*forms().frmRicevutePne, logo, uscita); },
+          [uscita](const QImage &logo) { return StampaRicPne::Documento(*formePneumatici().frmRicevutePne, logo, uscita); },
           QStringLiteral("Ricevuta_Pneumatici.pdf"),
           {QStringLiteral("Preventivo pneumatici"), QStringLiteral("Preventivo pneumatici")}};
 }

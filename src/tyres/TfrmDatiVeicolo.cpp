@@ -1,6 +1,6 @@
 #include "tyres/TfrmDatiVeicolo.h"
 
-#include "app/Forms.h"
+#include "tyres/FormePneumatici.h"
 
 namespace {
 std::vector<CampoBlocco> Campi() {
@@ -18,7 +18,7 @@ std::vector<CampoBlocco> Campi() {
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner)
     : TfrmDatiVeicolo(" Dati veicolo", {654, 363},
-                      {{{"ricevute_pneumatici", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne.form(); }},
+                      {{{"ricevute_pneumatici", "frmRicevutePne", []() -> QWidget * { return formePneumatici().frmRicevutePne.form(); }},
                         kEtichette}},
                       owner) {}
 

@@ -5,7 +5,7 @@
 #include "dialogs/CheckDialogs.h"
 #include "dialogs/TfrmCalendario.h"
 #include "engines/CallerTags.h"
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "tyres/GuidaPneumatici.h"

@@ -4,7 +4,7 @@
 // find dialog load cards into this editor's instance; the receipt and the label print
 // what its controls show. Its date of the next job comes only from the date picker
 // (ScegliData with the tag "depositopne_datasca"). Its fields show no focus rectangle.
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 class TfrmDepositoPne : public RegistryEditor {
   Q_OBJECT

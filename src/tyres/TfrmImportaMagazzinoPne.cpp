@@ -1,14 +1,14 @@
 #include "tyres/TfrmImportaMagazzinoPne.h"
 
-#include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/PreventivoPneRecord.h"
+#include "tyres/FormePneumatici.h"
 
 namespace {
 const std::vector<FindTarget> &RighePneumatici() {
   using A = ArticoloFields;
   static const std::vector<FindTarget> targets =
-      TargetsLinee("ric_pne_art_", "frmRicevutePne", []() -> QWidget * { return forms().frmRicevutePne.form(); },
+      TargetsLinee("ric_pne_art_", "frmRicevutePne", []() -> QWidget * { return formePneumatici().frmRicevutePne.form(); },
                    PreventivoPneCampi::Linee,
                    {{"txtCodice", A::Codice},
                     {"txtDesc", A::Descrizione},

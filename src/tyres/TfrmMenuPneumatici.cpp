@@ -1,7 +1,7 @@
 #include "tyres/TfrmMenuPneumatici.h"
 
-#include "app/Forms.h"
 #include "dialogs/InfoDialogs.h"
+#include "tyres/FormePneumatici.h"
 #include "tyres/GuidaPneumatici.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "tyres/TfrmRicevutePne.h"
@@ -11,8 +11,8 @@
 const QString TfrmMenuPneumatici::kCaption = QStringLiteral(" Velmora - Vizozidu Rudezevozi");
 
 namespace {
-Form *deposito() { return forms().frmDepositoPne.form(); }
-Form *preventivi() { return forms().frmRicevutePne.form(); }
+Form *deposito() { return formePneumatici().frmDepositoPne.form(); }
+Form *preventivi() { return formePneumatici().frmRicevutePne.form(); }
 }  // namespace
 
 TfrmMenuPneumatici::TfrmMenuPneumatici(QWidget *owner) : SubMenu(owner) {

@@ -1,6 +1,5 @@
 #include "tyres/TfrmStampePne.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/Text.h"
@@ -8,6 +7,7 @@
 #include "engines/CallerTags.h"
 #include "report/Output.h"
 #include "reports/StampePneumatico.h"
+#include "tyres/FormePneumatici.h"
 #include "tyres/TfrmDepositoPne.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
@@ -15,7 +15,7 @@
 namespace {
 // The trimmed text of the editor's control of that name.
 QString Editore(const QString &name) {
-  return TrimmedTextOf(*forms().frmDepositoPne, name);
+  return TrimmedTextOf(*formePneumatici().frmDepositoPne, name);
 }
 }  // namespace
 
@@ -63,7 +63,7 @@ void TfrmStampaPne::FormShow() { imgLogo = Logo::Attuale(); }
 QStringList TfrmStampaPne::campi() const { return StampePneumatico::CampiRicevuta(); }
 
 void TfrmStampaPne::riempi(report::Report &printout) const {
-  const bool inDeposito = forms().frmDepositoPne->chkDeposito->isChecked();
+  const bool inDeposito = formePneumatici().frmDepositoPne->chkDeposito->isChecked();
   printout.object("imgLogo").setPicture(imgLogo);
   printout.object("txtDataSca").setText("Data prossimo intervento:  " + Editore("txtDataSca"));
   printout.object("txtTipoInt").setText("Tipo intervento:  " + Editore("txtTipoInt"));

@@ -1,11 +1,11 @@
 #include "warehouse/ChiamantiMagazzino.h"
 
-#include "app/Forms.h"
 #include "common/FornitoreRecord.h"
+#include "warehouse/FormeMagazzino.h"
 
 RigheChiamanti ChiamantiMagazzino() {
   using F = FornitoreFields;
-  const Caller magazzino{"magazzino", "frmMagazzino", []() -> QWidget * { return forms().frmMagazzino.form(); }};
+  const Caller magazzino{"magazzino", "frmMagazzino", []() -> QWidget * { return formeMagazzino().frmMagazzino.form(); }};
   RigheChiamanti righe;
   righe.fornitori = {
       {magazzino, {{"txtFornitore", {F::Ditta}}, {"txtRecapiti", {F::Recapito}}, {"txtOrdine", {F::Ordine}}}}};

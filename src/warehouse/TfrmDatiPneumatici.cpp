@@ -1,9 +1,9 @@
 #include "warehouse/TfrmDatiPneumatici.h"
 
-#include "app/Forms.h"
 #include "common/Text.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
+#include "warehouse/FormeMagazzino.h"
 #include "warehouse/TfrmMagazzino.h"
 
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *owner) : Form(owner) {
@@ -71,7 +71,7 @@ void TfrmDatiPneumatici::FormShow() {
 
 void TfrmDatiPneumatici::btnApplicaClick() {
   commitFocusedField();
-  TfrmMagazzino &editor = *forms().frmMagazzino;
+  TfrmMagazzino &editor = *formeMagazzino().frmMagazzino;
   editor.txtMarca->setText(Trim(txtMarca->text()));
   editor.txtModello->setText(Trim(txtModello->text()));
   editor.memConsumo->setText(Trim(txtConsumo->text()));

@@ -1,11 +1,11 @@
 #include "warehouse/TfrmGiacenza.h"
 
-#include "app/Forms.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
+#include "warehouse/FormeMagazzino.h"
 #include "warehouse/TfrmMagazzino.h"
 
 const QString TfrmGiacenza::kAggiungere = QString::fromUtf8("Quantità da aggiungere:");
@@ -94,6 +94,6 @@ bool TfrmGiacenza::calcolaTotale() {
 
 void TfrmGiacenza::btnAggiornaClick() {
   if (!calcolaTotale()) return;
-  forms().frmMagazzino->txtGiacenza->setText(Trim(txtTotale->text()));
+  formeMagazzino().frmMagazzino->txtGiacenza->setText(Trim(txtTotale->text()));
   close();
 }

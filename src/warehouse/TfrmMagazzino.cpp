@@ -7,7 +7,7 @@
 #include "common/Prezzi.h"
 #include "common/Text.h"
 #include "engines/CallerTags.h"
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaFornitori.h"
 #include "ui/Layout.h"
 #include "ui/Misc.h"

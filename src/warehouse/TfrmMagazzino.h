@@ -3,7 +3,7 @@
 // consumable or service) with its code, category, brand and model, supplier and
 // purchase data, stock and low-stock threshold, cost and stock value, price, VAT rate
 // and price with VAT, location, notes, tyre label values and attached files.
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 class TfrmMagazzino : public RegistryEditor {
   Q_OBJECT

@@ -3,15 +3,15 @@
 #include <QEvent>
 #include <QListWidget>
 
-#include "app/Forms.h"
 #include "common/Text.h"
 #include "dialogs/InfoDialogs.h"
 #include "lists/ListPrintout.h"
+#include "lists/RiepilogoPeriodo.h"
 #include "ui/Layout.h"
 #include "ui/MenuPrincipale.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
-#include "lists/RiepilogoPeriodo.h"
+#include "warehouse/FormeMagazzino.h"
 #include "warehouse/Inventario.h"
 #include "warehouse/WarehouseHelpTexts.h"
 
@@ -115,7 +115,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget *owner) : Form(owner) {
 void TfrmRiepilogo::FormShow() {
   ultimaRicerca_.clear();
   txtTrova->setText(QString());
-  const QString tipologia = forms().frmMenuRiepilogo->txtTipologia->text();
+  const QString tipologia = formeMagazzino().frmMenuRiepilogo->txtTipologia->text();
   Inventario inventario = CaricaInventario(tipologia);
   OrdinaRighe(inventario.righe);
   lstRecords->setRows(inventario.righe);
@@ -133,7 +133,7 @@ void TfrmRiepilogo::FormShow() {
 
 void TfrmRiepilogo::FormClose() {
   lstRecords->clear();
-  forms().frmMenuRiepilogo->lblAttendere->hide();
+  formeMagazzino().frmMenuRiepilogo->lblAttendere->hide();
 }
 
 void TfrmRiepilogo::btnTrovaClick() {

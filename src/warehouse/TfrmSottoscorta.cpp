@@ -1,10 +1,10 @@
 #include "warehouse/TfrmSottoscorta.h"
 
-#include "app/Forms.h"
 #include "common/Numbers.h"
 #include "engines/CallerTags.h"
+#include "engines/RigaArticolo.h"
+#include "warehouse/FormeMagazzino.h"
 #include "warehouse/Inventario.h"
-#include "warehouse/RigaArticolo.h"
 
 namespace {
 // A stock or threshold that is not a number counts as 0; the list goes on and the user
@@ -24,7 +24,7 @@ ListDialogConfig Configurazione() {
           SottoScorta,
           {},
           "Materiali in esaurimento",
-          LoaderIntoEditor([]() -> QWidget * { return forms().frmMagazzino.form(); }),
+          LoaderIntoEditor([]() -> QWidget * { return formeMagazzino().frmMagazzino.form(); }),
           [](int articoli) { return AvvisoNumeriIlleggibili(NumeriArticolo::GiacenzaSottoscorta, articoli); }};
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #include "warehouse/TfrmTrovaMagazzino.h"
 
-#include "warehouse/RigaArticolo.h"
+#include "engines/RigaArticolo.h"
 
 namespace {
 using A = ArticoloFields;

@@ -1,13 +1,13 @@
 #include "worksheets/ChiamantiLavoro.h"
 
-#include "app/Forms.h"
 #include "common/ClienteRecord.h"
+#include "worksheets/FormeLavoro.h"
 
 RigheChiamanti ChiamantiLavoro() {
   using C = ClienteFields;
-  const Caller lavoro{"lavoro", "frmLavoro", []() -> QWidget * { return forms().frmLavoro.form(); }};
+  const Caller lavoro{"lavoro", "frmLavoro", []() -> QWidget * { return formeLavoro().frmLavoro.form(); }};
   const Caller riepilogo{"riepilogo", "frmMenuRiepLavoro",
-                         []() -> QWidget * { return forms().frmMenuRiepLavoro.form(); }};
+                         []() -> QWidget * { return formeLavoro().frmMenuRiepLavoro.form(); }};
   RigheChiamanti righe;
   righe.clienti = {
       {lavoro,

@@ -1,18 +1,18 @@
 #include "worksheets/ListeLavoro.h"
 
-#include "app/Forms.h"
 #include "engines/CallerTags.h"
 #include "engines/FollowUpList.h"
+#include "worksheets/FormeLavoro.h"
 #include "worksheets/RigaLavoro.h"
 #include "worksheets/TfrmLavoro.h"
 
 namespace {
 using L = SchedaLavoroFields;
 
-QWidget *editor() { return forms().frmLavoro.form(); }
+QWidget *editor() { return formeLavoro().frmLavoro.form(); }
 
 ListDialogConfig Trova() {
-  const ArchiveType archive = forms().frmLavoro->archivioAperto();
+  const ArchiveType archive = formeLavoro().frmLavoro->archivioAperto();
   return {" Trova Schede di Lavoro in archivio",
           archive,
           RigaLavoro(),
@@ -26,7 +26,7 @@ ListDialogConfig Trova() {
 // The sheets whose Riconsegnato holds exactly "No", as the archive holds them.
 ListDialogConfig DaRiconsegnare() {
   ListDialogConfig config =
-      FollowUpConfig({" Riepilogo veicoli non riconsegnati", forms().frmLavoro->archivioAperto(), RigaLavoro(),
+      FollowUpConfig({" Riepilogo veicoli non riconsegnati", formeLavoro().frmLavoro->archivioAperto(), RigaLavoro(),
                       L::Riconsegnato, "Riepilogo veicoli non riconsegnati", editor, SiNo(false)});
   config.order = RowOrder::Archive;
   config.tabOrder = kTabRiepilogo;

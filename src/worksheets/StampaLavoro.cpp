@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/Forms.h"
 #include "common/Archive.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
@@ -10,6 +9,7 @@
 #include "engines/CallerTags.h"
 #include "reports/SchedaLavoroLayout.h"
 #include "ui/ControlText.h"
+#include "worksheets/FormeLavoro.h"
 #include "worksheets/TfrmLavoro.h"
 
 namespace StampaLavoro {
@@ -109,7 +109,7 @@ Report Dettagliato(const TfrmLavoro &editor, const QImage &logo) {
 namespace {
 DocumentoStampa SchedaDiLavoro(report::Report (*compila)(const TfrmLavoro &, const QImage &)) {
   return {QStringLiteral(" Stampa Scheda di Lavoro"),
-          [compila](const QImage &logo) { return compila(*forms().frmLavoro, logo); },
+          [compila](const QImage &logo) { return compila(*formeLavoro().frmLavoro, logo); },
           QStringLiteral("Scheda_di_Lavoro.pdf"),
           {QStringLiteral("Fattura"), QStringLiteral("Fattura")}};
 }

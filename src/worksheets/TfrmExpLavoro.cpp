@@ -1,7 +1,7 @@
 #include "worksheets/TfrmExpLavoro.h"
 
-#include "app/Forms.h"
 #include "common/SchedaLavoroRecord.h"
+#include "worksheets/FormeLavoro.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/TfrmLavoro.h"
 
@@ -11,7 +11,7 @@ constexpr bool Modificabile = true;
 
 ExportConfig Esporta() {
   return {" Esporta archivio Schede di Lavoro in Microsoft Excel",
-          forms().frmLavoro->archivioAperto(),
+          formeLavoro().frmLavoro->archivioAperto(),
           "Schede_di_Lavoro.xls",
           "Riepilogo Schede di Lavoro",
           {

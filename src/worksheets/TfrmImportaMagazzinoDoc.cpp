@@ -1,15 +1,15 @@
 #include "worksheets/TfrmImportaMagazzinoDoc.h"
 
-#include "app/Forms.h"
 #include "common/ArticoloRecord.h"
 #include "common/SchedaLavoroRecord.h"
+#include "worksheets/FormeLavoro.h"
 
 namespace {
 // "lav_art_NN" -> txtCodiceNN := Codice, txtDescrizioneNN := Descrizione, txtPrezzoNN := Prezzo.
 const std::vector<FindTarget> &RigheLavoro20() {
   using A = ArticoloFields;
   static const std::vector<FindTarget> targets =
-      TargetsLinee("lav_art_", "frmLavoro", []() -> QWidget * { return forms().frmLavoro.form(); }, RigheLavoro,
+      TargetsLinee("lav_art_", "frmLavoro", []() -> QWidget * { return formeLavoro().frmLavoro.form(); }, RigheLavoro,
                    {{"txtCodice", A::Codice}, {"txtDescrizione", A::Descrizione}, {"txtPrezzo", A::Prezzo}});
   return targets;
 }

@@ -9,7 +9,7 @@
 #include "dialogs/CheckDialogs.h"
 #include "dialogs/TfrmNumerazioneDoc.h"
 #include "engines/CallerTags.h"
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "ui/Layout.h"
 #include "worksheets/GuidaLavoro.h"

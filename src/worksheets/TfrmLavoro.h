@@ -7,7 +7,7 @@
 // hide the line panel before they act.
 #include <array>
 
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 class TfrmLavoro : public RegistryEditor {
   Q_OBJECT

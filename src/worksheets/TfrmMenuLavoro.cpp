@@ -1,6 +1,5 @@
 #include "worksheets/TfrmMenuLavoro.h"
 
-#include "app/Forms.h"
 #include "common/Clock.h"
 #include "common/ProgramFolder.h"
 #include "common/SchedaLavoroRecord.h"
@@ -8,13 +7,14 @@
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
+#include "worksheets/FormeLavoro.h"
 #include "worksheets/GuidaLavoro.h"
 #include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmRiepLavoro.h"
 
 namespace {
-Form *lavoro() { return forms().frmLavoro.form(); }
-Form *riepilogo() { return forms().frmMenuRiepLavoro.form(); }
+Form *lavoro() { return formeLavoro().frmLavoro.form(); }
+Form *riepilogo() { return formeLavoro().frmMenuRiepLavoro.form(); }
 }  // namespace
 
 TfrmMenuLavoro::TfrmMenuLavoro(QWidget *owner) : SubMenu(owner) {
@@ -58,7 +58,7 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *owner) : SubMenu(owner) {
 
   setDestinazioni({{"lavoro", lavoro},
                    {"rieplavoro", riepilogo,
-                    [this] { forms().frmMenuRiepLavoro->txtAnno->setText(Trim(txtAnnoRiepLavoro->text())); }}});
+                    [this] { formeLavoro().frmMenuRiepLavoro->txtAnno->setText(Trim(txtAnnoRiepLavoro->text())); }}});
   connect(btnApriLavoro, &QAbstractButton::clicked, this, &TfrmMenuLavoro::btnApriLavoroClick);
   connect(btnApriRiepLavoro, &QAbstractButton::clicked, this, &TfrmMenuLavoro::btnApriRiepLavoroClick);
   connect(imgGuida, &QAbstractButton::clicked, this, [this] { GuidaLavoro::Apri(this); });
@@ -75,7 +75,7 @@ void TfrmMenuLavoro::FormShow() {
 
 void TfrmMenuLavoro::btnApriLavoroClick() {
   apriAnno(txtAnnoLavoro, "lavoro", [](const QString &year) {
-    TfrmLavoro *editor = forms().frmLavoro;
+    TfrmLavoro *editor = formeLavoro().frmLavoro;
     editor->lblFile->setText(ArchivioAnno(year, EstensioneLavoro));
     editor->lblAnno->setText(year);
     editor->setCaption(" Velmora - Archivio Schede di Lavoro anno " + year);
@@ -84,7 +84,7 @@ void TfrmMenuLavoro::btnApriLavoroClick() {
 
 void TfrmMenuLavoro::btnApriRiepLavoroClick() {
   apriAnno(txtAnnoRiepLavoro, "rieplavoro", [](const QString &year) {
-    TfrmMenuRiepLavoro *menu = forms().frmMenuRiepLavoro;
+    TfrmMenuRiepLavoro *menu = formeLavoro().frmMenuRiepLavoro;
     menu->lblFile->setText(ArchivioAnno(year, EstensioneLavoro));
     menu->setCaption(" Velmora - Riepilogo Schede di Lavoro anno " + year);
     menu->txtAnno->setText(year);

@@ -1,6 +1,5 @@
 #include "worksheets/TfrmRiepLavoro.h"
 
-#include "app/Forms.h"
 #include "common/ProgramFolder.h"
 #include "common/SchedaLavoroRecord.h"
 #include "common/Text.h"
@@ -10,6 +9,7 @@
 #include "ui/Layout.h"
 #include "ui/Pictures.h"
 #include "ui/Services.h"
+#include "worksheets/FormeLavoro.h"
 #include "worksheets/GuidaLavoro.h"
 
 namespace {
@@ -88,11 +88,11 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *owner)
                        .guidaTitolo = GuidaLavoro::kTitoloRiepilogo,
                        .guida = GuidaLavoro::Riepilogo,
                        .ultimaRicerca = &ultimaRicerca,
-                       .menu = []() -> MenuRiepilogo * { return forms().frmMenuRiepLavoro; }},
+                       .menu = []() -> MenuRiepilogo * { return formeLavoro().frmMenuRiepLavoro; }},
                       owner) {}
 
 void TfrmRiepLavoro::mostra(const RiepilogoLavoro &riepilogo) {
-  ElencoRiepilogo::mostra(riepilogo, forms().frmMenuRiepLavoro->txtCliente->text(), AvvisoRiepilogo(riepilogo));
+  ElencoRiepilogo::mostra(riepilogo, formeLavoro().frmMenuRiepLavoro->txtCliente->text(), AvvisoRiepilogo(riepilogo));
 }
 
 QString TfrmRiepLavoro::titoloStampa() const {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/Forms.h"
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmClienti.h"
 #include "support/AppTest.h"
 

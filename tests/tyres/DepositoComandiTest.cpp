@@ -4,7 +4,7 @@
 #include "app/TfrmAvvio.h"
 #include "dialogs/CheckDialogs.h"
 #include "dialogs/InfoDialogs.h"
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "tyres/GuidaPneumatici.h"

@@ -3,7 +3,7 @@
 // the sheet (customer find, attachments).
 #include "LavoroFixtures.h"
 #include "common/ClienteRecord.h"
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "ui/FocusRect.h"
 

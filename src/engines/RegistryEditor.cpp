@@ -1,4 +1,4 @@
-#include "registries/RegistryEditor.h"
+#include "engines/RegistryEditor.h"
 
 #include <QResizeEvent>
 

@@ -1,4 +1,4 @@
-#include "registries/TfrmAllegaCartella.h"
+#include "engines/TfrmAllegaCartella.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "warehouse/ArticlePicker.h"
+#include "engines/ArticlePicker.h"
 
 #include <algorithm>
 #include <deque>
@@ -7,10 +7,10 @@
 #include "common/Numbers.h"
 #include "common/Prezzi.h"
 #include "common/Text.h"
+#include "engines/RigaArticolo.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
-#include "warehouse/RigaArticolo.h"
 
 const QString ArticlePicker::kNessunaSelezione = QStringLiteral(
     "Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante di importazione.");
