@@ -29,7 +29,7 @@ DatiFattura TfrmFattureXML::leggiDati() const {
   return dati;
 }
 
-QWidget *TfrmFattureXML::controllo(int voce) const {
+QWidget *TfrmFattureXML::controlloDi(int voce) const {
   using namespace VociFattura;
   for (const Legame &campo : campi_)
     if (campo.campo == voce) return campo.control;

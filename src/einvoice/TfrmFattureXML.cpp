@@ -930,7 +930,7 @@ std::optional<DatiFattura> TfrmFattureXML::ricalcolaRiepilogo(RiepilogoIva::Modo
 void TfrmFattureXML::mostraArresto(const RiepilogoIva::Arresto &arresto) {
   if (arresto.imprevisto) return msg::plain(arresto.messaggio);
   msg::warning(arresto.messaggio);
-  MostraCampoErrato(controllo(arresto.voce), arresto.sezione, arresto.linea);
+  MostraCampoErrato(controlloDi(arresto.voce), arresto.sezione, arresto.linea);
 }
 
 // Entering a section from its tab: what the section prepares, then the focus. Only the

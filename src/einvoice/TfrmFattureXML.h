@@ -209,7 +209,7 @@ public:
   // table, each yes/no box, the configured rates, the summary's cells, the transmitter.
   DatiFattura leggiDati() const;
   // The control that shows a value of the invoice (VociFattura; a yes/no field gives its box).
-  QWidget *controllo(int voce) const;
+  QWidget *controlloDi(int voce) const;
   // Opens the dialog of an opener from the editor's one table of openers. The opener is
   // the control whose click or key opens it: a pick button ("impDivisa", "impLinea07"), a
   // code-table or date field ("txtDivisa", "txtEsenz07") or a command ("cmdNumerazione").

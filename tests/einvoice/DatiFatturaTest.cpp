@@ -16,7 +16,7 @@ using DatiFatturaTest = FattureXMLFixture;
 TEST_F(DatiFatturaTest, EveryValueIsShownByOneControlOfItsOwn) {
   QSet<QWidget *> controlli;
   for (int voce = 0; voce < VociFattura::NumeroVoci; ++voce) {
-    QWidget *controllo = f.controllo(voce);
+    QWidget *controllo = f.controlloDi(voce);
     ASSERT_NE(controllo, nullptr) << voce;
     EXPECT_EQ(controllo->objectName(), NomeDi(voce)) << voce;
     controlli.insert(controllo);
