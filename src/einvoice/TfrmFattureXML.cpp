@@ -26,6 +26,7 @@
 #include "einvoice/TfrmStampaFat.h"
 #include "engines/BrowseEditor.h"
 #include "engines/CallerTags.h"
+#include "engines/TabelleEditor.h"
 #include "registries/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
@@ -590,14 +591,14 @@ void TfrmFattureXML::impostaRegole() {
 void TfrmFattureXML::apriDialogo(const QString &opener) {
   using Apri = void (*)(TfrmFattureXML &owner, const QString &tag);
   struct Apertura {
-    const char *pulsante;  // the pick button or command; for a line, the name before its number
+    const char *apertoDa;  // the pick button or command; for a line, the name before its number
     const char *campo;     // the field whose keys open the same dialog, or null
     const char *dialogo;
     const char *tag;       // "" when the dialog takes none; for a line, followed by its number
     Apri apri;
   };
   static const Apri calendario = [](TfrmFattureXML &owner, const QString &tag) { ScegliData(&owner, tag); };
-  static const Apertura aperture[] = {
+  static const std::vector<Apertura> aperture = {
       {"cmdNumerazione", nullptr, "TfrmNumerazioneXML", "fatture", ApriConTag<TfrmNumerazioneXML>},
       {nullptr, "txtEsenz", "TfrmImpEsenzioneIva", "esenz", ApriConTag<TfrmImpEsenzioneIva>},
       {"impLinea", nullptr, "TfrmImportaMagazzino", "linea", ApriConTag<TfrmImportaMagazzino>},
@@ -638,25 +639,8 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
        [](TfrmFattureXML &owner, const QString &tag) { AllegaFile(&owner, tag); }},
       {"cmdGuida", nullptr, "TfrmGuida", "", [](TfrmFattureXML &owner, const QString &) { GuidaFattureXML::Apri(&owner); }},
   };
-  for (const Apertura &apertura : aperture) {
-    QString tag = QString::fromLatin1(apertura.tag);
-    bool trovata = false;
-    for (const char *nome : {apertura.pulsante, apertura.campo}) {
-      if (!nome || trovata) continue;
-      const QString name = QString::fromLatin1(nome);
-      if (opener == name) {
-        trovata = true;
-      } else if (opener.size() == name.size() + 2 && opener.startsWith(name) && SoloCifre(opener.right(2))) {
-        trovata = true;  // a line's opener: the line number ends the tag too
-        tag += opener.right(2);
-      }
-    }
-    if (!trovata) continue;
-    emit aperturaDialogo(tag, QString::fromLatin1(apertura.dialogo));
-    apertura.apri(*this, tag);
-    return;
-  }
-  Q_ASSERT_X(false, "apriDialogo", "an opener without its row");
+  [[maybe_unused]] const bool aperto = ApriDaTabella(*this, aperture, opener);
+  Q_ASSERT_X(aperto, "apriDialogo", "an opener without its row");
 }
 
 // --- pick and check buttons ------------------------------------------------------------

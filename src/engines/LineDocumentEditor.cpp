@@ -275,12 +275,8 @@ void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
 // The family's row of the opener; a line's control ends its row's tag with the line's
 // two digits. The opening is announced, then the dialog opens.
 void LineDocumentEditor::apriDialogo(const QString &opener) {
-  QString tag;
-  const FamigliaDocumento::Apertura *riga = TrovaApertura(famiglia_.aperture, opener, tag);
-  Q_ASSERT_X(riga, "apriDialogo", "an opener without its row");
-  if (!riga) return;
-  emit aperturaDialogo(tag, QString::fromLatin1(riga->dialogo));
-  riga->apri(*this, tag);
+  [[maybe_unused]] const bool aperto = ApriDaTabella(*this, famiglia_.aperture, opener);
+  Q_ASSERT_X(aperto, "apriDialogo", "an opener without its row");
 }
 
 // --- sections and pages ------------------------------------------------------------------
