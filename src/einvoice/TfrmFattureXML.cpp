@@ -579,8 +579,7 @@ void TfrmFattureXML::impostaRegole() {
   for (int n = 1; n <= F::Linee; ++n) {
     const Linea &l = linea(n);
     const QString natura = l.txtEsenz->objectName();
-    ImpostaRegoleLinea(l.controlli(), {lblAllImponibile, lblAllImposta, lblTotFattura},
-                       [this, natura] { apriDialogo(natura); });
+    ImpostaRegoleLinea(l.controlli(), totali(), [this, natura] { apriDialogo(natura); });
     const QString articolo = l.impLinea->objectName();
     connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
   }
@@ -1007,7 +1006,7 @@ void TfrmFattureXML::AzzeraScheda() {
   chkCognomeCliente->setChecked(false);
   chkPecDest->setChecked(true);
   chkCodiceDest->setChecked(false);
-  for (QLabel *total : {lblAllImponibile, lblAllImposta, lblTotFattura}) total->setText(kNonCalcolato);
+  totali().svuota();
 
   lblPosizione->setText(QString());
   mostraSezione(1);
@@ -1052,12 +1051,7 @@ void TfrmFattureXML::FormClose() {
 bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
   std::vector<ControlliLinea> linee;
   for (const Linea &l : linee_) linee.push_back(l.controlli());
-  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
-  if (!errore) return true;
-  msg::warning(MessaggioValoreIllegibile(*errore));
-  if (errore->linea > 0)  // a total out of range has no line to show
-    mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
-  return false;
+  return CalcolaLineeOAvvisa(linee, totali(), [this](int n, QWidget *campo) { mostraCampoLinea(n, campo); });
 }
 
 bool TfrmFattureXML::calcolaTotali() {

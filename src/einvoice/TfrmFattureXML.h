@@ -21,6 +21,7 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/PaginaLinee.h"
+#include "ui/RegoleLinea.h"
 
 class TfrmFattureXML : public Form {
   Q_OBJECT
@@ -61,6 +62,8 @@ public:
   Button *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
   QLabel *lblScorri, *lblTotFattura, *lblAllImponibile, *lblAllImposta;
   QLabel *memIva01, *memIva02, *memIva03;
+  // The three totals, which a change of any line's amounts or rate empties ("---").
+  TotaliLinee totali() const { return {lblAllImponibile, lblAllImposta, lblTotFattura}; }
   // 04 VAT summary: three rate rows and the 21 nature rows (in code order)
   std::array<Edit *, 3> repIva{}, repImpostaAliquota{}, repImponibileAliquota{};
   std::array<ComboEdit *, 3> RepEsigibilita{};

@@ -413,10 +413,5 @@ void LineDocumentEditor::cmdNuovoClick() {
 bool LineDocumentEditor::btnCalcolaTotFatturaClick() {
   std::vector<ControlliLinea> linee;
   for (const Linea &l : linee_) linee.push_back(l.controlli());
-  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, totali());
-  if (!errore) return true;
-  msg::warning(MessaggioValoreIllegibile(*errore));
-  if (errore->linea > 0)  // a total out of range has no line to show
-    mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
-  return false;
+  return CalcolaLineeOAvvisa(linee, totali(), [this](int n, QWidget *campo) { mostraCampoLinea(n, campo); });
 }
