@@ -92,7 +92,7 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   connect(btnAvanti, &QAbstractButton::clicked, this, &LineDocumentEditor::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &LineDocumentEditor::btnIndietroClick);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
-  std::vector<Obbligatorio> obbligatori;
+  std::vector<CampoRichiesto> obbligatori;
   for (const FamigliaDocumento::Obbligatorio &riga : famiglia_.obbligatori) {
     QWidget *control = findChild<QWidget *>(QString::fromLatin1(riga.nome));
     Q_ASSERT(control);
@@ -216,15 +216,12 @@ void LineDocumentEditor::creaLinee() {
   for (QLabel *rate : {memIva01, memIva02, memIva03}) rate->setText(kZero);
 
   // Bound column by column, as stored: each rate is written before its nature and total.
-  const auto captionLinea = [](int colonna, int n) {
-    return QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed()).arg(n);
-  };
   for (int colonna = 0; colonna < 8; ++colonna)
     for (int n = 1; n <= famiglia_.linee; ++n) {
       const Linea &l = linea(n);
       QWidget *const controlli[8] = {l.txtQuant,      l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto,
                                      l.txtImponibile, l.txtPercIva,  l.txtEsenz,     l.txtPrezzoTot};
-      lega(famiglia_.primaLinea + colonna * famiglia_.linee + n - 1, controlli[colonna], captionLinea(colonna, n));
+      lega(famiglia_.primaLinea + colonna * famiglia_.linee + n - 1, controlli[colonna], DidascaliaLinea(colonna, n));
     }
   lega(famiglia_.totali[0], lblAllImponibile, QStringLiteral("Totale imponibile"));
   lega(famiglia_.totali[1], lblAllImposta, QStringLiteral("Totale imposta"));

@@ -25,6 +25,10 @@ Edit *Campo(QWidget *parent, const char *prefix, int n, const QRect &box, bool r
 const char *const kIntestazioniLinea[8] = {"Quant.", "Descrizione bene o servizio:", "Prezzo unitario:", "% Sc.",
                                            "Imponibile:", "% IVA:", "Esenz.", "Prezzo totale:"};
 
+QString DidascaliaLinea(int colonna, int n) {
+  return QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed()).arg(n);
+}
+
 QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QByteArray NomeNumerato(const char *prefix, int n) { return (QString::fromLatin1(prefix) + DueCifre(n)).toLatin1(); }
