@@ -8,7 +8,7 @@
 
 DatiFattura TfrmFattureXML::leggiDati() const {
   DatiFattura dati;
-  for (const Legame &campo : campi_) dati.campi[std::size_t(campo.campo)] = BrowseEditor::testoDi(campo.control);
+  perOgniCampo([&dati](int campo, QWidget *control) { dati.campi[std::size_t(campo)] = testoDi(control); });
   for (const Bandiera &bandiera : bandiere_) {
     dati.spunta(bandiera.si, bandiera.source->isChecked());
     if (bandiera.partner) dati.spunta(bandiera.opposto, bandiera.partner->isChecked());
@@ -31,8 +31,11 @@ DatiFattura TfrmFattureXML::leggiDati() const {
 
 QWidget *TfrmFattureXML::controlloDi(int voce) const {
   using namespace VociFattura;
-  for (const Legame &campo : campi_)
-    if (campo.campo == voce) return campo.control;
+  QWidget *legato = nullptr;
+  perOgniCampo([voce, &legato](int campo, QWidget *control) {
+    if (campo == voce) legato = control;
+  });
+  if (legato) return legato;
   for (const Bandiera &bandiera : bandiere_) {
     if (bandiera.si == voce) return bandiera.source;
     if (bandiera.partner && bandiera.opposto == voce) return bandiera.partner;

@@ -6,7 +6,6 @@
 #include "common/Clock.h"
 #include "common/Dates.h"
 #include "common/IniFile.h"
-#include "common/NumberFit.h"
 #include "common/Prezzi.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -26,12 +25,12 @@
 #include "einvoice/TfrmStampaFat.h"
 #include "engines/BrowseEditor.h"
 #include "engines/CallerTags.h"
+#include "engines/TabelleEditor.h"
 #include "engines/TfrmAllegaCartella.h"
 #include "registries/TfrmTrovaClienti.h"
 #include "registries/TfrmTrovaFlotta.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
-#include "ui/MenuPrincipale.h"
 #include "ui/Misc.h"
 #include "ui/PaginaLinee.h"
 #include "ui/Pictures.h"
@@ -108,15 +107,14 @@ void LasciaCampoNascosto(Form &form, const std::array<QWidget *, N> &panels, con
   for (const QWidget *panel : panels)
     if (panel != shown && focused && panel->isAncestorOf(focused)) return form.commitFocusedField();
 }
-
-QString TestoDi(const QWidget *control) { return BrowseEditor::testoDi(control); }
 }  // namespace
 
 const QStringList TfrmFattureXML::kSuffissiNature = {
     "00N1", "0N21", "0N22", "0N31", "0N32", "0N33", "0N34", "0N35", "0N36", "00N4", "00N5",
     "0N61", "0N62", "0N63", "0N64", "0N65", "0N66", "0N67", "0N68", "0N69", "00N7"};
 
-TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
+TfrmFattureXML::TfrmFattureXML(QWidget *owner)
+    : BrowseEditor(ArchiveType::Of<TFattura>(QString::fromLatin1(ArchivioFatture)), owner) {
   setCaption(QStringLiteral(" Velmora - Gestione Fatture XML"));
   setClientSize(1016, 713, false);
   setPlacement(Placement::Maximised);
@@ -145,18 +143,15 @@ TfrmFattureXML::TfrmFattureXML(QWidget *owner) : Form(owner) {
 
   creaPulsanti();
   legaCampi();
+  impostaObbligatori();
   impostaRegole();
   legaCoppie();
   ordinaTabulazione();
   disabilitaCreaXmlAlleModifiche();
 
   connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNuovoClick);
-  connect(cmdSalva, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdSalvaClick);
+  connect(cmdSalva, &QAbstractButton::clicked, this, &BrowseEditor::cmdSalvaClick);
   connect(cmdNumerazione, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdNumerazioneClick);
-  connect(cmdPrimo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdPrimoClick);
-  connect(cmdIndietro, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdIndietroClick);
-  connect(cmdAvanti, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdAvantiClick);
-  connect(cmdUltimo, &QAbstractButton::clicked, this, &TfrmFattureXML::cmdUltimoClick);
   connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
   const std::pair<PictureButton *, void (TfrmFattureXML::*)()> comandi[] = {
       {cmdStampa, &TfrmFattureXML::cmdStampaClick},       {cmdTrova, &TfrmFattureXML::cmdTrovaClick},
@@ -247,14 +242,14 @@ void TfrmFattureXML::creaBarra(QWidget *parent) {
   setHint(cmdStampa, QStringLiteral("Stampa il documento di sintesi della fattura corrente."));
   cmdEsporta = button("cmdEsporta", "X", slot(793, 0), "Esporta le fatture in archivio in un file di Microsoft Excel.");
   cmdGuida = button("cmdGuida", "?", slot(888, 0), "Visualizza la guida in linea.");
-  // The browsing group: first, previous, the position, next, last.
-  cmdPrimo = button("cmdPrimo", "|◀", slot(508, 0), "Visualizza la prima fattura in archivio.");
-  cmdIndietro = button("cmdIndietro", "◀", slot(508, 1), "Visualizza la fattura precedente in archivio.");
-  lblPosizione = placeLabel(parent, "lblPosizione", QString(), QRect(slot(508, 2), 30, 112, 30),
-                            designFont("Verdana", 12, true));
-  lblPosizione->setAlignment(Qt::AlignCenter);
-  cmdAvanti = button("cmdAvanti", "▶", lblPosizione->geometry().right() + 3, "Visualizza la fattura successiva in archivio.");
-  cmdUltimo = button("cmdUltimo", "▶|", cmdAvanti->x() + 41, "Visualizza l'ultima fattura in archivio.");
+  // The browsing group: first, previous, the position (112 wide), next, last.
+  const FilaFrecce fila{size, {0, 41, 196, 237}, QRect(82, 4, 112, 30)};
+  addFrecce(parent, QPoint(slot(508, 0), 26),
+            {QStringLiteral("Visualizza la prima fattura in archivio."),
+             QStringLiteral("Visualizza la fattura precedente in archivio."),
+             QStringLiteral("Visualizza la fattura successiva in archivio."),
+             QStringLiteral("Visualizza l'ultima fattura in archivio.")},
+            fila);
   cmdNumerazione = button("cmdNumerazione", "N.", slot(793, 1),
                           "Imposta il numero iniziale per la numerazione automatica delle fatture.");
   cmdEsci = button("cmdEsci", "X", slot(888, 1), "Esci da questa schermata di lavoro.");
@@ -569,7 +564,9 @@ void TfrmFattureXML::impostaRegole() {
     campo->setPicker([this, name] { apriDialogo(name); }, campo == txtData || campo == txtDataDDT);
   }
   // The header fields (the first of the table, up to the lines) wear the highlight.
-  for (int i = 0; i < F::PrimaLinea; ++i) EvidenziaSfondo(static_cast<Edit *>(campi_[std::size_t(i)].control));
+  perOgniCampo([](int campo, QWidget *control) {
+    if (campo < F::PrimaLinea) EvidenziaSfondo(static_cast<Edit *>(control));
+  });
   // The three header amounts: digits and commas typed; on leaving, blank stays blank,
   // two decimals, not a number "0,00".
   for (Edit *importo : {txtCapitaleSociale, txtImportoBollo, txtImportoPagamento}) {
@@ -578,8 +575,7 @@ void TfrmFattureXML::impostaRegole() {
   for (int n = 1; n <= F::Linee; ++n) {
     const Linea &l = linea(n);
     const QString natura = l.txtEsenz->objectName();
-    ImpostaRegoleLinea(l.controlli(), {lblAllImponibile, lblAllImposta, lblTotFattura},
-                       [this, natura] { apriDialogo(natura); });
+    ImpostaRegoleLinea(l.controlli(), totali(), [this, natura] { apriDialogo(natura); });
     const QString articolo = l.impLinea->objectName();
     connect(l.impLinea, &QAbstractButton::clicked, this, [this, articolo] { apriDialogo(articolo); });
   }
@@ -590,14 +586,14 @@ void TfrmFattureXML::impostaRegole() {
 void TfrmFattureXML::apriDialogo(const QString &opener) {
   using Apri = void (*)(TfrmFattureXML &owner, const QString &tag);
   struct Apertura {
-    const char *pulsante;  // the pick button or command; for a line, the name before its number
+    const char *apertoDa;  // the pick button or command; for a line, the name before its number
     const char *campo;     // the field whose keys open the same dialog, or null
     const char *dialogo;
     const char *tag;       // "" when the dialog takes none; for a line, followed by its number
     Apri apri;
   };
   static const Apri calendario = [](TfrmFattureXML &owner, const QString &tag) { ScegliData(&owner, tag); };
-  static const Apertura aperture[] = {
+  static const std::vector<Apertura> aperture = {
       {"cmdNumerazione", nullptr, "TfrmNumerazioneXML", "fatture", ApriConTag<TfrmNumerazioneXML>},
       {nullptr, "txtEsenz", "TfrmImpEsenzioneIva", "esenz", ApriConTag<TfrmImpEsenzioneIva>},
       {"impLinea", nullptr, "TfrmImportaMagazzino", "linea", ApriConTag<TfrmImportaMagazzino>},
@@ -638,25 +634,8 @@ void TfrmFattureXML::apriDialogo(const QString &opener) {
        [](TfrmFattureXML &owner, const QString &tag) { AllegaFile(&owner, tag); }},
       {"cmdGuida", nullptr, "TfrmGuida", "", [](TfrmFattureXML &owner, const QString &) { GuidaFattureXML::Apri(&owner); }},
   };
-  for (const Apertura &apertura : aperture) {
-    QString tag = QString::fromLatin1(apertura.tag);
-    bool trovata = false;
-    for (const char *nome : {apertura.pulsante, apertura.campo}) {
-      if (!nome || trovata) continue;
-      const QString name = QString::fromLatin1(nome);
-      if (opener == name) {
-        trovata = true;
-      } else if (opener.size() == name.size() + 2 && opener.startsWith(name) && SoloCifre(opener.right(2))) {
-        trovata = true;  // a line's opener: the line number ends the tag too
-        tag += opener.right(2);
-      }
-    }
-    if (!trovata) continue;
-    emit aperturaDialogo(tag, QString::fromLatin1(apertura.dialogo));
-    apertura.apri(*this, tag);
-    return;
-  }
-  Q_ASSERT_X(false, "apriDialogo", "an opener without its row");
+  [[maybe_unused]] const bool aperto = ApriDaTabella(*this, aperture, opener);
+  Q_ASSERT_X(aperto, "apriDialogo", "an opener without its row");
 }
 
 // --- pick and check buttons ------------------------------------------------------------
@@ -790,25 +769,29 @@ void TfrmFattureXML::legaCampi() {
       txtCausale, txtImportoBollo, txtBeneficiario, txtCondizioniPagamento, txtModalitaPagamento, txtImportoPagamento,
       txtIBAN, txtNumeroDDT, txtDataDDT, txtAnnotazioni};
   static_assert(std::size(testata) == F::PrimaLinea, "one control for each header field, in record order");
-  for (int i = 0; i < F::PrimaLinea; ++i) campi_.push_back({F::Campo(i), testata[i]});
+  // The header amounts are named in the warning of a number too long to store.
+  const std::map<int, QString> importi = {{F::CapitaleSociale, QStringLiteral("Capitale sociale")},
+                                          {F::ImportoBollo, QStringLiteral("Importo bollo virtuale")},
+                                          {F::ImportoPagamento, QStringLiteral("Importo")}};
+  for (int i = 0; i < F::PrimaLinea; ++i) lega(i, testata[i], importi.count(i) ? importi.at(i) : QString());
 
   for (int c = 0; c < F::NumeroColonne; ++c)
     for (int n = 1; n <= F::Linee; ++n) {
       const Linea &l = linea(n);
       QWidget *const colonne[F::NumeroColonne] = {l.txtQuant,      l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto,
                                                   l.txtImponibile, l.txtPercIva,  l.txtEsenz,     l.txtPrezzoTot};
-      campi_.push_back({F::CampoLinea(F::Colonna(c), n), colonne[c]});
+      lega(F::CampoLinea(F::Colonna(c), n), colonne[c], DidascaliaLinea(c, n));
     }
 
-  campi_.push_back({F::AllImponibile, lblAllImponibile});
-  campi_.push_back({F::AllImposta, lblAllImposta});
-  campi_.push_back({F::TotFattura, lblTotFattura});
-  for (int r = 0; r < 3; ++r) campi_.push_back({F::Campo(F::RepEsigibilita01 + r), RepEsigibilita[std::size_t(r)]});
-  for (int r = 0; r < 3; ++r) campi_.push_back({F::Campo(F::RepRife01 + r), RepRifeAliquota[std::size_t(r)]});
-  for (int k = 0; k < 21; ++k) campi_.push_back({F::Campo(F::RepRife00N1 + k), RepRifeNatura[std::size_t(k)]});
+  lega(F::AllImponibile, lblAllImponibile, QStringLiteral("Totale imponibile"));
+  lega(F::AllImposta, lblAllImposta, QStringLiteral("Totale imposta"));
+  lega(F::TotFattura, lblTotFattura, QStringLiteral("Totale fattura"));
+  for (int r = 0; r < 3; ++r) lega(F::RepEsigibilita01 + r, RepEsigibilita[std::size_t(r)]);
+  for (int r = 0; r < 3; ++r) lega(F::RepRife01 + r, RepRifeAliquota[std::size_t(r)]);
+  for (int k = 0; k < 21; ++k) lega(F::RepRife00N1 + k, RepRifeNatura[std::size_t(k)]);
   int i = F::File01;
   for (QLabel *label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-    campi_.push_back({F::Campo(i++), label});
+    lega(i++, label);
 
   bandiere_ = {
       {F::FlagDenominazioneDitta, F::FlagCognomeDitta, optDenominazioneDitta, optCognomeDitta},
@@ -829,7 +812,7 @@ void TfrmFattureXML::disabilitaCreaXmlAlleModifiche() {
     if (auto *combo = qobject_cast<ComboEdit *>(control)) control = combo->edit();
     if (auto *edit = qobject_cast<Edit *>(control)) connect(edit, &QLineEdit::textChanged, this, disable);
   };
-  for (const Legame &campo : campi_) watch(campo.control);
+  perOgniCampo([&](int, QWidget *control) { watch(control); });
   for (const Bandiera &bandiera : bandiere_)
     for (QAbstractButton *button : {bandiera.source, bandiera.partner})
       if (button) connect(button, &QAbstractButton::toggled, this, disable);
@@ -838,34 +821,35 @@ void TfrmFattureXML::disabilitaCreaXmlAlleModifiche() {
     connect(trasmittente, &QLineEdit::textChanged, this, [this] { btnCreaXML->setEnabled(false); });
 }
 
-void TfrmFattureXML::RiempiRecord(TFattura &record) const {
-  for (const Legame &campo : campi_) record.ScriviCampo(campo.campo, TestoDi(campo.control));
+void TfrmFattureXML::riempiAltriCampi(RecordBuffer &record) const {
   for (const Bandiera &bandiera : bandiere_) {
     const bool checked = bandiera.source->isChecked();
-    if (bandiera.partner) record.ScriviCampo(bandiera.opposto, SiNo(!checked));
-    record.ScriviCampo(bandiera.si, SiNo(checked));
+    if (bandiera.partner) record.ScriviCampo(FatturaFields::Layout[bandiera.opposto], SiNo(!checked));
+    record.ScriviCampo(FatturaFields::Layout[bandiera.si], SiNo(checked));
   }
 }
 
 void TfrmFattureXML::CaricaRecord(const TFattura &record, Richiamo richiamo) {
-  scheda_ = record;
   const bool daElenco = richiamo == Richiamo::DaElenco;
   // From a list, the issuer's contact and register data stay those the editor shows (as
   // a rule, the settings' own).
-  const auto restaInVista = [daElenco](F::Campo campo) {
+  caricaCampi(record, [daElenco](int campo) {
     return daElenco && campo >= F::ProvDitta && campo <= F::StatoLiquidazioneDitta;
-  };
-  for (const Legame &campo : campi_)
-    if (!restaInVista(campo.campo)) BrowseEditor::scriviIn(campo.control, record.LeggiCampo(campo.campo));
+  });
+  mostraBandiere(record, richiamo);
+}
+
+void TfrmFattureXML::mostraBandiere(const RecordBuffer &record, Richiamo richiamo) {
+  const auto letto = [&record](F::Campo campo) { return record.LeggiCampo(FatturaFields::Layout[campo]); };
   // "Sì" chooses the first control of a pair, "No" its partner; any other text clears both.
   // From a list, each check box of a pair (the customer's; the issuer's pair is a choice
   // of one) reads its own field.
   for (const Bandiera &bandiera : bandiere_) {
-    const QString stored = record.LeggiCampo(bandiera.si);
+    const QString stored = letto(bandiera.si);
     Imposta(bandiera.source, stored == SiNo(true));
     if (!bandiera.partner) continue;
-    const bool propria = daElenco && qobject_cast<QCheckBox *>(bandiera.partner);
-    Imposta(bandiera.partner, propria ? record.LeggiCampo(bandiera.opposto) == SiNo(true) : stored == SiNo(false));
+    const bool propria = richiamo == Richiamo::DaElenco && qobject_cast<QCheckBox *>(bandiera.partner);
+    Imposta(bandiera.partner, propria ? letto(bandiera.opposto) == SiNo(true) : stored == SiNo(false));
   }
   annullaControllo();
 }
@@ -1001,15 +985,16 @@ void TfrmFattureXML::AzzeraScheda() {
 
   // Customer, other data, lines, stored summary parts and attachments: every stored
   // field after the issuer's is emptied, but for the defaults below.
-  for (const Legame &campo : campi_)
-    if (campo.campo >= F::DenominazioneCliente) BrowseEditor::scriviIn(campo.control, QString());
+  perOgniCampo([](int campo, QWidget *control) {
+    if (campo >= F::DenominazioneCliente) scriviIn(control, QString());
+  });
   txtPaeseCliente->setText(QStringLiteral("IT - Italia"));
   txtNazioneCliente->setText(QStringLiteral("IT - Italia"));
   chkDenominazioneCliente->setChecked(true);
   chkCognomeCliente->setChecked(false);
   chkPecDest->setChecked(true);
   chkCodiceDest->setChecked(false);
-  for (QLabel *total : {lblAllImponibile, lblAllImposta, lblTotFattura}) total->setText(kNonCalcolato);
+  totali().svuota();
 
   lblPosizione->setText(QString());
   mostraSezione(1);
@@ -1038,15 +1023,13 @@ void TfrmFattureXML::FormShow() {
 }
 
 void TfrmFattureXML::FormClose() {
-  IniFile ini(ProgramFolder::file(kFileImpostazioni));
   std::vector<std::pair<QString, QString>> valori;
   for (const Chiave &chiave : chiaviDitta_)
     valori.emplace_back(QString::fromLatin1(chiave.key), Trim(chiave.control->text()));
   valori.emplace_back(QStringLiteral("Inserimento Xml"), optDenominazioneDitta->isChecked()
                                                              ? QStringLiteral("Affermativo")
                                                              : QStringLiteral("Negativo"));
-  if (!ini.WriteStrings(kSezioneDitta, valori)) msg::warning(kImpostazioniNonSalvate.arg(kFileImpostazioni));
-  TornaAlMenuPrincipale();
+  ChiudiSalvandoImpostazioni(kFileImpostazioni, kSezioneDitta, valori, kImpostazioniNonSalvate.arg(kFileImpostazioni));
 }
 
 // --- totals, checks, save, new -----------------------------------------------------------
@@ -1054,12 +1037,7 @@ void TfrmFattureXML::FormClose() {
 bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
   std::vector<ControlliLinea> linee;
   for (const Linea &l : linee_) linee.push_back(l.controlli());
-  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, {lblAllImponibile, lblAllImposta, lblTotFattura});
-  if (!errore) return true;
-  msg::warning(MessaggioValoreIllegibile(*errore));
-  if (errore->linea > 0)  // a total out of range has no line to show
-    mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
-  return false;
+  return CalcolaLineeOAvvisa(linee, totali(), [this](int n, QWidget *campo) { mostraCampoLinea(n, campo); });
 }
 
 bool TfrmFattureXML::calcolaTotali() {
@@ -1072,153 +1050,46 @@ bool TfrmFattureXML::calcolaTotali() {
   return true;
 }
 
-bool TfrmFattureXML::controllaObbligatori() {
-  struct Obbligatorio {
-    Edit *control;
-    const char *warning;
-    int sezione;  // 0: a header field, always shown
-  };
-  const Obbligatorio obbligatori[] = {
-      {txtTipoDocumento, "Attenzione: è obbligatorio indicare la tipologia di documento.", 0},
-      {txtNumero, "Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento.", 0},
-      {txtData, "Attenzione: è obbligatorio indicare la data di emissione del documento.", 0},
+void TfrmFattureXML::impostaObbligatori() {
+  const auto avviso = [](const char *testo) { return QString::fromUtf8(testo); };
+  setObbligatori({
+      {txtTipoDocumento, avviso("Attenzione: è obbligatorio indicare la tipologia di documento.")},
+      {txtNumero, avviso("Attenzione: è obbligatorio indicare il numero progressivo attribuito al documento.")},
+      {txtData, avviso("Attenzione: è obbligatorio indicare la data di emissione del documento.")},
       {txtDenominazioneDitta,
-       "Attenzione: è obbligatorio indicare la denominazione della Ditta emittente.\n\r\n\rSe tale denominazione non "
-       "esiste, ripetere il cognome e nome del titolare nello stesso campo.",
-       1},
+       avviso("Attenzione: è obbligatorio indicare la denominazione della Ditta emittente.\n\r\n\rSe tale denominazione "
+              "non esiste, ripetere il cognome e nome del titolare nello stesso campo.")},
       {txtDenominazioneCliente,
-       "Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente.\n\r\n\rSe tale denominazione non "
-       "esiste, ripetere il cognome e nome del cliente nello stesso campo.",
-       2},
-      {linea(1).txtQuant,
-       "Attenzione: è obbligatorio compilare il campo della quantità nella prima linea relativa ai beni e servizi "
-       "forniti.",
-       3},
-      {linea(1).txtDescBene,
-       "Attenzione: è obbligatorio compilare il campo della descrizione nella prima linea relativa ai beni e servizi "
-       "forniti.",
-       3},
-      {linea(1).txtPrezzoUni,
-       "Attenzione: è obbligatorio compilare il campo del prezzo unitario nella prima linea relativa ai beni e servizi "
-       "forniti.",
-       3},
-  };
-  for (const Obbligatorio &campo : obbligatori) {
-    if (!Trim(campo.control->text()).isEmpty()) continue;
-    msg::warning(QString::fromUtf8(campo.warning));
-    if (campo.sezione == 3)
-      mostraCampoLinea(1, campo.control);
-    else {
-      if (campo.sezione) mostraSezione(campo.sezione);
-      campo.control->setFocus();
-    }
-    return false;
-  }
-  return true;
+       avviso("Attenzione: è obbligatorio indicare la denominazione della Ditta del cliente.\n\r\n\rSe tale denominazione "
+              "non esiste, ripetere il cognome e nome del cliente nello stesso campo.")},
+      {linea(1).txtQuant, avviso("Attenzione: è obbligatorio compilare il campo della quantità nella prima linea relativa "
+                                 "ai beni e servizi forniti.")},
+      {linea(1).txtDescBene, avviso("Attenzione: è obbligatorio compilare il campo della descrizione nella prima linea "
+                                    "relativa ai beni e servizi forniti.")},
+      {linea(1).txtPrezzoUni, avviso("Attenzione: è obbligatorio compilare il campo del prezzo unitario nella prima linea "
+                                     "relativa ai beni e servizi forniti.")},
+  });
 }
 
-// A number the record cannot hold whole is never cut: the save stops naming the field
-// (for a line, its column and line) and shows it.
-bool TfrmFattureXML::numeriEntranoNeiCampi() {
-  struct Dove {
-    int sezione, linea;  // linea 0: a field outside the lines
-    QWidget *control;
-  };
-  const std::map<F::Campo, std::pair<const char *, int>> fuoriLinee = {
-      {F::CapitaleSociale, {"Capitale sociale", 1}}, {F::ImportoBollo, {"Importo bollo virtuale", 6}},
-      {F::ImportoPagamento, {"Importo", 6}},         {F::AllImponibile, {"Totale imponibile", 3}},
-      {F::AllImposta, {"Totale imposta", 3}},        {F::TotFattura, {"Totale fattura", 3}}};
-  QList<NumeroDaSalvare> numeri;
-  std::vector<Dove> dove;
-  for (const Legame &campo : campi_) {
-    const Field field = FatturaFields::Layout[campo.campo];
-    if (field.kind != FieldKind::Numero) continue;
-    if (const auto it = fuoriLinee.find(campo.campo); it != fuoriLinee.end()) {
-      numeri.push_back({field, TestoDi(campo.control), QString::fromUtf8(it->second.first)});
-      dove.push_back({it->second.second, 0, campo.control});
-      continue;
-    }
-    const int colonna = (campo.campo - F::PrimaLinea) / F::Linee, n = (campo.campo - F::PrimaLinea) % F::Linee + 1;
-    const QString caption = QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed();
-    numeri.push_back({field, TestoDi(campo.control), QStringLiteral("%1 della linea %2").arg(caption).arg(n)});
-    dove.push_back({3, n, campo.control});
-  }
-  const std::optional<QString> troppoLungo = PrimoNumeroTroppoLungo(numeri);
-  if (!troppoLungo) return true;
-  msg::warning(MessaggioNumeroTroppoLungo(*troppoLungo));
-  for (qsizetype i = 0; i < numeri.size(); ++i) {
-    if (numeri[i].caption != *troppoLungo) continue;
-    const Dove &d = dove[std::size_t(i)];
-    if (d.linea) {
-      mostraCampoLinea(d.linea, d.control);
-    } else {
-      mostraSezione(d.sezione);
-      d.control->setFocus();
-    }
-    break;
-  }
-  return false;
-}
-
-void TfrmFattureXML::cmdSalvaClick() {
-  commitFocusedField();
-  btnFocusClick();
-  if (!controllaObbligatori()) return;
-  if (!calcolaTotali()) return;
-  if (!numeriEntranoNeiCampi()) return;
-
-  const auto erroreArchivio = [] { msg::error(ArchiveFailureMessage); };
-  const QString shown = Trim(lblPosizione->text());
-  bool ok = true;
-  const int posizione = shown.isEmpty() ? 0 : shown.toInt(&ok);
-  if (!ok || posizione < 0) return erroreArchivio();
-  TArchivio archivio(QString::fromLatin1(ArchivioFatture), TFattura::Size);
-  if (!archivio.ApriArchivio()) return erroreArchivio();
-  TFattura record = scheda_;  // built aside: a failed write leaves the editor's record as it was
-  RiempiRecord(record);
-  const int scritta = posizione > 0 ? (archivio.RiscriviScheda(posizione, record) ? posizione : 0)
-                                    : archivio.AccodaScheda(record);
-  if (scritta == 0) return erroreArchivio();
-  archivio.ChiudiArchivio();
-  scheda_ = record;
-  lblPosizione->setText(QString::number(scritta));
-  msg::information(posizione > 0 ? BrowseEditor::kModificheSalvate : BrowseEditor::kSchedaInserita);
+// The field's section, and its page of lines.
+void TfrmFattureXML::vaiAlCampo(QWidget *control) {
+  for (int i = 0; i < Sezioni; ++i)
+    if (panSezione[std::size_t(i)]->isAncestorOf(control)) mostraSezione(i + 1);
+  for (int p = 0; p < Pagine; ++p)
+    if (panLinee[std::size_t(p)]->isAncestorOf(control)) mostraPaginaLinee(p + 1);
+  control->setFocus();
 }
 
 void TfrmFattureXML::cmdNuovoClick() {
   // The start is checked before anything is blanked.
-  TArchivio archivio(QString::fromLatin1(ArchivioFatture), TFattura::Size);
-  const Numerazione::Proposta proposta = Numerazione::ProssimoNumero(Numerazione::Fatture(), "fatture", archivio);
+  TArchivio file = archivio();
+  const Numerazione::Proposta proposta = Numerazione::ProssimoNumero(Numerazione::Fatture(), "fatture", file);
   if (!Numerazione::Pronta(proposta, lblInizio, kInizioNonValido)) return;
 
   AzzeraScheda();
   txtNumero->setText(UltimiCaratteri(QStringLiteral("00000") + QString::number(proposta.numero), 5));
   txtData->setText(FormatDate(Clock::today()));
   txtDenominazioneDitta->setFocus();
-}
-
-// The summary is discarded before the archive is opened, whatever follows; the position
-// changes only once the whole record is on the form.
-void TfrmFattureXML::sfoglia(Freccia freccia) {
-  svuotaRiepilogo();
-  TArchivio archivio(QString::fromLatin1(ArchivioFatture), TFattura::Size);
-  if (!archivio.ApriArchivio()) return msg::error(ArchiveFailureMessage);
-  const PassoFreccia passo = PassoFreccia::di(freccia, lblPosizione->text(), archivio.NumeroSchede());
-  TFattura record;
-  switch (passo.esito) {
-    case PassoFreccia::Resta: return;
-    case PassoFreccia::Errore: return msg::error(ArchiveFailureMessage);
-    case PassoFreccia::ArchivioVuoto:
-      archivio.ChiudiArchivio();
-      if (passo.svuotaPosizione) lblPosizione->setText(QString());
-      return msg::information(BrowseEditor::kArchivioVuoto);
-    case PassoFreccia::Leggi:
-      if (!archivio.LeggiScheda(passo.numero, record)) return msg::error(ArchiveFailureMessage);
-      archivio.ChiudiArchivio();
-      CaricaRecord(record);
-      lblPosizione->setText(QString::number(passo.numero));
-      return;
-  }
 }
 
 void TfrmFattureXML::cmdStampaClick() {
@@ -1229,7 +1100,7 @@ void TfrmFattureXML::cmdStampaClick() {
     txtNumero->setFocus();
     return;
   }
-  if (!controllaObbligatori() || !calcolaTotali()) return;
+  if (!obbligatoriCompilati() || !calcolaTotali()) return;
   apriDialogo(QStringLiteral("cmdStampa"));
 }
 

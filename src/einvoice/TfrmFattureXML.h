@@ -1,10 +1,10 @@
 #pragma once
 // The e-invoice editor: one invoice at a time in a header and six sections (issuer,
 // customer, fifty goods lines on five pages, VAT summary, XML file, other data), kept
-// in Archivio_Fatture.sdi as TFattura records. It is not a registry editor: its record
-// is filled from one field <-> control table (RiempiRecord, CaricaRecord), its save
-// checks eight fields and recomputes the amounts first, and the issuer's data and the
-// VAT rates live in the settings file.
+// in Archivio_Fatture.sdi as TFattura records. It browses and saves on the browse core
+// (BrowseEditor): its controls are bound to the record's fields in record order, the
+// yes/no pairs are its own; its save checks eight fields and recomputes the amounts
+// first, and the issuer's data and the VAT rates live in the settings file.
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -21,10 +21,10 @@
 #include "ui/ComboEdit.h"
 #include "ui/Controls.h"
 #include "ui/Edit.h"
-#include "ui/Form.h"
 #include "ui/PaginaLinee.h"
+#include "ui/RegoleLinea.h"
 
-class TfrmFattureXML : public Form {
+class TfrmFattureXML : public BrowseEditor {
   Q_OBJECT
 public:
   explicit TfrmFattureXML(QWidget *owner = nullptr);
@@ -36,11 +36,11 @@ public:
   const Linea &linea(int n) const { return linee_.at(std::size_t(n - 1)); }
 
   // --- top bar -----------------------------------------------------------------------
+  // The arrows and lblPosizione are the browse core's: an arrow discards the VAT summary
+  // first (primaDiSfogliare), and lblPosizione changes only once the record is shown.
   PictureButton *cmdNuovo, *cmdSalva, *cmdNumerazione, *cmdEsci;
-  PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
   PictureButton *cmdTrova, *cmdDaSaldare, *cmdFile, *cmdImportaPrev, *cmdImportaLav, *cmdStampa, *cmdEsporta,
       *cmdGuida;
-  QLabel *lblPosizione;
   // --- header --------------------------------------------------------------------------
   Edit *txtTipoDocumento, *txtNumero, *txtData, *txtDivisa;
   QCheckBox *chkSaldata;
@@ -63,6 +63,8 @@ public:
   Button *btnIndietro, *btnAvanti, *btnCalcolaTotFattura;
   QLabel *lblScorri, *lblTotFattura, *lblAllImponibile, *lblAllImposta;
   QLabel *memIva01, *memIva02, *memIva03;
+  // The three totals, which a change of any line's amounts or rate empties ("---").
+  TotaliLinee totali() const { return {lblAllImponibile, lblAllImposta, lblTotFattura}; }
   // 04 VAT summary: three rate rows and the 21 nature rows (in code order)
   std::array<Edit *, 3> repIva{}, repImpostaAliquota{}, repImponibileAliquota{};
   std::array<ComboEdit *, 3> RepEsigibilita{};
@@ -95,12 +97,11 @@ public:
   // --- commands ------------------------------------------------------------------------
   // New: the number is the series' start (checked before anything is cleared) plus the
   // stored invoices, its last five digits; then the blank invoice, dated today.
-  void cmdNuovoClick();
-  // Save: the focused field completed, the number trimmed, the eight required fields, the
-  // totals (calcolaTotali), then every number must fit its record field whole (the warning
-  // names the field, or its column and line, and shows it); then the invoice is rewritten
-  // at lblPosizione, or appended. A failed write leaves the editor's record as it was.
-  void cmdSalvaClick();
+  void cmdNuovoClick() override;
+  // Save is the browse core's cmdSalvaClick: the focused field completed, the number
+  // trimmed, the eight required fields, the totals (calcolaTotali), then every number must
+  // fit its record field whole (the warning names the field, or its column and line, and
+  // shows it); then the invoice is rewritten at lblPosizione, or appended.
   void cmdNumerazioneClick();
   // Print: only a stored invoice, its eight fields filled, the amounts recomputed first;
   // then TfrmStampaFat (the opener row "cmdStampa").
@@ -113,13 +114,6 @@ public:
   void cmdImportaLavClick() { apriDialogo(QStringLiteral("cmdImportaLav")); }
   void cmdFileClick() { apriDialogo(QStringLiteral("cmdFile")); }
   void cmdGuidaClick() { apriDialogo(QStringLiteral("cmdGuida")); }
-  // The stored invoices first, previous, next and last (the browse core's position rule):
-  // the VAT summary is discarded first; lblPosizione changes only once CaricaRecord has
-  // shown the record.
-  void cmdPrimoClick() { sfoglia(Freccia::Primo); }
-  void cmdIndietroClick() { sfoglia(Freccia::Indietro); }
-  void cmdAvantiClick() { sfoglia(Freccia::Avanti); }
-  void cmdUltimoClick() { sfoglia(Freccia::Ultimo); }
   // The section tabs (the tab stands for its section: 4 is the summary, 6 the other data).
   // Each shows its section, prepares it and focuses its first control: 3 refills the
   // lines' rate lists and shows page 1; 4 clears the summary and blinks icoControlloDati
@@ -226,12 +220,9 @@ public:
   void btnIdCodiceClienteClick();
   void btnIbanClick();
   void btnLogoClick();
-  // The eight required fields in order; on the first empty one: warning, its section or
-  // page, its focus, and false (save and print).
-  bool controllaObbligatori();
   // The form into the record (trimmed, cut to capacity) and a stored record back into
   // every control, in record order (rates before natures before totals).
-  void RiempiRecord(TFattura &record) const;
+  void RiempiRecord(TFattura &record) const { riempiScheda(record); }
   // Shows a stored invoice read whole (browsing, and the find and unpaid lists, which set
   // lblPosizione themselves): no click handler runs, "Crea file XML" goes off. A yes/no
   // pair follows its first stored field: "Sì" the first control, "No" its partner, any
@@ -250,12 +241,20 @@ protected:
   void FormShow() override;
   void FormClose() override;
   void resizeEvent(QResizeEvent *event) override;
+  void svuotaScheda() override { AzzeraScheda(); }
+  // The number trimmed, before the required fields are checked.
+  bool primaDeiControlli() override {
+    btnFocusClick();
+    return true;
+  }
+  bool preparaSalvataggio() override { return calcolaTotali(); }
+  // A field that stops the save or the print: shown in its section, at its page of lines.
+  void vaiAlCampo(QWidget *control) override;
+  void primaDiSfogliare() override { svuotaRiepilogo(); }
+  void mostraAltriCampi(const RecordBuffer &record) override { mostraBandiere(record, Richiamo::Sfoglia); }
+  void riempiAltriCampi(RecordBuffer &record) const override;
 
 private:
-  struct Legame {
-    FatturaCampi::Campo campo;
-    QWidget *control;
-  };
   // A yes/no pair stored from one control; the second field holds the opposite
   // (no second field for FlagSaldata).
   struct Bandiera {
@@ -280,6 +279,10 @@ private:
   void creaAltriDati(QWidget *panel);
   // The one field <-> control table, in record order, and the yes/no pairs.
   void legaCampi();
+  // The eight required fields in order, each with its warning.
+  void impostaObbligatori();
+  // The yes/no pairs of a stored invoice, then "Crea file XML" off (CaricaRecord).
+  void mostraBandiere(const RecordBuffer &record, Richiamo richiamo);
   // The keys of the fields: one table for the header fields (filters, lengths, case rules;
   // the code-table and date fields take no typing, their keys and the dates' side arrows
   // open their opener row), two decimals on leaving the three header amounts, the fifty
@@ -301,14 +304,10 @@ private:
   void disabilitaCreaXmlAlleModifiche();
   // "Crea file XML" off, and the invoice the data check kept forgotten.
   void annullaControllo();
-  bool numeriEntranoNeiCampi();
-  void sfoglia(Freccia freccia);
 
   QWidget *panContainer_;
   std::vector<Linea> linee_;
-  std::vector<Legame> campi_;
   std::vector<Bandiera> bandiere_;
   std::vector<Chiave> chiaviDitta_;
-  TFattura scheda_;  // the editor's record: every save fills it whole and writes it
   std::optional<DatiFattura> datiControllati_;
 };

@@ -36,7 +36,7 @@ BrowseEditor::BrowseEditor(ArchiveType archive, QWidget *owner)
     : Form(owner), archive_(std::move(archive)), scheda_(archive_.recordSize) {}
 
 void BrowseEditor::lega(int field, QWidget *control, const QString &caption) {
-  campi_.push_back({archive_.fields.at(std::size_t(field)), control, caption});
+  campi_.push_back({field, archive_.fields.at(std::size_t(field)), control, caption});
   if (!primoCampo_ && !qobject_cast<QLabel *>(control)) primoCampo_ = control;
 }
 
@@ -55,6 +55,10 @@ QWidget *BrowseEditor::controllo(const QString &name) const {
   for (const Legame &campo : campi_)
     if (campo.control->objectName() == name) return campo.control;
   return nullptr;
+}
+
+void BrowseEditor::perOgniCampo(const std::function<void(int field, QWidget *control)> &fai) const {
+  for (const Legame &campo : campi_) fai(campo.indice, campo.control);
 }
 
 void BrowseEditor::creaFrecce(QWidget *parent, QPoint at, const QString (&hints)[4], const FilaFrecce &fila) {
@@ -109,15 +113,22 @@ void BrowseEditor::nuovaScheda(bool resetCombos) {
 
 void BrowseEditor::cmdNuovoClick() { nuovaScheda(true); }
 
-void BrowseEditor::mostraScheda(const RecordBuffer &record, int position) {
+void BrowseEditor::caricaCampi(const RecordBuffer &record, const std::function<bool(int field)> &resta) {
   Q_ASSERT(record.size() == scheda_.size());
   scheda_ = record;
-  for (const Legame &campo : campi_) scriviIn(campo.control, scheda_.LeggiCampo(campo.field), campo.testi);
+  for (const Legame &campo : campi_)
+    if (!resta || !resta(campo.indice)) scriviIn(campo.control, scheda_.LeggiCampo(campo.field), campo.testi);
+}
+
+void BrowseEditor::mostraScheda(const RecordBuffer &record, int position) {
+  caricaCampi(record);
+  mostraAltriCampi(record);
   lblPosizione->setText(QString::number(position));
 }
 
 void BrowseEditor::riempiScheda(RecordBuffer &record) const {
   for (const Legame &campo : campi_) record.ScriviCampo(campo.field, testoDi(campo.control, campo.testi));
+  riempiAltriCampi(record);
 }
 
 // The position shown: 0 when none, -1 when the label holds no whole number.
@@ -163,6 +174,7 @@ PassoFreccia PassoFreccia::di(Freccia freccia, const QString &shown, int count) 
 }
 
 void BrowseEditor::sfoglia(Freccia freccia, MessageKind failure) {
+  primaDiSfogliare();
   TArchivio file = archivio();
   if (!apri(file, failure)) return;
   const PassoFreccia passo = PassoFreccia::di(freccia, lblPosizione->text(), file.NumeroSchede());
@@ -182,18 +194,22 @@ void BrowseEditor::cmdUltimoClick() { sfoglia(Freccia::Ultimo, errori_.sfoglia);
 void BrowseEditor::cmdAvantiClick() { sfoglia(Freccia::Avanti, errori_.sfoglia); }
 void BrowseEditor::cmdIndietroClick() { sfoglia(Freccia::Indietro, errori_.sfoglia); }
 
-void BrowseEditor::cmdSalvaClick() {
-  commitFocusedField();
-  if (!primaDeiControlli()) return;
-  for (const Obbligatorio &campo : obbligatori_) {
+bool BrowseEditor::obbligatoriCompilati() {
+  for (const CampoRichiesto &campo : obbligatori_) {
     const QString text = testoDi(campo.control);
     const bool passes = campo.check ? campo.check(text) : !Trim(text).isEmpty();
     if (!passes) {
       msg::warning(campo.warning);
       vaiAlCampo(campo.control);
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void BrowseEditor::cmdSalvaClick() {
+  commitFocusedField();
+  if (!primaDeiControlli() || !obbligatoriCompilati()) return;
   if (!preparaSalvataggio() || !numeriEntrano()) return;
 
   const int n = posizione();

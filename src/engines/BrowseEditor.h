@@ -62,7 +62,7 @@ class BrowseEditor : public Form {
 public:
   // A field that Salva requires, checked in order, each with its own warning. A row
   // without a check requires a non-blank text; a check receives the control's text.
-  struct Obbligatorio {
+  struct CampoRichiesto {
     QWidget *control;
     QString warning;
     std::function<bool(const QString &text)> check = {};
@@ -85,9 +85,11 @@ public:
   void cmdSalvaClick();
 
   // Shows a card read whole from the archive, with its position (the arrows, and the
-  // find and list dialogs that load a card into its own editor).
+  // find and list dialogs that load a card into its own editor): caricaCampi, then
+  // mostraAltriCampi, then the position.
   void mostraScheda(const RecordBuffer &record, int position);
-  // The card as the controls show it, trimmed and cut as the archive stores it.
+  // The card as the controls show it, trimmed and cut as the archive stores it: the bound
+  // controls in binding order, then riempiAltriCampi.
   void riempiScheda(RecordBuffer &record) const;
   // The text a control gives its record field: a check box reads its pair of texts.
   static QString testoDi(const QWidget *control, const TestiCasella &testi = {});
@@ -117,9 +119,19 @@ protected:
   QString etichettaDi(const QWidget *control) const;
   // The bound control of that name, or null.
   QWidget *controllo(const QString &name) const;
+  // Every bound control with its field, in binding order.
+  void perOgniCampo(const std::function<void(int field, QWidget *control)> &fai) const;
+  int campiLegati() const { return int(campi_.size()); }
+  // Keeps a stored card as the editor's record and writes it into the bound controls in
+  // binding order, but for the fields `resta` keeps as they are shown.
+  void caricaCampi(const RecordBuffer &record, const std::function<bool(int field)> &resta = {});
+  // What a card stores besides its bound controls (a pair of yes/no fields kept by two
+  // option buttons): shown after the bound controls, and written after them.
+  virtual void mostraAltriCampi(const RecordBuffer &) {}
+  virtual void riempiAltriCampi(RecordBuffer &) const {}
   // The archive is the one whose full path the label holds, trimmed, when each command runs.
   void setArchivioDa(QLabel *lblFile) { lblFile_ = lblFile; }
-  void setObbligatori(std::vector<Obbligatorio> obbligatori) { obbligatori_ = std::move(obbligatori); }
+  void setObbligatori(std::vector<CampoRichiesto> obbligatori) { obbligatori_ = std::move(obbligatori); }
   void setErroriArchivio(ErroriArchivio kinds) { errori_ = kinds; }
   const ErroriArchivio &erroriArchivio() const { return errori_; }
   // The field that takes the focus on a new card; by default the first bound control
@@ -144,6 +156,12 @@ protected:
   // editor that tidies or computes its fields before they are checked); false stops the
   // save (the editor told the user).
   virtual bool primaDeiControlli() { return true; }
+  // The required fields in order: on the first that fails, its warning, the field shown
+  // (vaiAlCampo), and false. Salva runs it; so does a command that needs a complete card.
+  bool obbligatoriCompilati();
+  // Runs first on each arrow, before the archive is opened (an editor that discards
+  // what it computed for the card shown).
+  virtual void primaDiSfogliare() {}
   // The notice after Salva appended a new card; by default kSchedaInserita.
   void setAvvisoAccodata(QString text) { avvisoAccodata_ = std::move(text); }
   // Takes the user to a field that stops the save, after its warning: by default the
@@ -166,6 +184,7 @@ protected:
 
 private:
   struct Legame {
+    int indice;
     Field field;
     QWidget *control;
     QString caption;
@@ -185,7 +204,7 @@ private:
   QLabel *lblFile_ = nullptr;
   RecordBuffer scheda_;  // the editor's record: every read fills it, every save fills it and writes it
   std::vector<Legame> campi_;
-  std::vector<Obbligatorio> obbligatori_;
+  std::vector<CampoRichiesto> obbligatori_;
   ErroriArchivio errori_;
   QWidget *primoCampo_ = nullptr;
   QString avvisoAccodata_ = kSchedaInserita;

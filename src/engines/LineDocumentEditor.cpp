@@ -92,7 +92,7 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   connect(btnAvanti, &QAbstractButton::clicked, this, &LineDocumentEditor::btnAvantiClick);
   connect(btnIndietro, &QAbstractButton::clicked, this, &LineDocumentEditor::btnIndietroClick);
   connect(btnCalcolaTotFattura, &QAbstractButton::clicked, this, [this] { btnCalcolaTotFatturaClick(); });
-  std::vector<Obbligatorio> obbligatori;
+  std::vector<CampoRichiesto> obbligatori;
   for (const FamigliaDocumento::Obbligatorio &riga : famiglia_.obbligatori) {
     if (QWidget *control = findChild<QWidget *>(QString::fromLatin1(riga.nome)))
       obbligatori.push_back({control, QString::fromUtf8(riga.messaggio)});
@@ -215,15 +215,12 @@ void LineDocumentEditor::creaLinee() {
   for (QLabel *rate : {memIva01, memIva02, memIva03}) rate->setText(kZero);
 
   // Bound column by column, as stored: each rate is written before its nature and total.
-  const auto captionLinea = [](int colonna, int n) {
-    return QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed()).arg(n);
-  };
   for (int colonna = 0; colonna < 8; ++colonna)
     for (int n = 1; n <= famiglia_.linee; ++n) {
       const Linea &l = linea(n);
       QWidget *const controlli[8] = {l.txtQuant,      l.txtDescBene, l.txtPrezzoUni, l.txtPercSconto,
                                      l.txtImponibile, l.txtPercIva,  l.txtEsenz,     l.txtPrezzoTot};
-      lega(famiglia_.primaLinea + colonna * famiglia_.linee + n - 1, controlli[colonna], captionLinea(colonna, n));
+      lega(famiglia_.primaLinea + colonna * famiglia_.linee + n - 1, controlli[colonna], DidascaliaLinea(colonna, n));
     }
   lega(famiglia_.totali[0], lblAllImponibile, QStringLiteral("Totale imponibile"));
   lega(famiglia_.totali[1], lblAllImposta, QStringLiteral("Totale imposta"));
@@ -274,12 +271,8 @@ void LineDocumentEditor::resizeEvent(QResizeEvent *event) {
 // The family's row of the opener; a line's control ends its row's tag with the line's
 // two digits. The opening is announced, then the dialog opens.
 void LineDocumentEditor::apriDialogo(const QString &opener) {
-  QString tag;
-  const FamigliaDocumento::Apertura *riga = TrovaApertura(famiglia_.aperture, opener, tag);
-  Q_ASSERT_X(riga, "apriDialogo", "an opener without its row");
-  if (!riga) return;
-  emit aperturaDialogo(tag, QString::fromLatin1(riga->dialogo));
-  riga->apri(*this, tag);
+  [[maybe_unused]] const bool aperto = ApriDaTabella(*this, famiglia_.aperture, opener);
+  Q_ASSERT_X(aperto, "apriDialogo", "an opener without its row");
 }
 
 // --- sections and pages ------------------------------------------------------------------
@@ -416,10 +409,5 @@ void LineDocumentEditor::cmdNuovoClick() {
 bool LineDocumentEditor::btnCalcolaTotFatturaClick() {
   std::vector<ControlliLinea> linee;
   for (const Linea &l : linee_) linee.push_back(l.controlli());
-  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, totali());
-  if (!errore) return true;
-  msg::warning(MessaggioValoreIllegibile(*errore));
-  if (errore->linea > 0)  // a total out of range has no line to show
-    mostraCampoLinea(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
-  return false;
+  return CalcolaLineeOAvvisa(linee, totali(), [this](int n, QWidget *campo) { mostraCampoLinea(n, campo); });
 }

@@ -520,13 +520,7 @@ QLabel *LineDocumentEditorTrenta::mem(const QString &nome) const {
 
 // The family's row of the opener; a line's article button ends its row's tag with the
 // line's two digits. The opening is announced, then the dialog opens.
-void LineDocumentEditorTrenta::apriDialogo(const QString &opener) {
-  QString tag;
-  if (const FamigliaTrenta::Apertura *riga = TrovaApertura(famiglia_.aperture, opener, tag)) {
-    emit aperturaDialogo(tag, QString::fromLatin1(riga->dialogo));
-    riga->apri(*this, tag);
-  }
-}
+void LineDocumentEditorTrenta::apriDialogo(const QString &opener) { ApriDaTabella(*this, famiglia_.aperture, opener); }
 
 // --- pages ---------------------------------------------------------------------------------
 

@@ -25,6 +25,10 @@ Edit *Campo(QWidget *parent, const char *prefix, int n, const QRect &box, bool r
 const char *const kIntestazioniLinea[8] = {"Quant.", "Descrizione bene o servizio:", "Prezzo unitario:", "% Sc.",
                                            "Imponibile:", "% IVA:", "Esenz.", "Prezzo totale:"};
 
+QString DidascaliaLinea(int colonna, int n) {
+  return QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(kIntestazioniLinea[colonna]).remove(u':').trimmed()).arg(n);
+}
+
 void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocumento> &linee) {
   for (int c = 0; c < 8; ++c)
     placeLabel(panel, "", QString::fromUtf8(kIntestazioniLinea[c]), QRect(kColonne[c].x, 0, kColonne[c].width + 40, 16),

@@ -24,6 +24,8 @@ struct LineaDocumento {
 
 // The column headings in record order ("Quant.", "Descrizione bene o servizio:", ...).
 extern const char *const kIntestazioniLinea[8];
+// A line's field as a message names it: "Prezzo unitario della linea 7" (column 2, line 7).
+QString DidascaliaLinea(int colonna, int n);
 
 // Places the headings and lines first .. first + count - 1 on `panel`, appending them to `linee`.
 void CreaPaginaLinee(QWidget *panel, int first, int count, std::vector<LineaDocumento> &linee);

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/TotaliTrentaRighe.h"
 #include "ui/FieldTable.h"
+#include "ui/Services.h"
 
 namespace {
 const QString kNonCalcolato = QStringLiteral("---");
@@ -93,6 +94,16 @@ QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo ca
   // A result out of range is mended in the values typed, from the quantity on.
   QWidget *const campi[] = {linea.quant, linea.prezzoUni, linea.percSconto, linea.percIva};
   return campo < int(std::size(campi)) ? campi[campo] : linea.quant;
+}
+
+bool CalcolaLineeOAvvisa(const std::vector<ControlliLinea> &linee, const TotaliLinee &totali,
+                         const std::function<void(int linea, QWidget *campo)> &mostraCampo) {
+  const std::optional<ValoreIllegibile> errore = CalcolaLinee(linee, totali);
+  if (!errore) return true;
+  msg::warning(MessaggioValoreIllegibile(*errore));
+  if (errore->linea > 0)  // a total out of range has no line to show
+    mostraCampo(errore->linea, CampoIllegibile(linee[std::size_t(errore->linea - 1)], errore->campo));
+  return false;
 }
 
 // --- thirty-line documents ---------------------------------------------------------------

@@ -67,6 +67,11 @@ std::optional<ValoreIllegibile> CalcolaLinee(const std::vector<ControlliLinea> &
 // The control of a line that holds the field a computation could not read; for a result
 // out of range, the line's quantity (the values typed are what mends it).
 QWidget *CampoIllegibile(const ControlliLinea &linea, ValoreIllegibile::Campo campo);
+// "Calcola" of an editor's lines (its button, its save and its prints): CalcolaLinee; a
+// value that is not a number is warned and `mostraCampo(line, field)` shows the field to
+// mend (a total out of range has no line to show); false then.
+bool CalcolaLineeOAvvisa(const std::vector<ControlliLinea> &linee, const TotaliLinee &totali,
+                         const std::function<void(int linea, QWidget *campo)> &mostraCampo);
 
 // --- thirty-line documents (the tyre quote, the 30-line transport documents and quotes)
 

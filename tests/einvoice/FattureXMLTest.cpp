@@ -551,6 +551,33 @@ TEST_F(FattureXMLTest, ANumberLongerThanItsFieldStopsTheSave) {
   EXPECT_FALSE(QFile::exists(archivio()));
 }
 
+// Each amount outside the lines that is too long for its field stops the save, named as
+// the warning names it, in its own section whichever section was shown.
+TEST_F(FattureXMLTest, AnAmountOutsideTheLinesTooLongStopsTheSaveInItsSection) {
+  const struct {
+    Edit *TfrmFattureXML::*campo;
+    const char *nome;
+    int sezione;
+  } casi[] = {{&TfrmFattureXML::txtCapitaleSociale, "Capitale sociale", 1},
+              {&TfrmFattureXML::txtImportoBollo, "Importo bollo virtuale", 6},
+              {&TfrmFattureXML::txtImportoPagamento, "Importo", 6}};
+  apri();
+  compila();
+  for (const auto &c : casi) {
+    SCOPED_TRACE(c.nome);
+    Edit *campo = f.*c.campo;
+    campo->setText("1234567890123,45");  // sixteen characters for a field of fifteen
+    f.mostraSezione(2);
+    messages.shown.clear();
+    drive::click(f.cmdSalva);
+    EXPECT_EQ(shownTexts(), std::vector<QString>{MessaggioNumeroTroppoLungo(QString::fromUtf8(c.nome))});
+    EXPECT_TRUE(sezioneMostrata(c.sezione));
+    EXPECT_EQ(focused(), campo);
+    campo->setText(QString());
+  }
+  EXPECT_FALSE(QFile::exists(archivio()));
+}
+
 // --- totals on the form --------------------------------------------------------------------
 
 TEST_F(FattureXMLTest, CalcolaWritesTheLinesAndTheTotals) {

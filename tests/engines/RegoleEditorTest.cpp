@@ -60,6 +60,24 @@ TEST(PassoFreccia, EachArrowFromEachPosition) {
   }
 }
 
+// An opener, the row it finds (-1: none) and the caller tag it gets.
+struct CasoApertura {
+  const char *opener;
+  int riga;
+  const char *tag;
+};
+
+template <class Row>
+void ControllaAperture(const std::vector<Row> &righe, std::initializer_list<CasoApertura> casi) {
+  for (const CasoApertura &c : casi) {
+    SCOPED_TRACE(c.opener);
+    QString tag = QStringLiteral("stale");
+    const Row *riga = TrovaApertura(righe, QString::fromLatin1(c.opener), tag);
+    EXPECT_EQ(riga, c.riga < 0 ? nullptr : &righe[std::size_t(c.riga)]);
+    EXPECT_EQ(tag, QString::fromLatin1(c.tag));
+  }
+}
+
 struct Riga {
   const char *apertoDa;
   const char *tag;
@@ -67,32 +85,45 @@ struct Riga {
 
 TEST(TrovaApertura, AButtonOrALineControlFindsItsRowAndTag) {
   const std::vector<Riga> righe = {{"cmdCliente", "preventivi"}, {"impLinea", "pre_art_"}};
-  const struct {
-    const char *opener;
-    int riga;  // -1: no row
-    const char *tag;
-  } cases[] = {
-      {"cmdCliente", 0, "preventivi"},
-      {"impLinea", 1, "pre_art_"},
-      {"impLinea07", 1, "pre_art_07"},
-      {"impLinea50", 1, "pre_art_50"},
-      {"cmdCliente01", 0, "preventivi01"},
-      // Not a line's control: the two last characters must be digits, and only two.
-      {"impLinea7", -1, ""},
-      {"impLinea007", -1, ""},
-      {"impLineaAB", -1, ""},
-      {"impLinea0x", -1, ""},
-      {"impLINEA07", -1, ""},
-      {"cmdFornitore", -1, ""},
-      {"", -1, ""},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.opener);
-    QString tag = QStringLiteral("stale");
-    const Riga *riga = TrovaApertura(righe, QString::fromLatin1(c.opener), tag);
-    EXPECT_EQ(riga, c.riga < 0 ? nullptr : &righe[std::size_t(c.riga)]);
-    EXPECT_EQ(tag, QString::fromLatin1(c.tag));
-  }
+  ControllaAperture(righe, {
+                               {"cmdCliente", 0, "preventivi"},
+                               {"impLinea", 1, "pre_art_"},
+                               {"impLinea07", 1, "pre_art_07"},
+                               {"impLinea50", 1, "pre_art_50"},
+                               {"cmdCliente01", 0, "preventivi01"},
+                               // Not a line's control: the two last characters must be digits, and only two.
+                               {"impLinea7", -1, ""},
+                               {"impLinea007", -1, ""},
+                               {"impLineaAB", -1, ""},
+                               {"impLinea0x", -1, ""},
+                               {"impLINEA07", -1, ""},
+                               {"cmdFornitore", -1, ""},
+                               {"", -1, ""},
+                           });
+}
+
+// A row may also name the field whose keys open what its button opens; either name may
+// be absent.
+struct RigaConCampo {
+  const char *apertoDa;
+  const char *campo;
+  const char *tag;
+};
+
+TEST(TrovaApertura, AFieldNamedBesideItsButtonOpensTheSameRow) {
+  const std::vector<RigaConCampo> righe = {
+      {"impData", "txtData", "data"}, {nullptr, "txtEsenz", "esenz"}, {"cmdStampa", nullptr, ""}};
+  ControllaAperture(righe, {
+                               {"impData", 0, "data"},
+                               {"txtData", 0, "data"},
+                               {"txtEsenz07", 1, "esenz07"},
+                               {"txtEsenz", 1, "esenz"},
+                               {"cmdStampa", 2, ""},
+                               {"impEsenz07", -1, ""},
+                               {"txtDataDDT", -1, ""},
+                               {"txtEsenz7", -1, ""},
+                               {"", -1, ""},
+                           });
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ void ExpectDidascalie(const QWidget *form, std::initializer_list<Didascalia> cap
     EXPECT_FALSE(control->isHidden());
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
       EXPECT_EQ(label->text(), expected);
-      if (!label->wordWrap())
+      if (!label->wordWrap()) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(expected), label->contentsRect().width());
+      }
     } else if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
       EXPECT_EQ(group->title(), expected);
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
