@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <map>
+#include <tuple>
 
 #include "common/Clock.h"
 #include "common/Dates.h"
@@ -901,11 +902,11 @@ std::optional<DatiFattura> TfrmFattureXML::ricalcolaRiepilogo(RiepilogoIva::Modo
   svuotaRiepilogo(modo);
   Timer1->stop();
   icoControlloDati->setVisible(true);
-  if (!calcolaTotali()) return std::nullopt;
-  DatiFattura dati = leggiDati();
-  const std::optional<RiepilogoIva::Arresto> arresto = RiepilogoIva::Calcola(dati, modo);
-  scriviRiepilogo(dati.riepilogo, modo);
-  txtCodiceDest->setText(dati.campi[F::CodiceDest]);
+  std::optional<DatiFattura> dati = fatturaCalcolata();
+  if (!dati) return std::nullopt;
+  const std::optional<RiepilogoIva::Arresto> arresto = RiepilogoIva::Calcola(*dati, modo);
+  scriviRiepilogo(dati->riepilogo, modo);
+  txtCodiceDest->setText(dati->campi[F::CodiceDest]);
   if (!arresto) return dati;
   mostraArresto(*arresto);
   return std::nullopt;
@@ -1040,14 +1041,19 @@ bool TfrmFattureXML::btnCalcolaTotFatturaClick() {
   return CalcolaLineeOAvvisa(linee, totali(), [this](int n, QWidget *campo) { mostraCampoLinea(n, campo); });
 }
 
-bool TfrmFattureXML::calcolaTotali() {
-  if (!btnCalcolaTotFatturaClick()) return false;
-  if (const std::optional<RiepilogoIva::Totali> totali = RiepilogoIva::TotaliDaRiepilogo(leggiDati())) {
-    lblAllImponibile->setText(totali->imponibile);
-    lblAllImposta->setText(totali->imposta);
-    lblTotFattura->setText(totali->totale);
+std::optional<DatiFattura> TfrmFattureXML::fatturaCalcolata() {
+  if (!btnCalcolaTotFatturaClick()) return std::nullopt;
+  DatiFattura dati = leggiDati();
+  if (const std::optional<RiepilogoIva::Totali> totali = RiepilogoIva::TotaliDaRiepilogo(dati)) {
+    const std::tuple<QLabel *, F::Campo, QString> scritti[] = {{lblAllImponibile, F::AllImponibile, totali->imponibile},
+                                                               {lblAllImposta, F::AllImposta, totali->imposta},
+                                                               {lblTotFattura, F::TotFattura, totali->totale}};
+    for (const auto &[label, campo, testo] : scritti) {
+      label->setText(testo);
+      dati.campi[std::size_t(campo)] = testo;
+    }
   }
-  return true;
+  return dati;
 }
 
 void TfrmFattureXML::impostaObbligatori() {

@@ -151,7 +151,10 @@ public:
   // the sums of its summary rows (RiepilogoIva::TotaliDaRiepilogo), so that what is stored,
   // printed, summed up and written into the file is one figure to the cent. The button's
   // own totals are per rate too, so they agree. False as btnCalcolaTotFatturaClick.
-  bool calcolaTotali();
+  bool calcolaTotali() { return fatturaCalcolata().has_value(); }
+  // The same, giving the invoice it read (once, after the lines) with those totals in it:
+  // what the VAT summary and the data check then run on. None as above.
+  std::optional<DatiFattura> fatturaCalcolata();
 
   // --- routines the other parts of the invoice use --------------------------------------
   // The blank invoice: number, date and every stored field after the issuer's emptied (the
