@@ -9,6 +9,8 @@ inline QApplication &Application() {
   static char *argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
+  // Never destroyed: a static QApplication would be torn down at exit after Qt's own globals,
+  // and the process would end in a crash once the benchmarks have reported.
+  static QApplication *application = new QApplication(argc, argv);
+  return *application;
 }
