@@ -795,7 +795,8 @@ void TfrmFattureXML::legaCampi() {
     lega(i++, label);
 
   bandiere_ = {
-      {F::FlagDenominazioneDitta, F::FlagCognomeDitta, optDenominazioneDitta, optCognomeDitta},
+      {F::FlagDenominazioneDitta, F::FlagCognomeDitta, optDenominazioneDitta, optCognomeDitta,
+       LetturaPartner::Propria},
       {F::FlagDenominazioneCliente, F::FlagCognomeCliente, chkDenominazioneCliente, chkCognomeCliente},
       {F::FlagCodiceDest, F::FlagPecDest, chkCodiceDest, chkPecDest},
       {F::FlagSaldata, F::FlagSaldata, chkSaldata, nullptr},
@@ -842,14 +843,15 @@ void TfrmFattureXML::CaricaRecord(const TFattura &record, Richiamo richiamo) {
 
 void TfrmFattureXML::mostraBandiere(const RecordBuffer &record, Richiamo richiamo) {
   const auto letto = [&record](F::Campo campo) { return record.LeggiCampo(FatturaFields::Layout[campo]); };
-  // "Sì" chooses the first control of a pair, "No" its partner; any other text clears both.
-  // From a list, each check box of a pair (the customer's; the issuer's pair is a choice
-  // of one) reads its own field.
+  // Each control is checked by a stored "Sì" and left clear by anything else. A partner
+  // that does not read its own field is the opposite of a stored "No" in the first. The
+  // issuer's radio buttons are applied in record order, so two stored "Sì" leave the
+  // second chosen.
   for (const Bandiera &bandiera : bandiere_) {
     const QString stored = letto(bandiera.si);
     Imposta(bandiera.source, stored == SiNo(true));
     if (!bandiera.partner) continue;
-    const bool propria = richiamo == Richiamo::DaElenco && qobject_cast<QCheckBox *>(bandiera.partner);
+    const bool propria = bandiera.lettura == LetturaPartner::Propria || richiamo == Richiamo::DaElenco;
     Imposta(bandiera.partner, propria ? letto(bandiera.opposto) == SiNo(true) : stored == SiNo(false));
   }
   annullaControllo();

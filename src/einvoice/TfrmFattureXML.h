@@ -259,10 +259,14 @@ protected:
 
 private:
   // A yes/no pair stored from one control; the second field holds the opposite
-  // (no second field for FlagSaldata).
+  // (no second field for FlagSaldata). On a load, the partner reads its own field always
+  // (the issuer's choice of one) or only when called back from a list (the customer's
+  // boxes, which browsing sets from the first field alone).
+  enum class LetturaPartner { Propria, PropriaDaElenco };
   struct Bandiera {
     FatturaCampi::Campo si, opposto;
     QAbstractButton *source, *partner;
+    LetturaPartner lettura = LetturaPartner::PropriaDaElenco;
   };
   struct Chiave {
     const char *key;

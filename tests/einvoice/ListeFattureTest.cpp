@@ -212,6 +212,40 @@ TEST_F(ListeFattureTest, EachCustomerBoxFollowsItsOwnFlag) {
   }
 }
 
+// Each issuer radio button follows its own stored flag, whether the invoice comes from the
+// arrows or from a list: "Sì" chooses it, anything else leaves it clear; the second of two
+// "Sì" is the one chosen.
+TEST_F(ListeFattureTest, EachIssuerButtonFollowsItsOwnFlagOnEveryLoad) {
+  const struct {
+    const char *denominazione, *cognome;
+    bool perDenominazione, perCognome;
+  } cases[] = {
+      {"Sì", "No", true, false}, {"No", "Sì", false, true}, {"", "Sì", false, true},
+      {"No", "", false, false},  {"Sì", "x", true, false},  {"Sì", "Sì", false, true},
+  };
+  const std::pair<const char *, std::function<void()>> carichi[] = {
+      {"arrows", [&] { drive::click(f.cmdPrimo); }},
+      {"list", [&] {
+         apri<TfrmTrovaFattureXML>("fattureXML", [&](TfrmTrovaFattureXML &d) {
+           drive::click(d.btnCerca);
+           ASSERT_EQ(d.lstRecords->count(), 1);
+           DoubleClick(d.lstRecords, 0);
+         });
+       }}};
+  for (const auto &[modo, carica] : carichi)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(testing::Message() << modo << ": " << c.denominazione << "/" << c.cognome);
+      archivia({Fattura({{F::Numero, "00001"},
+                         {F::FlagDenominazioneDitta, c.denominazione},
+                         {F::FlagCognomeDitta, c.cognome}})});
+      f.optDenominazioneDitta->click();  // not what was stored in every case
+      carica();
+      EXPECT_EQ(f.lblPosizione->text(), "1");
+      EXPECT_EQ(f.optDenominazioneDitta->isChecked(), c.perDenominazione);
+      EXPECT_EQ(f.optCognomeDitta->isChecked(), c.perCognome);
+    }
+}
+
 // Only a trimmed "No" is unpaid; the list keeps the archive's order.
 TEST_F(ListeFattureTest, TheUnpaidListHoldsTrimmedNoInArchiveOrder) {
   const std::pair<const char *, bool> flags[] = {{"No", true},   {"Sì", false}, {"no", false}, {"NO", false},
