@@ -294,10 +294,17 @@ std::optional<Arresto> Calcola(DatiFattura &fattura, Modo modo) {
   Celle &celle = fattura.riepilogo;
   celle.totDocumento = Trim(fattura.campi[F::TotFattura]);
   for (std::size_t r = 0; r < Aliquote; ++r) celle.iva[r] = Trim(fattura.aliquote[r]);
-  if (std::optional<Arresto> stop = ControllaTestata(fattura)) return stop;
-  if (std::optional<Arresto> stop = ControllaLinee(fattura, celle)) return stop;
   Totali totali;
-  if (std::optional<Arresto> stop = Completa(celle, totali)) return stop;
+  std::optional<Arresto> stop = ControllaTestata(fattura);
+  if (!stop) stop = ControllaLinee(fattura, celle);
+  if (!stop) stop = Completa(celle, totali);
+  if (stop) {
+    // The rows of a run that stops are not all finished: none shows a partial sum.
+    celle.imponibile = {};
+    celle.imposta = {};
+    celle.natura = {};
+    return stop;
+  }
   if (modo == Modo::Riepilogo) {
     celle.totImponibile = totali.imponibile;
     celle.totImposta = totali.imposta;
