@@ -1,6 +1,7 @@
 #include "einvoice/RiepilogoIva.h"
 
 #include "common/Numbers.h"
+#include "common/Prezzi.h"
 #include "common/TabelleCodici.h"
 #include "common/Text.h"
 #include "common/TotaliIva.h"
@@ -101,10 +102,11 @@ std::optional<Arresto> ControllaTestata(DatiFattura &f) {
   return std::nullopt;
 }
 
-// The configured rate row a line's rate text falls in (the first of equal rates), or -1.
+// The configured rate row a line's rate falls in, compared as numbers (the first of equal
+// rates), or -1.
 int RigaAliquota(const DatiFattura &f, const QString &percIva) {
   for (int r = 0; r < Aliquote; ++r)
-    if (Trim(percIva) == Trim(f.aliquote[std::size_t(r)])) return r;
+    if (StessaAliquota(percIva, f.aliquote[std::size_t(r)])) return r;
   return -1;
 }
 

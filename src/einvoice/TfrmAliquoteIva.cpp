@@ -95,11 +95,11 @@ void TfrmAliquoteIva::FormShow() {
 
 void TfrmAliquoteIva::btnApplicaClick() {
   commitFocusedField();
-  // Two rates that readers would take as the same rate (a blank "Aliquota 1" is 22,00)
-  // would offer one rate twice: the three defaults instead.
+  // Two rates that readers would take as one (compared as numbers: "22" is "22,00") would
+  // leave the editors' rate lists a rate short: the three defaults instead.
   QStringList inUso;
   for (int n = 0; n < 3; ++n) inUso << AliquotaInUso(n, campi()[std::size_t(n)]->text());
-  if (inUso.removeDuplicates() > 0)
+  if (AliquoteOfferte(inUso).size() < inUso.size())
     for (int n = 0; n < 3; ++n) campi()[std::size_t(n)]->setText(QString::fromLatin1(kAliquoteDefault[n]));
 
   // Only rates are stored: a text that is not one (left as stored, however long) is

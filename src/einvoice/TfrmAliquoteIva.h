@@ -20,10 +20,10 @@ public:
   QLabel *lblIstruzioni01, *lblIstruzioni02, *lblIstruzioni03, *lblIstruzioni04;
   Button *btnApplica, *btnAnnulla;
 
-  // Equal rates (as readers would take them) give way to the three defaults; a text that
-  // is not a rate is named and nothing is stored; then the three keys are stored in one
-  // write and the dialog closes. A failed write is reported and the dialog stays open
-  // with the file unchanged.
+  // Equal rates (as readers would take them, compared as numbers) give way to the three
+  // defaults; a text that is not a rate is named and nothing is stored; then the three keys
+  // are stored in one write and the dialog closes. A failed write is reported and the
+  // dialog stays open with the file unchanged.
   void btnApplicaClick();
   void btnAnnullaClick() { close(); }
 

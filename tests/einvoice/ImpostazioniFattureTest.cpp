@@ -138,6 +138,36 @@ TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// Rates are compared as numbers: a rate kept as "22" in the settings file (and shown so
+// until its field is left) and "22,00" typed beside it are one rate, and the three
+// defaults are stored instead.
+TEST_F(ImpostazioniFattureTest, ApplyTakesOneRateWrittenTwoWaysAsEqualRates) {
+  const struct {
+    QByteArray stored;
+    int field;  // 1 to 3
+    const char *typed;
+    QByteArray after;
+  } cases[] = {
+      {Aliquote("4", "10", "22"), 2, "22", Aliquote("22,00", "10,00", "5,00")},
+      {Aliquote("22", "10", "4,5"), 1, "4,50", Aliquote("22,00", "10,00", "5,00")},
+      {Aliquote("21", "10", "4"), 3, "20", Aliquote("21,00", "10", "20,00")},  // the first field was left
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    scriviIni(c.stored);
+    bool open = true;
+    aliquote([&](TfrmAliquoteIva &d) {
+      Edit *const campi[] = {d.txtIva01, d.txtIva02, d.txtIva03};
+      digita(campi[c.field - 1], QString::fromLatin1(c.typed));
+      drive::click(d.btnApplica);
+      open = d.isVisible();
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Bytes(ini()), c.after);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // A stored text that is not a rate is shown as stored and "Applica e chiudi" names it and
 // writes nothing (a long text included, shown whole and never stored cut);
 // once the user corrects it the three rates are stored and the rest of the file stays.
@@ -184,7 +214,8 @@ TEST_F(ImpostazioniFattureTest, ApplyRefusesAStoredTextThatIsNotARate) {
 
 // Every editor that offers the rates (warehouse, both 50-line documents, invoice) leaves
 // out a stored text that is not a number from 0 to 100 with at most two decimals, and says
-// so once when it opens, naming the settings file.
+// so once when it opens, naming the settings file; one rate written two ways is offered
+// once, as it is first written.
 TEST_F(ImpostazioniFattureTest, EditorsLeaveOutStoredTextsThatAreNotRates) {
   const struct {
     const char *name;
@@ -199,11 +230,14 @@ TEST_F(ImpostazioniFattureTest, EditorsLeaveOutStoredTextsThatAreNotRates) {
   const struct {
     QByteArray stored;
     QStringList offered;
+    bool notice = true;
   } cases[] = {
       {Aliquote("abc", "1E999", "-22"), {}},
       {Aliquote(",", "10,00", "22,005"), {"10,00"}},
       {Aliquote("4", "101", "100,00"), {"4", "100,00"}},
       {Aliquote("4,5", "0", "100,01"), {"4,5", "0"}},
+      {Aliquote("22", "4", "22,00"), {"22", "4"}, false},
+      {Aliquote("10,5", "10,50", "abc"), {"10,5"}},
   };
   const QString notice = QString::fromUtf8(
       "Attenzione: nel file delle impostazioni \"Zazaredadari_Vudazaruduz_U2V.ini\" una o più aliquote IVA non sono un "
@@ -218,7 +252,7 @@ TEST_F(ImpostazioniFattureTest, EditorsLeaveOutStoredTextsThatAreNotRates) {
       QStringList offered;
       for (int i = 0; i < e.list()->count(); ++i) offered << e.list()->itemText(i);
       EXPECT_EQ(offered, c.offered);
-      EXPECT_EQ(shownTexts(), std::vector<QString>{notice});
+      EXPECT_EQ(shownTexts(), c.notice ? std::vector<QString>{notice} : std::vector<QString>{});
       e.editor->hide();
     }
   // Rates that are all rates: no notice.
