@@ -1,6 +1,6 @@
 // The two settings dialogs of the invoices: the three VAT rates (shown as every reader
-// takes them, two decimals on leaving a field, equal rates giving way to the defaults,
-// stored in one write) and the numbering start of the invoices.
+// takes them, two decimals on leaving a field, a rate of zero refused, equal rates giving
+// way to the defaults, stored in one write) and the numbering start of the invoices.
 #include <QApplication>
 #include <QFile>
 
@@ -52,6 +52,13 @@ protected:
     if (text.isEmpty()) drive::press(field, Qt::Key_Delete);
     drive::type(field, text);
   }
+  // Types the three rates and presses "Applica e chiudi"; whether the dialog stayed open.
+  static bool applica(TfrmAliquoteIva &d, const char *const (&typed)[3]) {
+    Edit *const campi[] = {d.txtIva01, d.txtIva02, d.txtIva03};
+    for (int n = 0; n < 3; ++n) digita(campi[n], QString::fromLatin1(typed[n]));
+    drive::click(d.btnApplica);
+    return d.isVisible();
+  }
 };
 
 TEST_F(ImpostazioniFattureTest, RatesAreShownAsEveryReaderTakesThem) {
@@ -80,14 +87,14 @@ TEST_F(ImpostazioniFattureTest, RatesAreShownAsEveryReaderTakesThem) {
   }
 }
 
-// Typing: five digits or commas; leaving the field: two decimals, blank or not a number
-// "0,00"; a text longer than five characters is never cut once typed.
+// Typing: five digits or commas; leaving the field: two decimals, blank the field's default
+// rate, not a number "0,00"; a text longer than five characters is never cut once typed.
 TEST_F(ImpostazioniFattureTest, LeavingARateGivesTwoDecimals) {
   const struct {
     const char *typed, *shown;
   } cases[] = {
       {"4", "4,00"},       {",5", "0,50"},   {"10,", "10,00"}, {"4,567", "4,57"}, {"100", "100,00"},
-      {"", "0,00"},        {",", "0,00"},    {"1,,2", "0,00"}, {"4.5a-", "45,00"}, {"123456", "12345,00"},
+      {"", "10,00"},       {",", "0,00"},    {"1,,2", "0,00"}, {"4.5a-", "45,00"}, {"123456", "12345,00"},
       {"9,995", "10,00"},
   };
   aliquote([&](TfrmAliquoteIva &d) {
@@ -105,8 +112,8 @@ TEST_F(ImpostazioniFattureTest, LeavingARateGivesTwoDecimals) {
   });
 }
 
-// "Applica e chiudi" stores the three rates in order; two rates that readers would take
-// as the same rate (a blank or "0,00" key reads as its default) store the defaults.
+// "Applica e chiudi" stores the three rates in order (a field left blank shows and stores
+// its default); two rates that readers would take as the same rate store the defaults.
 TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
   const struct {
     const char *typed[3];
@@ -116,8 +123,7 @@ TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
       {{"22", "22", "4"}, Aliquote("22,00", "10,00", "5,00")},
       {{"10", "22", "10"}, Aliquote("22,00", "10,00", "5,00")},
       {{"4", "21", "21,00"}, Aliquote("22,00", "10,00", "5,00")},
-      {{"0,00", "22,00", "5,00"}, Aliquote("22,00", "10,00", "5,00")},
-      {{"", "10", "4"}, Aliquote("0,00", "10,00", "4,00")},
+      {{"", "10", "4"}, Aliquote("22,00", "10,00", "4,00")},
       {{"", "22", "4"}, Aliquote("22,00", "10,00", "5,00")},
       {{"4", "", "10"}, Aliquote("22,00", "10,00", "5,00")},
   };
@@ -125,17 +131,48 @@ TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
     SCOPED_TRACE(c.stored.toStdString());
     QFile::remove(ini());
     bool open = true;
-    aliquote([&](TfrmAliquoteIva &d) {
-      digita(d.txtIva01, QString::fromLatin1(c.typed[0]));
-      digita(d.txtIva02, QString::fromLatin1(c.typed[1]));
-      digita(d.txtIva03, QString::fromLatin1(c.typed[2]));
-      drive::click(d.btnApplica);
-      open = d.isVisible();
-    });
+    aliquote([&](TfrmAliquoteIva &d) { open = applica(d, c.typed); });
     EXPECT_FALSE(open);
     EXPECT_EQ(Bytes(ini()), c.stored);
   }
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A rate of zero, typed as a person types it, is refused with the way to mark exempt goods:
+// the dialog stays open showing what was typed, and the settings file keeps every byte.
+TEST_F(ImpostazioniFattureTest, ApplyRefusesARateOfZero) {
+  const struct {
+    const char *typed[3];
+    int named;
+  } cases[] = {
+      {{"22,00", "10,00", "0,00"}, 3},
+      {{"22", "10", "0"}, 3},
+      {{"0,00", "22,00", "5,00"}, 1},  // refused, never taken for a blank first rate equal to the second
+      {{"4", "0", "0,0"}, 2},
+  };
+  const QByteArray before = "[Ditta]\r\nDenominazione=Officina\r\n" + Aliquote("21,00", "10,00", "4,00");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.named);
+    scriviIni(before);
+    messages.shown.clear();
+    bool open = false;
+    QStringList shown;
+    aliquote([&](TfrmAliquoteIva &d) {
+      open = applica(d, c.typed);
+      shown = {d.txtIva01->text(), d.txtIva02->text(), d.txtIva03->text()};
+      drive::click(d.btnAnnulla);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shown.at(c.named - 1), "0,00");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text,
+              QString::fromUtf8("Attenzione: l'aliquota IVA n. %1 è uguale a zero.\n\r\n\rPer i beni e i servizi "
+                                "esenti non occorre indicare alcuna aliquota: nelle linee dei documenti si lascia "
+                                "vuoto il campo dell'aliquota e si seleziona la natura dell'esenzione.")
+                  .arg(c.named));
+    EXPECT_EQ(Bytes(ini()), before);
+  }
 }
 
 // Rates are compared as numbers: a rate kept as "22" in the settings file (and shown so
