@@ -122,9 +122,16 @@ AliquoteLette LeggiAliquote() {
 
 QStringList AliquoteOfferte(const QStringList &slot) {
   QStringList offerte;
-  for (const QString &aliquota : slot)
-    if (!Trim(aliquota).isEmpty()) offerte << Trim(aliquota);
+  for (const QString &aliquota : slot) {
+    const auto offerta = [&aliquota](const QString &altra) { return StessaAliquota(aliquota, altra); };
+    if (!Trim(aliquota).isEmpty() && std::none_of(offerte.begin(), offerte.end(), offerta)) offerte << Trim(aliquota);
+  }
   return offerte;
+}
+
+bool StessaAliquota(const QString &a, const QString &b) {
+  const std::optional<long double> x = ParseNumber(a), y = ParseNumber(b);
+  return x && y ? *x == *y : Trim(a) == Trim(b);
 }
 
 // The exact decimal difference, unrounded, as number text ("7,5" - "2,25" -> "5,25"; "10,00" - 0

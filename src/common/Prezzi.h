@@ -50,8 +50,12 @@ struct AliquoteLette {
 // From a settings file already open for the action, or from the file itself.
 AliquoteLette LeggiAliquote(const IniFile &ini);
 AliquoteLette LeggiAliquote();
-// The rates a rate list offers: the slots that are not blank, in order.
+// The rates a rate list offers: the slots that are not blank, trimmed, in order, each rate
+// once (as it is first written: "22" and "22,00" offer "22").
 QStringList AliquoteOfferte(const QStringList &slot);
+// Whether two rate texts are one rate: equal as numbers when both read as one ("22",
+// " 22,00 ", "22,0"), else equal once trimmed. Every comparison of rates goes through it.
+bool StessaAliquota(const QString &a, const QString &b);
 // A rate as the settings may hold it: up to three digits, optionally a comma and up to
 // two decimals, from 0 to 100 ("22,00", "4", "5,5", "100,00"); nothing else ("abc",
 // "1E999", "-22", ",", "22,005", "100,01").

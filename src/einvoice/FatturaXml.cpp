@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "common/Prezzi.h"
 #include "common/Text.h"
 #include "einvoice/RiepilogoIva.h"
 
@@ -50,23 +51,24 @@ bool LineaScritta(const DatiFattura &dati, int n) {
 }
 
 RigheScritte RigheRiepilogo(const DatiFattura &dati) {
-  // The rates (as the file writes them) and the natures of the written lines.
-  QSet<QString> aliquote, nature;
+  // The rates and the natures of the written lines.
+  QStringList aliquote;
+  QSet<QString> nature;
   for (int n = 1; n <= RiepilogoIva::Linee; ++n) {
     if (!LineaScritta(dati, n)) continue;
     const QString aliquota = Trim(dati.linea(F::PercIva, n));
     if (!aliquota.isEmpty())
-      aliquote.insert(PuntoDecimale(aliquota));
+      aliquote << aliquota;
     else
       nature.insert(Trim(dati.linea(F::Esenz, n)));
   }
   const CelleRiepilogo &celle = dati.riepilogo;
   RigheScritte righe;
   for (std::size_t r = 0; r < RiepilogoIva::Aliquote; ++r) {
-    const QString aliquota = PuntoDecimale(celle.iva[r]);
-    if (Trim(celle.imponibile[r]).isEmpty() && !aliquote.contains(aliquota)) continue;
-    aliquote.remove(aliquota);
-    righe.aliquote[r] = true;
+    // The first row of a rate takes every line of that rate, however the line writes it.
+    const qsizetype prima = aliquote.size();
+    aliquote.removeIf([&](const QString &aliquota) { return StessaAliquota(aliquota, celle.iva[r]); });
+    righe.aliquote[r] = !Trim(celle.imponibile[r]).isEmpty() || aliquote.size() < prima;
   }
   for (std::size_t k = 0; k < RiepilogoIva::Nature; ++k)
     righe.nature[k] = !Trim(celle.natura[k]).isEmpty() || nature.contains(RiepilogoIva::CodiciNatura()[qsizetype(k)]);

@@ -1,6 +1,7 @@
 #include "einvoice/RiepilogoIva.h"
 
 #include "common/Numbers.h"
+#include "common/Prezzi.h"
 #include "common/TabelleCodici.h"
 #include "common/Text.h"
 #include "common/TotaliIva.h"
@@ -101,10 +102,11 @@ std::optional<Arresto> ControllaTestata(DatiFattura &f) {
   return std::nullopt;
 }
 
-// The configured rate row a line's rate text falls in (the first of equal rates), or -1.
+// The configured rate row a line's rate falls in, compared as numbers (the first of equal
+// rates), or -1.
 int RigaAliquota(const DatiFattura &f, const QString &percIva) {
   for (int r = 0; r < Aliquote; ++r)
-    if (Trim(percIva) == Trim(f.aliquote[std::size_t(r)])) return r;
+    if (StessaAliquota(percIva, f.aliquote[std::size_t(r)])) return r;
   return -1;
 }
 
@@ -294,10 +296,17 @@ std::optional<Arresto> Calcola(DatiFattura &fattura, Modo modo) {
   Celle &celle = fattura.riepilogo;
   celle.totDocumento = Trim(fattura.campi[F::TotFattura]);
   for (std::size_t r = 0; r < Aliquote; ++r) celle.iva[r] = Trim(fattura.aliquote[r]);
-  if (std::optional<Arresto> stop = ControllaTestata(fattura)) return stop;
-  if (std::optional<Arresto> stop = ControllaLinee(fattura, celle)) return stop;
   Totali totali;
-  if (std::optional<Arresto> stop = Completa(celle, totali)) return stop;
+  std::optional<Arresto> stop = ControllaTestata(fattura);
+  if (!stop) stop = ControllaLinee(fattura, celle);
+  if (!stop) stop = Completa(celle, totali);
+  if (stop) {
+    // The rows of a run that stops are not all finished: none shows a partial sum.
+    celle.imponibile = {};
+    celle.imposta = {};
+    celle.natura = {};
+    return stop;
+  }
   if (modo == Modo::Riepilogo) {
     celle.totImponibile = totali.imponibile;
     celle.totImposta = totali.imposta;

@@ -51,10 +51,12 @@ std::optional<Totali> TotaliDaRiepilogo(const DatiFattura &fattura);
 // each rate row's taxable and tax rounded to the cent, the nature rows exempt) and the
 // grand totals, the sums of those figures (as TotaliDaRiepilogo gives them; the taxable
 // total counts the nature rows). Stops at the first failed check, or at an amount out of
-// range; what was written until then stays in `fattura`.
-// A line goes into the first rate row whose text is its rate, or into the row of its
-// nature code. The rows hold texts: line 1 sets its row's text, a later line adds its
-// amount to the text read back. Every amount ends at two decimals; a zero row is emptied.
+// range: the rates, the invoice total and the PEC's recipient code stay written, every row's
+// amount and tax is emptied (no partial sum is shown) and the grand totals are not set.
+// A line goes into the first rate row whose rate is its rate as a number ("22" is
+// "22,00"), or into the row of its nature code. The rows hold texts: line 1 sets its row's
+// text, a later line adds its amount to the text read back. Every amount ends at two
+// decimals; a zero row is emptied.
 std::optional<Arresto> Calcola(DatiFattura &fattura, Modo modo);
 
 }  // namespace RiepilogoIva

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "common/IniFile.h"
+#include "common/Numbers.h"
 #include "common/Prezzi.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -13,6 +14,11 @@
 const QString TfrmAliquoteIva::kNonSalvato = QString::fromUtf8(
     "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\rAccertarsi di possedere i privilegi "
     "di scrittura nella cartella di installazione del programma.");
+
+const QString TfrmAliquoteIva::kAliquotaZero = QString::fromUtf8(
+    "Attenzione: l'aliquota IVA n. %1 è uguale a zero.\n\r\n\rPer i beni e i servizi esenti non occorre indicare "
+    "alcuna aliquota: nelle linee dei documenti si lascia vuoto il campo dell'aliquota e si seleziona la natura "
+    "dell'esenzione.");
 
 const QString TfrmAliquoteIva::kNonValida = QString::fromUtf8(
     "Attenzione: l'aliquota IVA n. %1 (\"%2\") non è un numero da 0 a 100 con al massimo due decimali.\n\r\n\r"
@@ -68,12 +74,15 @@ TfrmAliquoteIva::TfrmAliquoteIva(QWidget *owner) : Form(owner) {
   for (Button *button : {btnAnnulla, btnApplica}) button->setFont(designFont("Verdana", 11));
 
   // Typing is limited to five digits and commas; Enter goes round the three fields; on
-  // leaving, two decimals ("4" -> "4,00"), and blank or not a number "0,00".
-  const ExitFixUp dueDecimali = FixUpImporto(2, QStringLiteral("0,00"), QStringLiteral("0,00"));
+  // leaving, two decimals ("4" -> "4,00"), not a number "0,00", and blank the field's
+  // default rate, so that a blank is never taken for a typed zero.
+  const auto dueDecimali = [](int n) {
+    return FixUpImporto(2, QString::fromLatin1(kAliquoteDefault[n]), QStringLiteral("0,00"));
+  };
   configureFieldRules({
-      {.field = txtIva01, .capacity = 5, .filter = KeyFilter::Importi, .successor = txtIva02, .fixUp = dueDecimali},
-      {.field = txtIva02, .capacity = 5, .filter = KeyFilter::Importi, .successor = txtIva03, .fixUp = dueDecimali},
-      {.field = txtIva03, .capacity = 5, .filter = KeyFilter::Importi, .successor = txtIva01, .fixUp = dueDecimali},
+      {.field = txtIva01, .capacity = 5, .filter = KeyFilter::Importi, .successor = txtIva02, .fixUp = dueDecimali(0)},
+      {.field = txtIva02, .capacity = 5, .filter = KeyFilter::Importi, .successor = txtIva03, .fixUp = dueDecimali(1)},
+      {.field = txtIva03, .capacity = 5, .filter = KeyFilter::Importi, .successor = txtIva01, .fixUp = dueDecimali(2)},
   });
 
   connect(btnApplica, &QAbstractButton::clicked, this, &TfrmAliquoteIva::btnApplicaClick);
@@ -95,11 +104,16 @@ void TfrmAliquoteIva::FormShow() {
 
 void TfrmAliquoteIva::btnApplicaClick() {
   commitFocusedField();
-  // Two rates that readers would take as the same rate (a blank "Aliquota 1" is 22,00)
-  // would offer one rate twice: the three defaults instead.
+  // A stored "0,00" reads as the key's default, so a rate of zero is never stored: exempt
+  // goods take a nature in their line instead.
+  for (int n = 0; n < 3; ++n)
+    if (ParseNumber(campi()[std::size_t(n)]->text()) == 0) return msg::warning(kAliquotaZero.arg(n + 1));
+
+  // Two rates that readers would take as one (compared as numbers: "22" is "22,00") would
+  // leave the editors' rate lists a rate short: the three defaults instead.
   QStringList inUso;
   for (int n = 0; n < 3; ++n) inUso << AliquotaInUso(n, campi()[std::size_t(n)]->text());
-  if (inUso.removeDuplicates() > 0)
+  if (AliquoteOfferte(inUso).size() < inUso.size())
     for (int n = 0; n < 3; ++n) campi()[std::size_t(n)]->setText(QString::fromLatin1(kAliquoteDefault[n]));
 
   // Only rates are stored: a text that is not one (left as stored, however long) is

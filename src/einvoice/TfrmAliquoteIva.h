@@ -20,14 +20,15 @@ public:
   QLabel *lblIstruzioni01, *lblIstruzioni02, *lblIstruzioni03, *lblIstruzioni04;
   Button *btnApplica, *btnAnnulla;
 
-  // Equal rates (as readers would take them) give way to the three defaults; a text that
-  // is not a rate is named and nothing is stored; then the three keys are stored in one
-  // write and the dialog closes. A failed write is reported and the dialog stays open
-  // with the file unchanged.
+  // A rate of zero is named and nothing is stored (a stored zero would read back as the
+  // default); equal rates (as readers would take them, compared as numbers) give way to
+  // the three defaults; a text that is not a rate is named and nothing is stored; then the
+  // three keys are stored in one write and the dialog closes. A failed write is reported
+  // and the dialog stays open with the file unchanged.
   void btnApplicaClick();
   void btnAnnullaClick() { close(); }
 
-  static const QString kNonSalvato, kNonValida;
+  static const QString kNonSalvato, kNonValida, kAliquotaZero;
 
 protected:
   // The rates as stored: a blank or "0,00" key shows its default, anything else exactly as

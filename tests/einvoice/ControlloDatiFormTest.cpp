@@ -154,8 +154,8 @@ TEST_F(ControlloDatiFormTest, TheTransmitterCodeAndProgressive) {
 }
 
 // The summary stages with the data check's parameters: the grand totals, collectability
-// and references stay; a stop at line 07 leaves the unrounded sums of lines 01 to 06.
-TEST_F(ControlloDatiFormTest, AStopAtLineSevenKeepsTheSumsOfTheLinesBefore) {
+// and references stay; a stop at line 07 leaves no partial sum of lines 01 to 06.
+TEST_F(ControlloDatiFormTest, AStopAtLineSevenLeavesNoSumOfTheLinesBefore) {
   f.txtTotImponibile->setText("9,99");
   for (int n = 1; n <= 6; ++n) riga(n, "1", "0,10", "22,00", "Vite");
   riga(7, "1", "1", "22,00", "");
@@ -164,7 +164,7 @@ TEST_F(ControlloDatiFormTest, AStopAtLineSevenKeepsTheSumsOfTheLinesBefore) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
             QString::fromUtf8("Attenzione: è obbligatorio indicare la descrizione del bene o servizio fornito."));
-  EXPECT_EQ(riepilogo().mid(0, 4), (QStringList{"1,95", "22,00", "0,6", ""}));
+  EXPECT_EQ(riepilogo().mid(0, 4), (QStringList{"1,95", "22,00", "", ""}));
   EXPECT_EQ(f.txtTotImponibile->text(), "9,99");
   EXPECT_EQ(f.RepRifeNatura[0]->text(), "Art. 15");
   EXPECT_TRUE(sezioneMostrata(3));

@@ -86,9 +86,9 @@ TEST_F(FattureXMLEntryTest, TheGoodsSectionRefillsTheRateListsAndStartsAtPageOne
   EXPECT_TRUE(f.panLinee[2]->isHidden());
   for (int n : {1, 4, 50}) {
     ComboEdit *rate = f.linea(n).txtPercIva;
-    ASSERT_EQ(rate->count(), 3);
+    ASSERT_EQ(rate->count(), 2);  // 22,00 once
     EXPECT_EQ(rate->itemText(0), "22,00");
-    EXPECT_EQ(rate->itemText(1), "22,00");
+    EXPECT_EQ(rate->itemText(1), "5,00");
     EXPECT_EQ(rate->itemIndex(), -1);
   }
   EXPECT_EQ(f.linea(4).txtPercIva->text(), "4,00");

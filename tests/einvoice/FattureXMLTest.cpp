@@ -706,11 +706,11 @@ TEST_F(FattureXMLTest, NewBlanksTheInvoiceButKeepsIssuerSummaryAmountsAndLinePag
   EXPECT_EQ(f.lblScorri->text(), "-----  Linee da 31 a 40  -----");
   EXPECT_TRUE(sezioneMostrata(1));
   EXPECT_EQ(focused(), f.txtDenominazioneDitta);
-  // The rate lists: the trimmed rates, a repeated one kept twice.
+  // The rate lists: the trimmed rates, a repeated one offered once.
   ComboEdit *rate = f.linea(9).txtPercIva;
-  ASSERT_EQ(rate->count(), 3);
+  ASSERT_EQ(rate->count(), 2);
   EXPECT_EQ(rate->itemText(0), "4,00");
-  EXPECT_EQ(rate->itemText(1), "4,00");
+  EXPECT_EQ(rate->itemText(1), "5,00");
 }
 
 // --- "Crea file XML" -------------------------------------------------------------------------

@@ -192,6 +192,16 @@ const std::vector<Caso> &Casi() {
         {"DatiRiepilogo/Imposta", QStringList{"4.40", "10.00", "5.00"} + QStringList(21, "0.00")},
         {"DatiRiepilogo/EsigibilitaIVA", {"S"}},
         {"DatiRiepilogo/RiferimentoNormativo", {"Art. 10 DPR 633/72"}}}},
+      {"a line rate written without decimals (an older invoice, an article) goes into its rate's row",
+       [](FileXmlFixture &t, F &) {
+         auto &x = static_cast<FileXmlTabellaTest &>(t);
+         x.linea(2, "1,00", "Ricambio", "100,00", "22");
+         x.linea(3, "1,00", "Omaggio", "0,00", "10");
+       },
+       {{"DettaglioLinee/AliquotaIVA", {"22.00", "22.00", "10.00"}},
+        {"DatiRiepilogo/AliquotaIVA", {"22.00", "10.00"}},
+        {"DatiRiepilogo/ImponibileImporto", {"120.00", "0.00"}},
+        {"DatiRiepilogo/Imposta", {"26.40", "0.00"}}}},
       {"a rate row whose tax rounds to zero",
        [](FileXmlFixture &t, F &) { static_cast<FileXmlTabellaTest &>(t).linea(1, "1,00", "Vite", "0,01", "22,00"); },
        {{"DatiRiepilogo/ImponibileImporto", {"0.01"}}, {"DatiRiepilogo/Imposta", {"0.00"}}}},

@@ -1,6 +1,6 @@
 // The two settings dialogs of the invoices: the three VAT rates (shown as every reader
-// takes them, two decimals on leaving a field, equal rates giving way to the defaults,
-// stored in one write) and the numbering start of the invoices.
+// takes them, two decimals on leaving a field, a rate of zero refused, equal rates giving
+// way to the defaults, stored in one write) and the numbering start of the invoices.
 #include <QApplication>
 #include <QFile>
 
@@ -52,6 +52,13 @@ protected:
     if (text.isEmpty()) drive::press(field, Qt::Key_Delete);
     drive::type(field, text);
   }
+  // Types the three rates and presses "Applica e chiudi"; whether the dialog stayed open.
+  static bool applica(TfrmAliquoteIva &d, const char *const (&typed)[3]) {
+    Edit *const campi[] = {d.txtIva01, d.txtIva02, d.txtIva03};
+    for (int n = 0; n < 3; ++n) digita(campi[n], QString::fromLatin1(typed[n]));
+    drive::click(d.btnApplica);
+    return d.isVisible();
+  }
 };
 
 TEST_F(ImpostazioniFattureTest, RatesAreShownAsEveryReaderTakesThem) {
@@ -80,14 +87,14 @@ TEST_F(ImpostazioniFattureTest, RatesAreShownAsEveryReaderTakesThem) {
   }
 }
 
-// Typing: five digits or commas; leaving the field: two decimals, blank or not a number
-// "0,00"; a text longer than five characters is never cut once typed.
+// Typing: five digits or commas; leaving the field: two decimals, blank the field's default
+// rate, not a number "0,00"; a text longer than five characters is never cut once typed.
 TEST_F(ImpostazioniFattureTest, LeavingARateGivesTwoDecimals) {
   const struct {
     const char *typed, *shown;
   } cases[] = {
       {"4", "4,00"},       {",5", "0,50"},   {"10,", "10,00"}, {"4,567", "4,57"}, {"100", "100,00"},
-      {"", "0,00"},        {",", "0,00"},    {"1,,2", "0,00"}, {"4.5a-", "45,00"}, {"123456", "12345,00"},
+      {"", "10,00"},       {",", "0,00"},    {"1,,2", "0,00"}, {"4.5a-", "45,00"}, {"123456", "12345,00"},
       {"9,995", "10,00"},
   };
   aliquote([&](TfrmAliquoteIva &d) {
@@ -105,8 +112,8 @@ TEST_F(ImpostazioniFattureTest, LeavingARateGivesTwoDecimals) {
   });
 }
 
-// "Applica e chiudi" stores the three rates in order; two rates that readers would take
-// as the same rate (a blank or "0,00" key reads as its default) store the defaults.
+// "Applica e chiudi" stores the three rates in order (a field left blank shows and stores
+// its default); two rates that readers would take as the same rate store the defaults.
 TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
   const struct {
     const char *typed[3];
@@ -116,8 +123,7 @@ TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
       {{"22", "22", "4"}, Aliquote("22,00", "10,00", "5,00")},
       {{"10", "22", "10"}, Aliquote("22,00", "10,00", "5,00")},
       {{"4", "21", "21,00"}, Aliquote("22,00", "10,00", "5,00")},
-      {{"0,00", "22,00", "5,00"}, Aliquote("22,00", "10,00", "5,00")},
-      {{"", "10", "4"}, Aliquote("0,00", "10,00", "4,00")},
+      {{"", "10", "4"}, Aliquote("22,00", "10,00", "4,00")},
       {{"", "22", "4"}, Aliquote("22,00", "10,00", "5,00")},
       {{"4", "", "10"}, Aliquote("22,00", "10,00", "5,00")},
   };
@@ -125,15 +131,76 @@ TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {
     SCOPED_TRACE(c.stored.toStdString());
     QFile::remove(ini());
     bool open = true;
+    aliquote([&](TfrmAliquoteIva &d) { open = applica(d, c.typed); });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Bytes(ini()), c.stored);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A rate of zero, typed as a person types it, is refused with the way to mark exempt goods:
+// the dialog stays open showing what was typed, and the settings file keeps every byte.
+TEST_F(ImpostazioniFattureTest, ApplyRefusesARateOfZero) {
+  const struct {
+    const char *typed[3];
+    int named;
+  } cases[] = {
+      {{"22,00", "10,00", "0,00"}, 3},
+      {{"22", "10", "0"}, 3},
+      {{"0,00", "22,00", "5,00"}, 1},  // refused, never taken for a blank first rate equal to the second
+      {{"4", "0", "0,0"}, 2},
+  };
+  const QByteArray before = "[Ditta]\r\nDenominazione=Officina\r\n" + Aliquote("21,00", "10,00", "4,00");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.named);
+    scriviIni(before);
+    messages.shown.clear();
+    bool open = false;
+    QStringList shown;
     aliquote([&](TfrmAliquoteIva &d) {
-      digita(d.txtIva01, QString::fromLatin1(c.typed[0]));
-      digita(d.txtIva02, QString::fromLatin1(c.typed[1]));
-      digita(d.txtIva03, QString::fromLatin1(c.typed[2]));
+      open = applica(d, c.typed);
+      shown = {d.txtIva01->text(), d.txtIva02->text(), d.txtIva03->text()};
+      drive::click(d.btnAnnulla);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shown.at(c.named - 1), "0,00");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text,
+              QString::fromUtf8("Attenzione: l'aliquota IVA n. %1 è uguale a zero.\n\r\n\rPer i beni e i servizi "
+                                "esenti non occorre indicare alcuna aliquota: nelle linee dei documenti si lascia "
+                                "vuoto il campo dell'aliquota e si seleziona la natura dell'esenzione.")
+                  .arg(c.named));
+    EXPECT_EQ(Bytes(ini()), before);
+  }
+}
+
+// Rates are compared as numbers: a rate kept as "22" in the settings file (and shown so
+// until its field is left) and "22,00" typed beside it are one rate, and the three
+// defaults are stored instead.
+TEST_F(ImpostazioniFattureTest, ApplyTakesOneRateWrittenTwoWaysAsEqualRates) {
+  const struct {
+    QByteArray stored;
+    int field;  // 1 to 3
+    const char *typed;
+    QByteArray after;
+  } cases[] = {
+      {Aliquote("4", "10", "22"), 2, "22", Aliquote("22,00", "10,00", "5,00")},
+      {Aliquote("22", "10", "4,5"), 1, "4,50", Aliquote("22,00", "10,00", "5,00")},
+      {Aliquote("21", "10", "4"), 3, "20", Aliquote("21,00", "10", "20,00")},  // the first field was left
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    scriviIni(c.stored);
+    bool open = true;
+    aliquote([&](TfrmAliquoteIva &d) {
+      Edit *const campi[] = {d.txtIva01, d.txtIva02, d.txtIva03};
+      digita(campi[c.field - 1], QString::fromLatin1(c.typed));
       drive::click(d.btnApplica);
       open = d.isVisible();
     });
     EXPECT_FALSE(open);
-    EXPECT_EQ(Bytes(ini()), c.stored);
+    EXPECT_EQ(Bytes(ini()), c.after);
   }
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -184,7 +251,8 @@ TEST_F(ImpostazioniFattureTest, ApplyRefusesAStoredTextThatIsNotARate) {
 
 // Every editor that offers the rates (warehouse, both 50-line documents, invoice) leaves
 // out a stored text that is not a number from 0 to 100 with at most two decimals, and says
-// so once when it opens, naming the settings file.
+// so once when it opens, naming the settings file; one rate written two ways is offered
+// once, as it is first written.
 TEST_F(ImpostazioniFattureTest, EditorsLeaveOutStoredTextsThatAreNotRates) {
   const struct {
     const char *name;
@@ -199,11 +267,14 @@ TEST_F(ImpostazioniFattureTest, EditorsLeaveOutStoredTextsThatAreNotRates) {
   const struct {
     QByteArray stored;
     QStringList offered;
+    bool notice = true;
   } cases[] = {
       {Aliquote("abc", "1E999", "-22"), {}},
       {Aliquote(",", "10,00", "22,005"), {"10,00"}},
       {Aliquote("4", "101", "100,00"), {"4", "100,00"}},
       {Aliquote("4,5", "0", "100,01"), {"4,5", "0"}},
+      {Aliquote("22", "4", "22,00"), {"22", "4"}, false},
+      {Aliquote("10,5", "10,50", "abc"), {"10,5"}},
   };
   const QString notice = QString::fromUtf8(
       "Attenzione: nel file delle impostazioni \"Zazaredadari_Vudazaruduz_U2V.ini\" una o più aliquote IVA non sono un "
@@ -218,7 +289,7 @@ TEST_F(ImpostazioniFattureTest, EditorsLeaveOutStoredTextsThatAreNotRates) {
       QStringList offered;
       for (int i = 0; i < e.list()->count(); ++i) offered << e.list()->itemText(i);
       EXPECT_EQ(offered, c.offered);
-      EXPECT_EQ(shownTexts(), std::vector<QString>{notice});
+      EXPECT_EQ(shownTexts(), c.notice ? std::vector<QString>{notice} : std::vector<QString>{});
       e.editor->hide();
     }
   // Rates that are all rates: no notice.

@@ -75,11 +75,12 @@ TEST_F(RiepilogoFormTest, AStopAtTheFirstCheckLeavesRatesAndDocumentTotal) {
   EXPECT_EQ(f.repImponibileAliquota[0]->text(), "");
 }
 
-TEST_F(RiepilogoFormTest, EnteringTheSectionAgainClearsAPartialSummary) {
+TEST_F(RiepilogoFormTest, EnteringTheSectionAgainClearsAStoppedSummary) {
   riga(2, "1", "5", "22,00", "");
   calcola();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(f.repImponibileAliquota[0]->text(), "20,00");  // line 1 added before line 2 stopped
+  EXPECT_EQ(f.repImponibileAliquota[0]->text(), "");  // nothing of line 1, added before line 2 stopped
+  EXPECT_EQ(f.repIva[0]->text(), "22,00");
   f.btnCreaXML->setEnabled(true);
   drive::click(f.btnSezioneBlu[3]);
   EXPECT_EQ(f.repImponibileAliquota[0]->text(), "");
@@ -87,6 +88,32 @@ TEST_F(RiepilogoFormTest, EnteringTheSectionAgainClearsAPartialSummary) {
   EXPECT_EQ(f.txtTotDocumento->text(), "---");
   EXPECT_FALSE(f.btnCreaXML->isEnabled());
   EXPECT_TRUE(f.Timer1->isActive());
+}
+
+// Lines the invoice totals in range whose rate row only the exponent form could write:
+// the summary stops with its warning and shows no partial sum, only the rates and the
+// invoice total.
+TEST_F(RiepilogoFormTest, AnAmountOutOfRangeLeavesNoPartialSum) {
+  riga(1, "1", "600000000000000", "22,00");
+  riga(2, "1", "600000000000000", "22,00");
+  riga(3, "-1", "500000000000000", "10,00");
+  calcola();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+  EXPECT_TRUE(messages.shown[0].text.contains(QString::fromUtf8("riepilogo IVA è troppo grande")));
+  EXPECT_TRUE(sezioneMostrata(4));
+  EXPECT_EQ(focused(), f.btnRiepilogo);
+  QStringList pieni;
+  for (std::size_t r = 0; r < 3; ++r)
+    for (Edit *cell : {f.repImponibileAliquota[r], f.repImpostaAliquota[r]})
+      if (!cell->text().isEmpty()) pieni << cell->objectName() + "=" + cell->text();
+  for (Edit *cell : f.repImponibileNatura)
+    if (!cell->text().isEmpty()) pieni << cell->objectName() + "=" + cell->text();
+  EXPECT_EQ(pieni, QStringList());
+  EXPECT_EQ(f.txtTotImponibile->text(), "---");
+  EXPECT_EQ(f.txtTotImposta->text(), "---");
+  EXPECT_EQ(f.txtTotDocumento->text(), f.lblTotFattura->text());
+  EXPECT_EQ(f.repIva[0]->text(), "22,00");
 }
 
 // Each failed check: its warning, then its section (tabs included) and line page, then the

@@ -30,6 +30,20 @@ QString Fermo(const std::optional<Arresto> &stop) { return stop ? NomeDi(stop->v
 const char *const kSelettori[] = {"optDenominazioneDitta", "optCognomeDitta", "chkDenominazioneCliente",
                                   "chkCognomeCliente",     "chkCodiceDest",   "chkPecDest"};
 
+// The amount cells of the summary that hold a text: the rows' amounts and taxes, "cell=text".
+QStringList Importi(const Celle &celle) {
+  QStringList pieni;
+  const auto aggiungi = [&pieni](const char *nome, std::size_t i, const QString &testo) {
+    if (!testo.isEmpty()) pieni << QStringLiteral("%1%2=%3").arg(QLatin1String(nome)).arg(i).arg(testo);
+  };
+  for (std::size_t r = 0; r < Aliquote; ++r) {
+    aggiungi("imponibile", r, celle.imponibile[r]);
+    aggiungi("imposta", r, celle.imposta[r]);
+  }
+  for (std::size_t k = 0; k < Nature; ++k) aggiungi("natura", k, celle.natura[k]);
+  return pieni;
+}
+
 // A filled line as the totals computation leaves it: its amount, and its rate or nature.
 Linea Riga(const char *imponibile, const char *percIva, const char *esenz = "") {
   return {"1", "Servizio", imponibile, percIva, esenz, imponibile, imponibile};
@@ -80,6 +94,10 @@ TEST(RiepilogoIva, RowsTaxesAndTotals) {
        "-22,00"},
       {"equal configured rates", {Riga("100", "22,00")}, {"22,00", "22,00", "5,00"}, {"100,00", "", ""},
        {"22,00", "", ""}, "", "100,00", "22,00"},
+      {"equal configured rates written apart: the first row", {Riga("100", "22,00"), Riga("50", "22")},
+       {"22", "22,00", "5,00"}, {"150,00", "", ""}, {"33,00", "", ""}, "", "150,00", "33,00"},
+      {"line rates written apart: one row", {Riga("100", "22"), Riga("50", " 22,0 "), Riga("10", "5")}, std3,
+       {"150,00", "", "10,00"}, {"33,00", "", "0,50"}, "", "160,00", "33,50"},
       {"natures added apart", {Riga("0,00", "", "N4"), Riga("5,00", "", "N4"), Riga("10", "10,00")}, std3,
        {"", "10,00", ""}, {"", "1,00", ""}, "N4=5,00", "15,00", "1,00"},
   };
@@ -139,7 +157,7 @@ TEST(RiepilogoIva, TotalsFromTheSummaryRows) {
 }
 
 // Rows whose sums only the exponent form could write stop the summary with its warning;
-// no row or total holds a text that does not read back.
+// no row holds a partial sum and no total is set.
 TEST(RiepilogoIva, AnAmountOutOfRangeStopsTheSummary) {
   const struct {
     const char *nome;
@@ -160,27 +178,30 @@ TEST(RiepilogoIva, AnAmountOutOfRangeStopsTheSummary) {
     EXPECT_EQ(Fermo(stop), "btnRiepilogo");
     EXPECT_TRUE(stop->messaggio.contains(QString::fromUtf8("riepilogo IVA è troppo grande")));
     EXPECT_EQ(celle.totImponibile, "---");
-    for (const QString &cella : celle.imposta) EXPECT_FALSE(cella.contains(u'E')) << cella.toStdString();
+    EXPECT_EQ(celle.totImposta, "---");
+    EXPECT_EQ(Importi(celle), QStringList()) << "no partial sum";
+    EXPECT_EQ(celle.iva, (std::array<QString, 3>{"22,00", "10,00", "5,00"}));
     EXPECT_FALSE(TotaliDaRiepilogo(c.fattura));
   }
 }
 
-// A run stopped by a later line shows the rows as the lines before added them: line 1's
-// own text, later sums as their shortest number text, no tax and no totals.
-TEST(RiepilogoIva, RowsLeftByAStoppedRun) {
-  Fattura f = ConRighe({Riga("100,00", "22,00"), Riga("150,00", "22,00"), Riga("0,00", "", "N4"),
-                        Riga("5,00", "", "N4"), Riga("7,5", "10,00"), Riga("1", "22,00")});
-  Valore(f, "txtDescBene06") = QStringLiteral("  ");
-  const Celle &celle = f.riepilogo;
-  const std::optional<Arresto> stop = Calcola(f, Modo::Riepilogo);
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(Fermo(stop), "txtDescBene06");
-  EXPECT_EQ(celle.imponibile, (std::array<QString, 3>{"250", "7,5", ""}));
-  EXPECT_EQ(celle.natura[9], "5");  // N4
-  EXPECT_EQ(celle.imposta, (std::array<QString, 3>{}));
-  EXPECT_EQ(celle.totImponibile, "---");
-  EXPECT_EQ(celle.totImposta, "---");
-  EXPECT_EQ(celle.iva, (std::array<QString, 3>{"22,00", "10,00", "5,00"}));
+// A run stopped by a later line leaves no partial sum of the lines before: every row's
+// amount and tax empty, no totals; the rates and the document total stay shown.
+TEST(RiepilogoIva, ARunStoppedByALineLeavesNoPartialSum) {
+  for (Modo modo : {Modo::Riepilogo, Modo::ControlloDati}) {
+    Fattura f = ConRighe({Riga("100,00", "22,00"), Riga("150,00", "22,00"), Riga("0,00", "", "N4"),
+                          Riga("5,00", "", "N4"), Riga("7,5", "10,00"), Riga("1", "22,00")});
+    Valore(f, "txtDescBene06") = QStringLiteral("  ");
+    const Celle &celle = f.riepilogo;
+    const std::optional<Arresto> stop = Calcola(f, modo);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(Fermo(stop), "txtDescBene06");
+    EXPECT_EQ(Importi(celle), QStringList());
+    EXPECT_EQ(celle.totImponibile, "---");
+    EXPECT_EQ(celle.totImposta, "---");
+    EXPECT_EQ(celle.totDocumento, "12,20");
+    EXPECT_EQ(celle.iva, (std::array<QString, 3>{"22,00", "10,00", "5,00"}));
+  }
 }
 
 // Empty lines from 2 on are skipped whole; a later filled line still counts.
@@ -290,7 +311,7 @@ TEST(RiepilogoIva, LineChecks) {
       {"stale line without price", 2, {"1", "Olio", "", "22,00", "", "", "5"}, "la quantità e il prezzo unitario",
        "txtPrezzoUni02"},
       {"rate and nature", 3, Riga("5", "22,00", "N4"), "non entrambe", "txtEsenz03"},
-      {"rate not configured", 4, Riga("5", "22"), "non corrisponde a nessuna", "txtPercIva04"},
+      {"rate not configured", 4, Riga("5", "21"), "non corrisponde a nessuna", "txtPercIva04"},
       {"configured rate not a number", 5, Riga("5", "IVA"), "non è un numero valido", "txtPercIva05"},
       {"configured rate above 100", 5, Riga("5", "150"), "non è un numero valido", "txtPercIva05"},
       {"unknown nature", 50, Riga("5", "", "N2"), "natura della non imponibilità della linea non è valida",
@@ -309,7 +330,7 @@ TEST(RiepilogoIva, LineChecks) {
     EXPECT_EQ(Fermo(stop), QString::fromUtf8(c.campo));
     EXPECT_EQ(stop->sezione, 3);
     EXPECT_EQ(stop->linea, c.linea);
-    EXPECT_EQ(celle.imponibile[0], c.linea == 1 ? "" : "10");  // line 1's own text, nothing of the stopped line
+    EXPECT_EQ(Importi(celle), QStringList());  // nothing of the lines before
   }
 }
 
