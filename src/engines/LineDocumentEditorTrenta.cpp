@@ -418,8 +418,10 @@ void LineDocumentEditorTrenta::creaPiede() {
   setHintLine(panInfo);
 }
 
-// Bound in record order, so a stored document is loaded field by field as it is stored:
-// each line's amount after its price, the totals after the lines.
+// Bound in record order, so a stored document is loaded field by field as it is stored,
+// but for the lines' amounts, bound after every input of the lines (the exemption boxes
+// are stored after them): a load writes what makes a line stale before its amount, and
+// the totals after the lines.
 void LineDocumentEditorTrenta::legaCampi() {
   const auto didascalia = [](const char *etichetta) { return QString::fromUtf8(etichetta).remove(u':').trimmed(); };
   const auto legaTestata = [&](int campo) {
@@ -435,10 +437,12 @@ void LineDocumentEditorTrenta::legaCampi() {
     lega(trenta::PrimoDelBlocco + int(i), memBlocco[i], QString::fromUtf8(famiglia_.blocco[i].etichetta));
   const int primaLinea = trenta::PrimoDelBlocco + int(memBlocco.size());
   const std::vector<ColonnaLinea> colonne = ColonneLinea(famiglia_.colonne);
-  for (std::size_t colonna = 0; colonna < colonne.size(); ++colonna)
-    for (int n = 1; n <= kLinee; ++n)
-      lega(primaLinea + int(colonna) * kLinee + n - 1, colonne[colonna].controllo(linea(n)),
-           QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(colonne[colonna].etichetta)).arg(n));
+  for (const bool risultati : {false, true})
+    for (std::size_t colonna = 0; colonna < colonne.size(); ++colonna)
+      if (colonne[colonna].risultato == risultati)
+        for (int n = 1; n <= kLinee; ++n)
+          lega(primaLinea + int(colonna) * kLinee + n - 1, colonne[colonna].controllo(linea(n)),
+               QStringLiteral("%1 della linea %2").arg(QString::fromUtf8(colonne[colonna].etichetta)).arg(n));
   // The totals, with the rate after the taxable total as stored, then the note and the flag.
   const int totali = campoDi(kPercIva) - 1;
   const std::pair<QWidget *, QString> coda[] = {
@@ -495,7 +499,7 @@ std::vector<LineDocumentEditorTrenta::ColonnaLinea> LineDocumentEditorTrenta::Co
   const std::vector<ColonnaLinea> dopo = {
       {[](const LineaTrenta &l) -> QWidget * { return l.txtPrezzo; }, "Prezzo"},
       {[](const LineaTrenta &l) -> QWidget * { return l.txtPercSconto; }, "% Sc."},
-      {[](const LineaTrenta &l) -> QWidget * { return l.txtImporto; }, "Importo tot."},
+      {[](const LineaTrenta &l) -> QWidget * { return l.txtImporto; }, "Importo tot.", true},
       {[](const LineaTrenta &l) -> QWidget * { return l.chkEs; }, "Es."}};
   std::vector<ColonnaLinea> tutte = prima;
   if (colonne == ColonneTrenta::Pneumatico) tutte.insert(tutte.end(), etichetta.begin(), etichetta.end());

@@ -121,6 +121,7 @@ public:
   struct ColonnaLinea {
     QWidget *(*controllo)(const LineaTrenta &);
     const char *etichetta;
+    bool risultato = false;  // computed from the line's inputs (the amount)
   };
   static std::vector<ColonnaLinea> ColonneLinea(ColonneTrenta colonne);
   // A hidden label of the block by its name ("memVettore"); null for any other.

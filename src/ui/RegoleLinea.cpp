@@ -145,6 +145,10 @@ void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::func
   // load writes the line's amount and the totals after it.
   linea.prezzo->onSetByCode = nonCalcolata;
   ImpostaImportoDigitato(linea.percSconto, nonCalcolata, linea.esente);
+  // The exemption box is an input of the line too: ticked or cleared, by a click, the space
+  // bar or code (a picker, an import), it makes the line stale; a load writes it before the
+  // line's amount.
+  QObject::connect(linea.esente, &QCheckBox::toggled, linea.esente, [nonCalcolata] { nonCalcolata(); });
 }
 
 void TotaliTrentaLabel::svuota() const {

@@ -88,8 +88,10 @@ struct ControlliLineaTrenta {
 // field) and the price to 4 decimals with two at least (blank stays blank, no number
 // gives "0,00"). Typing stops at quantity 6, code 20, description 55, each tyre label
 // value 6, price 10, discount 6 characters. Enter moves along the line and ends at its
-// exemption box. The tyre's label values are absent (null) in the other documents; their
-// description takes the keys `filtroDescrizione` lets through.
+// exemption box. The exemption box is an input too: any change of it, by a click, the space
+// bar or code, makes the line stale as a key in its amounts does (a load writes the box
+// before the line's amount). The tyre's label values are absent (null) in the other
+// documents; their description takes the keys `filtroDescrizione` lets through.
 void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::function<void()> &svuotaTotali,
                               KeyFilter filtroDescrizione = KeyFilter::Free);
 

@@ -3,7 +3,7 @@
 // New and its numbering start, the save's checks and its refusals, the date picker, the
 // issuer's clear button, the check dialogs, the customer's province and finder, the dialog
 // buttons, the find dialog, help and hints; and, in EditorTrentaVista at the end, the
-// command bar and closing with a settings file that cannot be written.
+// command bar, the exemption box and closing with a settings file that cannot be written.
 //
 // A family is a traits struct:
 //   Fixture, Editor              its EditorTrentaTest and its form
@@ -427,9 +427,9 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, NewNumbersFromTheStartPlusTheStore
                             TheCustomerFinderFillsTheCustomerAndKeepsTheRest,
                             DialogButtonsOpenTheirDialogsWithTheirTags);
 
-// What every thirty-line editor shows and how it closes, run over all three families (the
-// 30-line quotes too, whose traits give only Fixture, Editor, ini and
-// impostazioniNonSalvate()):
+// What every thirty-line editor shows, how a line's exemption box makes it stale and how
+// the editor closes, run over all three families (the 30-line quotes too, whose traits give
+// only Fixture, Editor, ini and impostazioniNonSalvate()):
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EditorTrentaVista, Family);
 template <class Famiglia>
 class EditorTrentaVista : public Famiglia::Fixture {};
@@ -535,5 +535,73 @@ TYPED_TEST_P(EditorTrentaVista, TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBox
   EXPECT_EQ(container->childAt(f.panInfo->geometry().center()), f.panInfo);
 }
 
+// The exemption box is one of its line's inputs: ticking or clearing it, by a click, the
+// space bar or code (a picker, an import), empties that line's amount and the five totals
+// until they are computed again, as a typed change does; the other lines keep theirs. A
+// load writes each stored line whole, its amount with it, whatever the boxes showed before.
+TYPED_TEST_P(EditorTrentaVista, AChangedExemptBoxEmptiesItsLineAmountAndTheTotals) {
+  auto &f = this->f;
+  this->apri();
+  const LineaTrenta &uno = f.linea(1), &due = f.linea(2);
+  f.txtPercIva->setText("22");
+  uno.txtQuant->setText("1");
+  uno.txtPrezzo->setText("100");
+  due.txtQuant->setText("1");
+  due.txtPrezzo->setText("50");
+  // The totals with line 1 exempt or not.
+  const auto totaliCon = [](bool esente) {
+    return esente ? QStringList{"50,00", "11,00", "61,00", "100,00", "161,00"}
+                  : QStringList{"150,00", "33,00", "183,00", "0,00", "183,00"};
+  };
+  enum Modo { Clic, Spazio, Codice };
+  const struct {
+    const char *come;
+    Modo modo;
+    bool spuntata;  // before the change
+  } casi[] = {
+      {"a click ticks it", Clic, false},        {"a click clears it", Clic, true},
+      {"the space bar ticks it", Spazio, false}, {"the space bar clears it", Spazio, true},
+      {"code ticks it", Codice, false},          {"code clears it", Codice, true},
+  };
+  for (const auto &c : casi) {
+    SCOPED_TRACE(c.come);
+    uno.chkEs->setChecked(c.spuntata);
+    drive::click(f.cmdCalcola);
+    ASSERT_EQ(this->totali(), totaliCon(c.spuntata));
+    ASSERT_EQ(uno.txtImporto->text(), "100,00");
+    switch (c.modo) {
+      case Clic: drive::click(uno.chkEs); break;
+      case Spazio:
+        drive::focus(uno.chkEs);
+        drive::press(uno.chkEs, Qt::Key_Space);
+        break;
+      case Codice: uno.chkEs->setChecked(!c.spuntata); break;
+    }
+    EXPECT_EQ(uno.chkEs->isChecked(), !c.spuntata);
+    EXPECT_EQ(uno.txtImporto->text(), "");
+    EXPECT_EQ(this->totali(), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(due.txtImporto->text(), "50,00") << "another line keeps its amount";
+    drive::click(f.cmdCalcola);
+    EXPECT_EQ(uno.txtImporto->text(), "100,00");
+    EXPECT_EQ(this->totali(), totaliCon(!c.spuntata));
+  }
+
+  // Stored with line 1 exempt, loaded while the screen shows line 2's box ticked instead.
+  this->compila();
+  uno.chkEs->setChecked(true);
+  due.chkEs->setChecked(false);
+  drive::click(f.cmdSalva);
+  ASSERT_EQ(this->schedeInArchivio(), 1);
+  drive::click(f.cmdNuovo);
+  due.chkEs->setChecked(true);
+  drive::click(f.cmdPrimo);
+  EXPECT_TRUE(uno.chkEs->isChecked());
+  EXPECT_FALSE(due.chkEs->isChecked());
+  EXPECT_EQ(uno.txtImporto->text(), "100,00");
+  EXPECT_EQ(due.txtImporto->text(), "50,00");
+  EXPECT_EQ(this->totali(), totaliCon(true));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditorTrentaVista, ClosingWithAReadOnlySettingsFileWarnsAndCloses,
-                            TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace);
+                            TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace,
+                            AChangedExemptBoxEmptiesItsLineAmountAndTheTotals);

@@ -143,7 +143,8 @@ TEST_F(RicevutePneCampiTest, AmountsAreFixedWhenLeft) {
 }
 
 // Any key in a line's quantity, price or discount, or a paste there, empties that line's
-// amount and the five totals; in the rate, the totals. A refused key does it too.
+// amount and the five totals; in the rate, the totals. A refused key does it too, and so
+// does a click on the line's exemption box.
 TEST_F(RicevutePneCampiTest, KeysAndPastesInAmountsMakeThemStale) {
   enum Azione { Destra, Lettera, Invio, Incolla };
   const struct {
@@ -179,11 +180,12 @@ TEST_F(RicevutePneCampiTest, KeysAndPastesInAmountsMakeThemStale) {
     EXPECT_FALSE(c.field->text().contains('x'));
     EXPECT_FALSE(c.field->text().contains('.'));
   }
-  // Ticking an exemption box empties nothing.
+  // Ticking a line's exemption box empties that line's amount and the totals too.
   totaliCalcolati();
   drive::click(f.linea(2).chkEs);
-  EXPECT_EQ(f.linea(2).txtImporto->text(), "2,00");
-  EXPECT_EQ(f.txtTotFattura->text(), "1,00");
+  EXPECT_EQ(f.linea(2).txtImporto->text(), "");
+  EXPECT_EQ(f.linea(3).txtImporto->text(), "2,00");
+  EXPECT_EQ(totali(), QStringList({"", "", "", "", ""}));
 }
 
 TEST_F(RicevutePneCampiTest, CalcolaComputesAllThirtyLinesWhicheverPageIsShown) {
