@@ -7,8 +7,8 @@
 //   the line stale (its taxable amount and total emptied, every total "---"),
 //   then only digits, the comma, Backspace, Delete, Left and Right pass. A paste or cut
 //   makes the line stale too, and is not filtered; so does a different text written by
-//   code (the article picker's price), which is why a loader writes a line's results
-//   after its amounts. On leaving, the text is rounded to 2 / 4 / 2 decimals (blank
+//   code (the article picker's price or quantity), which is why a loader writes a line's
+//   results after its amounts. On leaving, the text is rounded to 2 / 4 / 2 decimals (blank
 //   stays blank, not a number becomes "0,00"); this rounding keeps the line's results.
 //   Typing and pasting stop at 8 / 15 / 8 characters; a longer text left by the exit
 //   stays whole.
