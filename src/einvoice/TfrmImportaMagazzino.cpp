@@ -6,14 +6,16 @@
 #include "einvoice/TfrmFattureXML.h"
 
 namespace {
-// "lineaNN" -> txtDescBeneNN := Descrizione, txtPrezzoUniNN := Prezzo, txtPercIvaNN := PercIva.
-const std::vector<FindTarget> &LineeFattura() {
+// "lineaNN" -> txtDescBeneNN := Descrizione, txtPrezzoUniNN := Prezzo, txtPercIvaNN := PercIva;
+// the quantity taken off the stock into an empty txtQuantNN.
+const std::vector<LineaArticolo> &LineeFattura() {
   using A = ArticoloFields;
-  static const std::vector<FindTarget> targets =
+  static const std::vector<LineaArticolo> linee =
       TargetsLinee("linea", "frmFattureXML", []() -> QWidget * { return formeFatture().frmFattureXML.form(); },
                    LineeDocumento::Linee,
-                   {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}});
-  return targets;
+                   {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}},
+                   "txtQuant");
+  return linee;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "common/Prezzi.h"
 #include "common/Text.h"
 #include "engines/RigaArticolo.h"
+#include "ui/ControlText.h"
 #include "ui/FieldTable.h"
 #include "ui/Layout.h"
 #include "ui/Services.h"
@@ -54,23 +55,42 @@ ListDialogConfig Configurazione(const ArticlePickerConfig &config) {
                      "lstRecords", "btnChiudi"};
   return pagina;
 }
+
+std::vector<FindTarget> Targets(const std::vector<LineaArticolo> &linee) {
+  std::vector<FindTarget> targets;
+  for (const LineaArticolo &linea : linee) targets.push_back(linea.target);
+  return targets;
+}
+
+// The quantity taken off the stock goes into a line that holds none, as its field keeps
+// that quantity typed (its exit rule: "2" reads "2,00" where a line keeps two decimals),
+// so the stock and the line agree; a quantity the line holds stays. A discharge of 0
+// writes nothing: an empty quantity keeps the meaning it had.
+void ScriviQuantita(const LineaArticolo &linea, long double scaricata) {
+  if (scaricata == 0 || !linea.target.caller.instance) return;
+  QWidget *controllo = ControlOf(linea.target.caller.instance(), linea.quantita);
+  if (!controllo || !Trim(ControlText(controllo)).isEmpty()) return;
+  const QString testo = FormatNumber(scaricata);
+  const auto *campo = qobject_cast<const Edit *>(controllo);
+  SetControlText(controllo, campo ? campo->fixedUp(testo) : testo);
+}
 }  // namespace
 
-std::vector<FindTarget> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
-                                     const std::vector<ColonnaArticolo> &colonne) {
-  std::vector<FindTarget> targets;
+std::vector<LineaArticolo> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
+                                        const std::vector<ColonnaArticolo> &colonne, const char *quantita) {
+  std::vector<LineaArticolo> righe;
   for (int linea = 1; linea <= linee; ++linea) {
     std::vector<ControlWrite> writes;
     for (const ColonnaArticolo &colonna : colonne) writes.push_back({NomeLinea(colonna.control, linea), {colonna.field}});
-    targets.push_back({{NomeLinea(prefissoTag, linea), form, instance}, std::move(writes)});
+    righe.push_back({{{NomeLinea(prefissoTag, linea), form, instance}, std::move(writes)}, NomeLinea(quantita, linea)});
   }
-  return targets;
+  return righe;
 }
 
 ArticlePicker::ArticlePicker(const ArticlePickerConfig &config, QWidget *owner)
     : ListDialog(Configurazione(config), owner),
-      importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), config.targets)),
-      targets_(config.targets),
+      importa_(LoaderFor(ArchiveType::Of<TArticolo>(ArchivioMagazzino), Targets(config.linee))),
+      linee_(config.linee),
       dopoImportazione_(config.dopoImportazione),
       quantitaVuotaZero_(config.quantitaVuotaZero) {
   // A click chooses; a double-click does nothing more.
@@ -154,15 +174,20 @@ std::optional<ArticlePicker::Scelto> ArticlePicker::articoloSelezionato(bool avv
 // The clicked row's own record; a failed read changes nothing.
 void ArticlePicker::lstRecordsClick() { articoloSelezionato(false); }
 
-bool ArticlePicker::tagDiUnaLinea() const {
+const LineaArticolo *ArticlePicker::lineaDelTag() const {
   const QString tag = Trim(lblMemory->text());
-  return std::any_of(targets_.begin(), targets_.end(),
-                     [&](const FindTarget &target) { return tag == QString::fromUtf8(target.caller.tag); });
+  const auto linea = std::find_if(linee_.begin(), linee_.end(), [&](const LineaArticolo &riga) {
+    return tag == QString::fromUtf8(riga.target.caller.tag);
+  });
+  return linea == linee_.end() ? nullptr : &*linea;
 }
 
-void ArticlePicker::importa(const TArticolo &articolo, int position) {
+void ArticlePicker::importa(const TArticolo &articolo, int position, long double scaricata) {
   importa_(articolo, position, Trim(lblMemory->text()));
-  if (tagDiUnaLinea() && dopoImportazione_) dopoImportazione_();
+  if (const LineaArticolo *linea = lineaDelTag()) {
+    ScriviQuantita(*linea, scaricata);
+    if (dopoImportazione_) dopoImportazione_();
+  }
   close();
 }
 
@@ -180,12 +205,12 @@ void ArticlePicker::btnAggiornaClick() {
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
   // No line would receive the article: its stock is not touched either.
-  if (!tagDiUnaLinea()) {
+  if (!lineaDelTag()) {
     close();
     return;
   }
   switch (ScaricaGiacenza(position, *quantita)) {
-    case EsitoScarico::Eseguito: return importa(articolo, position);
+    case EsitoScarico::Eseguito: return importa(articolo, position, *quantita);
     case EsitoScarico::ErroreArchivio: return msg::warning(ArchiveFailureMessage);
     case EsitoScarico::NumeriNonValidi: return msg::warning(kGiacenzaNonValida);
     case EsitoScarico::NumeroTroppoLungo: return msg::warning(kGiacenzaTroppoLunga);

@@ -6,20 +6,30 @@
 // "Importa articolo senza aggiornare giacenza" copies it into the caller's line;
 // "Importa articolo e aggiorna giacenza" first shows it below the list, so that a refusal
 // of its stock speaks of the article on view, then takes the quantity out of its stock
-// (ScaricaGiacenza, by record position) and copies it. A click shows its row's article.
-// A caller tag that names none of the targets gets nothing: the dialog closes, nothing is
+// (ScaricaGiacenza, by record position), copies it and, when the line's quantity is
+// empty, writes the quantity taken out there, so the stock and the line agree. A click
+// shows its row's article.
+// A caller tag that names none of the lines gets nothing: the dialog closes, nothing is
 // written and no stock is taken.
-// A concrete picker is its caption and its targets: for each caller tag, the controls of
-// the line that receive the article's fields.
+// A concrete picker is its caption and its lines: for each caller tag, the controls of
+// the line that receive the article's fields, and the line's quantity.
 #include <optional>
 
 #include "common/ArticoloRecord.h"
 #include "engines/CallerTags.h"
 #include "lists/ListDialog.h"
 
+// One line a picker fills: the caller tag, the form and the controls that receive the
+// article's fields, and the line's quantity control, which receives the quantity taken off
+// the stock when it is empty.
+struct LineaArticolo {
+  FindTarget target;     // e.g. "lav_art_07" -> txtCodice07 := Codice, ...
+  const char *quantita;  // "txtQuant07"
+};
+
 struct ArticlePickerConfig {
   QString caption;
-  std::vector<FindTarget> targets;  // e.g. "lav_art_07" -> txtCodice07 := Codice, ...
+  std::vector<LineaArticolo> linee;
   QString labelDescrizione = QStringLiteral("Descrizione:");  // of the description filter
   // Runs after an import has filled a caller's line (a known tag), before the dialog closes.
   std::function<void()> dopoImportazione = {};
@@ -33,9 +43,10 @@ struct ColonnaArticolo {
   ArticoloFields::Campo field;
 };
 // The targets of lines 1 .. `linee` of one form: the tag prefix + the line's two digits
-// ("linea07") -> each column's control + the same digits ("txtDescBene07"), in order.
-std::vector<FindTarget> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
-                                     const std::vector<ColonnaArticolo> &colonne);
+// ("linea07") -> each column's control + the same digits ("txtDescBene07"), in order; the
+// quantity control likewise ("txtQuant" -> "txtQuant07").
+std::vector<LineaArticolo> TargetsLinee(const char *prefissoTag, const char *form, QWidget *(*instance)(), int linee,
+                                        const std::vector<ColonnaArticolo> &colonne, const char *quantita);
 
 class ArticlePicker : public ListDialog {
   Q_OBJECT
@@ -70,12 +81,14 @@ private:
   std::optional<Scelto> articoloSelezionato(bool avvisa);
   // The record at `position`, read whole; nothing on a failure.
   std::optional<TArticolo> leggiArticolo(int position);
-  void importa(const TArticolo &articolo, int position);
-  // The trimmed caller tag is one of the targets' (a line gets the article).
-  bool tagDiUnaLinea() const;
+  // Copies the article into the line of the tag, with the quantity taken off its stock
+  // (0: none), and closes.
+  void importa(const TArticolo &articolo, int position, long double scaricata = 0);
+  // The line the trimmed caller tag names; null for none.
+  const LineaArticolo *lineaDelTag() const;
 
   RecordLoader importa_;
-  std::vector<FindTarget> targets_;
+  std::vector<LineaArticolo> linee_;
   std::function<void()> dopoImportazione_;
   bool quantitaVuotaZero_;
 };

@@ -7,8 +7,9 @@
 ArticlePickerConfig ArticoliPerLinea(const char *form, QWidget *(*editor)()) {
   using A = ArticoloFields;
   return {.caption = QStringLiteral(" Importa articoli da magazzino"),
-          .targets = TargetsLinee("linea", form, editor, DocumentoVenditaCampi::Linee,
-                                  {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}}),
+          .linee = TargetsLinee("linea", form, editor, DocumentoVenditaCampi::Linee,
+                                {{"txtDescBene", A::Descrizione}, {"txtPrezzoUni", A::Prezzo}, {"txtPercIva", A::PercIva}},
+                                "txtQuant"),
           .labelDescrizione = QStringLiteral("Descrizione in fattura:"),
           .quantitaVuotaZero = true};
 }

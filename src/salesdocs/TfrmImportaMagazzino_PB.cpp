@@ -6,18 +6,18 @@
 #include "salesdocs/TfrmPreventiviBrevi.h"
 
 namespace {
-std::vector<FindTarget> Righe() {
+std::vector<LineaArticolo> Righe() {
   using A = ArticoloFields;
   const std::vector<ColonnaArticolo> colonne = {
       {"txtCodice", A::Codice}, {"txtDesc", A::Descrizione}, {"txtPrezzo", A::Prezzo}};
-  std::vector<FindTarget> targets =
+  std::vector<LineaArticolo> linee =
       TargetsLinee("ddt_art_", "frmDDTBrevi", []() -> QWidget * { return formeDocumenti().frmDDTBrevi.form(); },
-                   LineDocumentEditorTrenta::kLinee, colonne);
-  const std::vector<FindTarget> preventivi =
+                   LineDocumentEditorTrenta::kLinee, colonne, "txtQuant");
+  const std::vector<LineaArticolo> preventivi =
       TargetsLinee("pre_art_", "frmPreventiviBrevi", []() -> QWidget * { return formeDocumenti().frmPreventiviBrevi.form(); },
-                   LineDocumentEditorTrenta::kLinee, colonne);
-  targets.insert(targets.end(), preventivi.begin(), preventivi.end());
-  return targets;
+                   LineDocumentEditorTrenta::kLinee, colonne, "txtQuant");
+  linee.insert(linee.end(), preventivi.begin(), preventivi.end());
+  return linee;
 }
 }  // namespace
 

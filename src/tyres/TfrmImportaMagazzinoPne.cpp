@@ -5,9 +5,9 @@
 #include "tyres/FormePneumatici.h"
 
 namespace {
-const std::vector<FindTarget> &RighePneumatici() {
+const std::vector<LineaArticolo> &RighePneumatici() {
   using A = ArticoloFields;
-  static const std::vector<FindTarget> targets =
+  static const std::vector<LineaArticolo> linee =
       TargetsLinee("ric_pne_art_", "frmRicevutePne", []() -> QWidget * { return formePneumatici().frmRicevutePne.form(); },
                    PreventivoPneCampi::Linee,
                    {{"txtCodice", A::Codice},
@@ -16,8 +16,9 @@ const std::vector<FindTarget> &RighePneumatici() {
                     {"txtConsumo", A::Consumo},
                     {"txtAderenza", A::Aderenza},
                     {"txtRumore", A::Rumore},
-                    {"txtOnde", A::Onde}});
-  return targets;
+                    {"txtOnde", A::Onde}},
+                   "txtQuant");
+  return linee;
 }
 }  // namespace
 

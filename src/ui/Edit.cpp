@@ -235,10 +235,8 @@ void Edit::leave() {
   // The exit rules rewrite the text before it is committed: the committed change
   // reports the final text, once.
   if (caseAlsoOnExit_) applyCaseRule();
-  if (fixUp_) {
-    const QString fixed = fixUp_(QLineEdit::text());
-    if (fixed != QLineEdit::text()) setTextQuietly(fixed);
-  }
+  const QString fixed = fixedUp(QLineEdit::text());
+  if (fixed != QLineEdit::text()) setTextQuietly(fixed);
   commit();
   if (onExit) onExit();
 }

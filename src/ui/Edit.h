@@ -34,6 +34,9 @@ public:
   void setFocusRect(FocusRect *rect) { focusRect_ = rect; }
   FocusRect *focusRect() const { return focusRect_; }
   void setExitFixUp(ExitFixUp fixUp) { fixUp_ = std::move(fixUp); }
+  // What the exit fix-up leaves of `text` (the text itself without one): a value that code
+  // writes for the person reads as the same value typed would.
+  QString fixedUp(const QString &text) const { return fixUp_ ? fixUp_(text) : text; }
   // A picker field (KeyFilter::SelezionePicker): keys other than Backspace, Delete and
   // the side arrows open the picker; arrowsOpen makes the side arrows open it too.
   void setPicker(std::function<void()> openPicker, bool arrowsOpen = false);

@@ -141,8 +141,9 @@ void ImpostaRegoleLineaTrenta(const ControlliLineaTrenta &linea, const std::func
                     CaseRule::None, CaseTiming::AfterTypedChange, false, linea.prezzo}});
   ImpostaImportoDigitato(linea.quant, nonCalcolata, linea.codice);
   ImpostaImportoDigitato(linea.prezzo, nonCalcolata, linea.percSconto);
-  // A price written by code (the article picker's) makes the line stale as a key does; a
-  // load writes the line's amount and the totals after it.
+  // A quantity or price written by code (the article picker's) makes the line stale as a
+  // key does; a load writes the line's amount and the totals after them.
+  linea.quant->onSetByCode = nonCalcolata;
   linea.prezzo->onSetByCode = nonCalcolata;
   ImpostaImportoDigitato(linea.percSconto, nonCalcolata, linea.esente);
   // The exemption box is an input of the line too: ticked or cleared, by a click, the space

@@ -7,8 +7,8 @@
 //   the line stale (its taxable amount and total emptied, every total "---"),
 //   then only digits, the comma, Backspace, Delete, Left and Right pass. A paste or cut
 //   makes the line stale too, and is not filtered; so does a different text written by
-//   code (the article picker's price), which is why a loader writes a line's results
-//   after its amounts. On leaving, the text is rounded to 2 / 4 / 2 decimals (blank
+//   code (the article picker's price or quantity), which is why a loader writes a line's
+//   results after its amounts. On leaving, the text is rounded to 2 / 4 / 2 decimals (blank
 //   stays blank, not a number becomes "0,00"); this rounding keeps the line's results.
 //   Typing and pasting stop at 8 / 15 / 8 characters; a longer text left by the exit
 //   stays whole.
@@ -83,7 +83,8 @@ struct ControlliLineaTrenta {
 
 // The entry rules of a thirty-line document's line, each field with its focus rectangle.
 // Quantity, price and discount are typed as amounts (ImpostaImportoDigitato: stale means
-// the line amount emptied and `svuotaTotali` run); on leaving, quantity and discount are
+// the line amount emptied and `svuotaTotali` run), and a quantity or price written by code
+// (the article picker's) makes the line stale too; on leaving, quantity and discount are
 // rounded to 4 decimals (a lone comma gives "0", a text that is no number empties the
 // field) and the price to 4 decimals with two at least (blank stays blank, no number
 // gives "0,00"). Typing stops at quantity 6, code 20, description 55, each tyre label

@@ -100,7 +100,7 @@ TEST_F(ImportaMagazzinoXMLTest, DischargeChangesOnlyStockAndValueAndFillsTheLine
   EXPECT_EQ(l.txtPercIva->text(), "22,00");
   EXPECT_EQ(l.txtPrezzoTot->text(), "");
   EXPECT_EQ(f.lblTotFattura->text(), "---");
-  EXPECT_EQ(l.txtQuant->text(), "1");  // the discharged quantity is not the line's
+  EXPECT_EQ(l.txtQuant->text(), "1");  // the line keeps its own quantity, not the discharged one
   EXPECT_EQ(f.linea(8).txtDescBene->text(), "Vecchia voce");
   EXPECT_EQ(f.linea(8).txtPrezzoTot->text(), "11,00");
   EXPECT_FALSE(f.btnCreaXML->isEnabled());

@@ -64,8 +64,9 @@ protected:
   bool aperto = true;
 };
 
-// Line 07 gets the description whole, the price as stored and the rate; the rate's
-// change empties the line's nature. Only the clicked one of two equal rows is discharged.
+// Line 07 gets the description whole, the price as stored, the rate and, having no
+// quantity, the one discharged; the rate's change empties the line's nature. Only the
+// clicked one of two equal rows is discharged.
 TEST_F(ArticoliPreventiviTest, TheDischargeTakesTheClickedArticleIntoTheLineOfTheTag) {
   const TArticolo gemello = articolo(2);
   scarica(3, "1,5");
@@ -80,7 +81,7 @@ TEST_F(ArticoliPreventiviTest, TheDischargeTakesTheClickedArticleIntoTheLineOfTh
   EXPECT_EQ(l7.txtPrezzoUni->text(), "80,5");
   EXPECT_EQ(l7.txtPercIva->text(), "22,00");
   EXPECT_EQ(l7.txtEsenz->text(), "");
-  EXPECT_EQ(l7.txtQuant->text(), "");  // the quantity discharged is not the line's
+  EXPECT_EQ(l7.txtQuant->text(), "1,50");  // the line had none: it takes the quantity discharged
   EXPECT_TRUE(messages.shown.empty());
 }
 
