@@ -16,7 +16,8 @@ QString hintOf(const QWidget *control);
 // to a form's background, or (false) a panel that does not.
 void setHintBackground(QWidget *control, bool background = true);
 // A control with a hint of its own shows it; a background empties the hint line; any other
-// control (fields, captions, pictures) keeps the last hint.
+// control (fields, captions named or not, pictures) keeps the last hint. The parts built
+// inside a control (Qt's "qt_..." parts, its unnamed children) count as that control.
 bool isHintBackground(const QWidget *control);
 
 // A text button. It is never a default button (Enter belongs to the fields' chains),

@@ -99,18 +99,28 @@ void Form::showHintAt(const QPoint &globalPos) {
   showHintFor(under ? under : this);
 }
 
+namespace {
+// A part built inside a control, which counts as that control: named "qt_..." by Qt (a list's
+// viewport, a spin box's field), or unnamed inside a control or inside such a part (a combo's
+// field). A caption, named or not, stands in a panel or on the form: it is no part.
+bool isPartOfControl(const QWidget *w, const QWidget *form) {
+  if (w->objectName().startsWith(QLatin1String("qt_"))) return true;
+  const QWidget *parent = w->parentWidget();
+  return w->objectName().isEmpty() && parent && parent != form &&
+         (!isHintBackground(parent) || isPartOfControl(parent, form));
+}
+}  // namespace
+
 // A control with a hint of its own shows it, a background empties the line, and any other
-// control keeps the last hint. The parts Qt builds inside a control (a list's viewport, a
-// combo's field) count as the control.
+// control (a field, a caption, a picture) keeps the last hint.
 void Form::showHintFor(QWidget *control) {
   if (!panInfo_) return;
   for (QWidget *w = control; w && w != this; w = w->parentWidget()) {
     const QString hint = hintOf(w);
     if (!hint.isNull()) return panInfo_->setText(hint);
-    const QString name = w->objectName();
-    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
-    if (isHintBackground(w)) break;
-    return;
+    if (isPartOfControl(w, this)) continue;
+    if (!isHintBackground(w)) return;
+    break;
   }
   panInfo_->setText(QString());
 }

@@ -28,7 +28,7 @@ public:
 
   // The hint line: pointer moves over a control with a hint show that hint there; over
   // the form and its backgrounds (panels, shapes, what setHintBackground marks) they
-  // empty it; over any other control (fields, captions, pictures) they keep it.
+  // empty it; over any other control (fields, captions named or not, pictures) they keep it.
   void setHintLine(QLabel *panInfo) { panInfo_ = panInfo; }
   QLabel *hintLine() const { return panInfo_; }
 
