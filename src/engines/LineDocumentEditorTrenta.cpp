@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <string_view>
 
 #include "common/Clock.h"
 #include "common/Dates.h"
@@ -167,44 +168,73 @@ LineDocumentEditorTrenta::LineDocumentEditorTrenta(FamigliaTrenta famiglia, QWid
   mostraPagina(1);
 }
 
-// Five white groups along the top, left to right: new, save, find, the list | preview,
-// print, PDF | the record box, the arrows round the position | numbering, export | help,
-// exit. Each group is 57 high, its commands 8 from its left edge and 3 apart; the record
-// box stands at 445.
+std::vector<FamigliaTrenta::GruppoBarra> FamigliaTrenta::BarraCinqueGruppi() {
+  return {{"shpNuovo", {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese"}},
+          {"shpStampa", {"cmdAnteprima", "cmdStampa", "cmdPDF"}},
+          {"shpRecord", {"lblPosizione"}},
+          {"shpNumerazione", {"cmdNumerazione", "cmdEsporta"}},
+          {"shpEsci", {"cmdGuida", "cmdEsci"}}};
+}
+
+// The family's white groups along the top, left to right, spread evenly between 16 from
+// each edge of the bar (8 apart for five groups: the record box then stands at 445). Each
+// group is 57 high, its commands 8 from its left edge, 3 apart and 6 from its right edge;
+// the record box is 224 wide, its arrows round the position. Every group is a background
+// of the hint line.
 void LineDocumentEditorTrenta::creaBarra(QWidget *parent) {
   const QSize tasto(37, 39), largo(148, 32);
+  struct Comando {
+    PictureButton *T::*pulsante;
+    const char *nome, *simbolo;
+    bool largo = false;  // 148 x 32
+  };
+  const Comando comandi[] = {
+      {&T::cmdNuovo, "cmdNuovo", "+"},          {&T::cmdSalva, "cmdSalva", "S"},
+      {&T::cmdTrova, "cmdTrova", "⌕"},          {&T::cmdSospese, "cmdSospese", "€"},
+      {&T::cmdAnteprima, "cmdAnteprima", "⚲"},  {&T::cmdStampa, "cmdStampa", "Stampa", true},
+      {&T::cmdPDF, "cmdPDF", "PDF"},            {&T::cmdNumerazione, "cmdNumerazione", "N.", true},
+      {&T::cmdEsporta, "cmdEsporta", "XLS"},    {&T::cmdGuida, "cmdGuida", "?"},
+      {&T::cmdEsci, "cmdEsci", "✕"},
+  };
+  // A name of no command places nothing (the tables' test names it).
+  const auto comando = [&](std::string_view nome) -> const Comando * {
+    for (const Comando &c : comandi)
+      if (c.nome == nome) return &c;
+    return nullptr;
+  };
+  const auto isRecord = [](const FamigliaTrenta::GruppoBarra &gruppo) {
+    return gruppo.comandi.size() == 1 && std::string_view(gruppo.comandi[0]) == "lblPosizione";
+  };
+  const auto larghezza = [&](const FamigliaTrenta::GruppoBarra &gruppo) {
+    if (isRecord(gruppo)) return 224;
+    int width = 8 + 6 - 3;  // the margins, less the space after the last command
+    for (const char *nome : gruppo.comandi)
+      if (const Comando *c = comando(nome)) width += (c->largo ? largo : tasto).width() + 3;
+    return width;
+  };
+  const std::vector<FamigliaTrenta::GruppoBarra> &barra = famiglia_.barra;
+  int occupato = 0;
+  for (const auto &gruppo : barra) occupato += larghezza(gruppo);
+  const int spazio = barra.size() > 1 ? (parent->width() - 2 * 16 - occupato) / int(barra.size() - 1) : 0;
+
   int x = 16;
-  const auto gruppo = [&](const char *name, int width) {
-    placeShape(parent, name, QRect(x, 16, width, 57), Qt::white);
-    const int inside = x + 8;
-    x += width + 8;
-    return inside;
-  };
-  int at = 0;
-  const auto comando = [&](const char *name, const QString &symbol, bool wide = false) {
-    const QSize size = wide ? largo : tasto;
-    PictureButton *button = Pulsante(parent, name, symbol, QRect(QPoint(at, wide ? 28 : 26), size));
-    at += size.width() + 3;
-    return button;
-  };
-  at = gruppo("shpNuovo", 171);
-  cmdNuovo = comando("cmdNuovo", "+");
-  cmdSalva = comando("cmdSalva", "S");
-  cmdTrova = comando("cmdTrova", QString::fromUtf8("⌕"));
-  cmdSospese = comando("cmdSospese", QString::fromUtf8("€"));
-  at = gruppo("shpStampa", 242);
-  cmdAnteprima = comando("cmdAnteprima", QString::fromUtf8("⚲"));
-  cmdStampa = comando("cmdStampa", "Stampa", true);
-  cmdPDF = comando("cmdPDF", "PDF");
-  const int record = gruppo("shpRecord", 224);
-  addFrecce(parent, QPoint(record, 26), {QString(), QString(), QString(), QString()},
-            {tasto, {0, 40, 133, 173}, QRect(75, 6, 57, 24)});
-  at = gruppo("shpNumerazione", 202);
-  cmdNumerazione = comando("cmdNumerazione", "N.", true);
-  cmdEsporta = comando("cmdEsporta", "XLS");
-  at = gruppo("shpEsci", 91);
-  cmdGuida = comando("cmdGuida", "?");
-  cmdEsci = comando("cmdEsci", QString::fromUtf8("✕"));
+  for (const auto &gruppo : barra) {
+    const int width = larghezza(gruppo);
+    setHintBackground(placeShape(parent, gruppo.nome, QRect(x, 16, width, 57), Qt::white));
+    int at = x + 8;
+    if (isRecord(gruppo))
+      addFrecce(parent, QPoint(at, 26), {QString(), QString(), QString(), QString()},
+                {tasto, {0, 40, 133, 173}, QRect(75, 6, 57, 24)});
+    else
+      for (const char *nome : gruppo.comandi)
+        if (const Comando *c = comando(nome)) {
+          const QSize size = c->largo ? largo : tasto;
+          this->*c->pulsante =
+              Pulsante(parent, c->nome, QString::fromUtf8(c->simbolo), QRect(QPoint(at, c->largo ? 28 : 26), size));
+          at += size.width() + 3;
+        }
+    x += width + spazio;
+  }
 
   connect(cmdNuovo, &QAbstractButton::clicked, this, &T::cmdNuovoClick);
   connect(cmdSalva, &QAbstractButton::clicked, this, &BrowseEditor::cmdSalvaClick);

@@ -45,6 +45,15 @@ struct FamigliaTrenta {
     const char *nome;   // a control, or "impMag" / "chkEs" for every line
     const char *testo;
   };
+  // A white group of the command bar and its commands, left to right, by name; the record
+  // box is the group of "lblPosizione" alone (its four arrows stand round it).
+  struct GruppoBarra {
+    const char *nome;                   // "shpNuovo"
+    std::vector<const char *> comandi;  // "cmdNuovo", "cmdSalva", ...
+  };
+  // The five groups of the 30-line quotes and transport documents: new, save, find, the
+  // list | preview, print, PDF | the record box | numbering, export | help, exit.
+  static std::vector<GruppoBarra> BarraCinqueGruppi();
 
   ArchiveType archivio;
   // The settings file of the issuer data ([Ditta Emittente]) and of the numbering series.
@@ -78,6 +87,8 @@ struct FamigliaTrenta {
   // Page 1's exemption boxes in the order Tab visits them after the last field of line 5
   // ({2, 4, 5, 3, 1}); empty: each box right after its own line, as on every other page.
   std::vector<int> esentiPagina1 = {};
+  // The command bar's groups, left to right; each command of the bar stands in one.
+  std::vector<GruppoBarra> barra = BarraCinqueGruppi();
 };
 
 class LineDocumentEditorTrenta : public BrowseEditor {
@@ -89,9 +100,7 @@ public:
   // name every line's).
   static const std::vector<FamigliaTrenta::Suggerimento> &SuggerimentiComuni();
 
-  // The command bar, five white groups left to right: shpNuovo (new, save, find, the list) |
-  // shpStampa (preview, print, PDF) | shpRecord (the arrows round lblPosizione) |
-  // shpNumerazione (numbering, export) | shpEsci (help, exit).
+  // The command bar: the family's white groups left to right (FamigliaTrenta::barra).
   PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdSospese, *cmdAnteprima, *cmdStampa, *cmdPDF,
       *cmdNumerazione, *cmdEsporta, *cmdGuida, *cmdEsci;
   QWidget *panDitta, *panCliente, *panNumFattura;

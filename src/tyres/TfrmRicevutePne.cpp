@@ -101,6 +101,13 @@ FamigliaTrenta TfrmRicevutePne::Famiglia() {
           {"chkSaldata", "Contrassegna come preventivo in sospeso."},
       },
       {2, 4, 5, 3, 1},
+      // Six groups: the numbering and the export each stand alone.
+      {{"shpPulsanti01", {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese"}},
+       {"shpPulsanti02", {"cmdAnteprima", "cmdStampa", "cmdPDF"}},
+       {"shpPulsanti03", {"lblPosizione"}},
+       {"shpPulsanti04", {"cmdNumerazione"}},
+       {"shpPulsanti05", {"cmdEsporta"}},
+       {"shpPulsanti06", {"cmdGuida", "cmdEsci"}}},
   };
 }
 

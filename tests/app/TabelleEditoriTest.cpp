@@ -1,7 +1,8 @@
 // The tables of the document editors that name controls, walked whole: every hint, every
-// required field, every opener of a dialog names a control the editor has, and every
-// numbering series is one its settings file holds. A row that named nothing would leave
-// a control without its hint, a field unchecked or a button that opens nothing.
+// required field, every opener of a dialog, every group of a command bar and its commands
+// names a control the editor has, and every numbering series is one its settings file
+// holds. A row that named nothing would leave a control without its hint, a field
+// unchecked, a button that opens nothing or a command nowhere on the bar.
 #include <QStringList>
 
 #include "common/Text.h"
@@ -76,6 +77,15 @@ TEST_F(TabelleEditoriTest, TheThirtyLineTablesNameTheEditorsControls) {
     EXPECT_EQ(SenzaControllo(*c.form, f.suggerimenti, &F::Suggerimento::nome, linee), QStringList());
     EXPECT_EQ(SenzaControllo(*c.form, f.aperture, &F::Apertura::apertoDa, linee), QStringList());
     EXPECT_NE(f.impostazioni().PerTag(f.numerazione), nullptr) << f.numerazione.toStdString();
+    struct Nome {
+      const char *nome;
+    };
+    std::vector<Nome> barra;
+    for (const F::GruppoBarra &gruppo : f.barra) {
+      barra.push_back({gruppo.nome});
+      for (const char *comando : gruppo.comandi) barra.push_back({comando});
+    }
+    EXPECT_EQ(SenzaControllo(*c.form, barra, &Nome::nome), QStringList());
   }
 }
 

@@ -33,6 +33,7 @@ struct FamigliaDDTBrevi {
   static constexpr const char *inizioErrato = "12a";
   static QString inizioNonValido() { return TfrmDDTBrevi::Famiglia().inizioNonValido; }
   static QString impostazioniNonSalvate() { return TfrmDDTBrevi::Famiglia().impostazioniNonSalvate; }
+  static GruppiBarra barra() { return kBarraCinqueGruppi; }
   static constexpr const char *numeroMancante =
       "Attenzione: per salvare la scheda è necessario indicare il numero del Documento di Trasporto.";
   static constexpr const char *dataMancante =

@@ -30,4 +30,5 @@ struct FamigliaPreventiviBrevi {
   using Editor = TfrmPreventiviBrevi;
   static inline const QString ini = Numerazione::kFileBrevi;
   static QString impostazioniNonSalvate() { return TfrmPreventiviBrevi::Famiglia().impostazioniNonSalvate; }
+  static GruppiBarra barra() { return kBarraCinqueGruppi; }
 };

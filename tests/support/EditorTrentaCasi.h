@@ -429,7 +429,8 @@ REGISTER_TYPED_TEST_SUITE_P(EditorTrentaCasi, NewNumbersFromTheStartPlusTheStore
 
 // What every thirty-line editor shows, how a line's exemption box makes it stale and how
 // the editor closes, run over all three families (the 30-line quotes too, whose traits give
-// only Fixture, Editor, ini and impostazioniNonSalvate()):
+// only Fixture, Editor, ini, impostazioniNonSalvate() and barra(), the command bar's groups
+// with their controls):
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EditorTrentaVista, Family);
 template <class Famiglia>
 class EditorTrentaVista : public Famiglia::Fixture {};
@@ -463,24 +464,26 @@ TYPED_TEST_P(EditorTrentaVista, ClosingWithAReadOnlySettingsFileWarnsAndCloses) 
   EXPECT_EQ(IniFile(path).ReadString("Ditta Emittente", "Nome", {}), "Old");
 }
 
-// The command bar as a person sees it: five white groups left to right, each command on
-// top of its group (nothing covers it), 37 x 39 but the print and numbering 148 x 32; the
-// record box and its arrows where they belong; the header below the bar; the hint line on
-// its 449 x 32 strip at the bottom left, below the totals.
-TYPED_TEST_P(EditorTrentaVista, TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace) {
+// The command bar as a person sees it: the family's white groups left to right, each
+// holding its own commands and no other (nothing of the bar stands across two groups),
+// each command on top of its group (nothing covers it), 37 x 39 but the print and
+// numbering 148 x 32; the record box with its arrows round the position; the header below
+// the bar; the hint line on its 449 x 32 strip at the bottom left, below the totals. Every
+// group is a background of the hint line: the pointer over it empties the line.
+TYPED_TEST_P(EditorTrentaVista, TheCommandBarHoldsTheFamilysWhiteGroupsEachWithItsCommands) {
   auto &f = this->f;
   this->apri();
+  // The whole design width, wider than the test screen.
+  f.setWindowState(Qt::WindowNoState);
+  f.resize(1016, 713);
   QWidget *container = f.template findChild<QWidget *>("panContainer");
   ASSERT_TRUE(container);
-  const std::vector<std::pair<const char *, std::vector<const char *>>> gruppi = {
-      {"shpNuovo", {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese"}},
-      {"shpStampa", {"cmdAnteprima", "cmdStampa", "cmdPDF"}},
-      {"shpRecord", {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}},
-      {"shpNumerazione", {"cmdNumerazione", "cmdEsporta"}},
-      {"shpEsci", {"cmdGuida", "cmdEsci"}},
-  };
+  const GruppiBarra gruppi = TypeParam::barra();
   const auto trova = [&](const char *nome) { return container->findChild<QWidget *>(QString::fromLatin1(nome)); };
+  std::vector<const char *> tutti;
+  for (const auto &gruppo : gruppi) tutti.insert(tutti.end(), gruppo.second.begin(), gruppo.second.end());
   int fineGruppo = -1, fineControllo = -1, fondoBarra = 0;
+  QWidget *record = nullptr;
   for (const auto &[nomeGruppo, controlli] : gruppi) {
     SCOPED_TRACE(nomeGruppo);
     QWidget *gruppo = trova(nomeGruppo);
@@ -494,31 +497,52 @@ TYPED_TEST_P(EditorTrentaVista, TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBox
     EXPECT_GT(gruppo->x(), fineGruppo) << "the groups follow each other without overlapping";
     fineGruppo = gruppo->geometry().right();
     fondoBarra = std::max(fondoBarra, gruppo->geometry().bottom());
-    for (const char *nome : controlli) {
+    for (const char *nome : tutti) {
       SCOPED_TRACE(nome);
       QWidget *control = trova(nome);
       ASSERT_TRUE(control);
+      const bool suo = std::find(controlli.begin(), controlli.end(), nome) != controlli.end();
+      if (!suo) {
+        EXPECT_FALSE(gruppo->geometry().intersects(control->geometry())) << "another group's";
+        continue;
+      }
       EXPECT_TRUE(control->isVisible());
       EXPECT_TRUE(gruppo->geometry().contains(control->geometry()));
       EXPECT_GT(control->geometry().center().x(), fineControllo) << "each control right of the one before";
       fineControllo = control->geometry().right();
-      if (QLatin1String(nome) != QLatin1String("lblPosizione")) {
-        const bool largo = QLatin1String(nome) == QLatin1String("cmdStampa") ||
-                           QLatin1String(nome) == QLatin1String("cmdNumerazione");
-        EXPECT_EQ(control->size(), largo ? QSize(148, 32) : QSize(37, 39));
-        EXPECT_EQ(container->childAt(control->geometry().center()), control) << "nothing covers it";
+      if (QLatin1String(nome) == QLatin1String("lblPosizione")) {
+        record = gruppo;
+        continue;
       }
+      const bool largo = QLatin1String(nome) == QLatin1String("cmdStampa") ||
+                         QLatin1String(nome) == QLatin1String("cmdNumerazione");
+      EXPECT_EQ(control->size(), largo ? QSize(148, 32) : QSize(37, 39));
+      EXPECT_EQ(container->childAt(control->geometry().center()), control) << "nothing covers it";
     }
+    drive::hover(f.cmdSalva);
+    ASSERT_FALSE(f.panInfo->text().isEmpty());
+    drive::hover(gruppo);
+    EXPECT_EQ(f.panInfo->text(), "") << "a background of the hint line";
   }
   EXPECT_LE(fineGruppo, container->width() - 16);
+  // The record box, 224 x 57, and its arrows round the position; the transport documents'
+  // and quotes' five groups put it at 445.
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->size(), QSize(224, 57));
+  if (gruppi.size() == 5) {
+    EXPECT_EQ(record->x(), 445);
+  }
   struct Posto {
     const char *nome;
-    QRect box;
+    QRect box;  // from the record box's origin
   };
-  const Posto posti[] = {{"shpRecord", {445, 16, 224, 57}},  {"cmdPrimo", {453, 26, 37, 39}},
-                         {"cmdIndietro", {493, 26, 37, 39}}, {"lblPosizione", {528, 32, 57, 24}},
-                         {"cmdAvanti", {586, 26, 37, 39}},   {"cmdUltimo", {626, 26, 37, 39}}};
-  for (const Posto &posto : posti) EXPECT_EQ(trova(posto.nome)->geometry(), posto.box) << posto.nome;
+  const Posto posti[] = {{"cmdPrimo", {8, 10, 37, 39}},
+                         {"cmdIndietro", {48, 10, 37, 39}},
+                         {"lblPosizione", {83, 16, 57, 24}},
+                         {"cmdAvanti", {141, 10, 37, 39}},
+                         {"cmdUltimo", {181, 10, 37, 39}}};
+  for (const Posto &posto : posti)
+    EXPECT_EQ(trova(posto.nome)->geometry(), posto.box.translated(record->pos())) << posto.nome;
   for (QWidget *pannello : {f.panDitta, f.panCliente, f.panNumFattura})
     EXPECT_GT(pannello->y(), fondoBarra) << pannello->objectName().toStdString() << " below the bar";
 
@@ -603,5 +627,5 @@ TYPED_TEST_P(EditorTrentaVista, AChangedExemptBoxEmptiesItsLineAmountAndTheTotal
 }
 
 REGISTER_TYPED_TEST_SUITE_P(EditorTrentaVista, ClosingWithAReadOnlySettingsFileWarnsAndCloses,
-                            TheCommandBarHoldsFiveWhiteGroupsAndTheRecordBoxItsPlace,
+                            TheCommandBarHoldsTheFamilysWhiteGroupsEachWithItsCommands,
                             AChangedExemptBoxEmptiesItsLineAmountAndTheTotals);

@@ -51,6 +51,17 @@ const std::vector<ChiaveDitta<Editor>> &ChiaviDitta() {
   return chiavi;
 }
 
+// The command bar's white groups left to right, each with its controls left to right.
+using GruppiBarra = std::vector<std::pair<const char *, std::vector<const char *>>>;
+// The five groups of the 30-line quotes and transport documents.
+inline const GruppiBarra kBarraCinqueGruppi = {
+    {"shpNuovo", {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese"}},
+    {"shpStampa", {"cmdAnteprima", "cmdStampa", "cmdPDF"}},
+    {"shpRecord", {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}},
+    {"shpNumerazione", {"cmdNumerazione", "cmdEsporta"}},
+    {"shpEsci", {"cmdGuida", "cmdEsci"}},
+};
+
 template <class Editor, class Record>
 class EditorTrentaTest : public AppTest {
 protected:

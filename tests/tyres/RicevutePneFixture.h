@@ -50,6 +50,17 @@ struct FamigliaRicevutePne {
   static constexpr const char *inizioErrato = "1,5";
   static QString inizioNonValido() { return TfrmRicevutePne::kInizioNonValido; }
   static QString impostazioniNonSalvate() { return TfrmRicevutePne::kImpostazioniNonSalvate; }
+  // Six groups: the numbering and the export each stand alone.
+  static GruppiBarra barra() {
+    return {
+        {"shpPulsanti01", {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese"}},
+        {"shpPulsanti02", {"cmdAnteprima", "cmdStampa", "cmdPDF"}},
+        {"shpPulsanti03", {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}},
+        {"shpPulsanti04", {"cmdNumerazione"}},
+        {"shpPulsanti05", {"cmdEsporta"}},
+        {"shpPulsanti06", {"cmdGuida", "cmdEsci"}},
+    };
+  }
   static constexpr const char *numeroMancante =
       "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.";
   static constexpr const char *dataMancante =
