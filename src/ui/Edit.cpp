@@ -77,6 +77,7 @@ void Edit::writeAndCommit(const QString &text) {
 }
 
 void Edit::setTextQuietly(const QString &text) {
+  caretOnReturn_ = -1;  // a new text keeps no caret of the old one
   ++quiet_;
   QLineEdit::setText(text);
   --quiet_;
@@ -199,6 +200,11 @@ bool Edit::event(QEvent *event) {
 }
 
 void Edit::focusInEvent(QFocusEvent *event) {
+  // Entering the field again puts the caret back where the person left it, so one whom code
+  // sends back (after a warning, say) types on where they stopped; a click or Tab then
+  // places the caret or selects the text as usual.
+  if (!entered_ && caretOnReturn_ >= 0) setCursorPosition(caretOnReturn_);
+  caretOnReturn_ = -1;
   QLineEdit::focusInEvent(event);
   if (entered_) return;
   if (onCanFocus) onCanFocus();
@@ -237,6 +243,12 @@ void Edit::leave() {
   if (caseAlsoOnExit_) applyCaseRule();
   const QString fixed = fixedUp(QLineEdit::text());
   if (fixed != QLineEdit::text()) setTextQuietly(fixed);
+  // A field the person leaves shows its text from the first character: a line edit keeps
+  // the caret's end in view, which would hide the leading digits of a number wider than
+  // the field ("500000,00" read "00000,00"). The caret comes back when the field is entered.
+  const int caret = cursorPosition();
+  setCursorPosition(0);
+  caretOnReturn_ = caret;
   commit();
   if (onExit) onExit();
 }

@@ -109,5 +109,6 @@ private:
   bool selectOnClick_ = false;  // entered by a click while holding only its default
   int quiet_ = 0;           // > 0 while the field changes its own text
   QString committed_;       // the text as of the last committed change
+  int caretOnReturn_ = -1;  // where the caret was when the person left the field (-1: none)
   QString shownBefore_, shown_;  // the last two texts shown, to undo a refused edit
 };

@@ -211,7 +211,9 @@ TEST_F(EditTest, TextSetByCodeIsNeverCut) {
 }
 
 // A text set by code that is wider than its field shows from its beginning, also where
-// the field showed the end of the text before; typing still follows the caret.
+// the field showed the end of the text before; typing still follows the caret, the field
+// the person leaves shows its beginning again, and the caret is back where it was when
+// the field is entered again.
 TEST_F(EditTest, TextSetByCodeWiderThanTheFieldShowsItsBeginning) {
   const CampoMostrato codice{form.txtCodice};
   const QString lungo = QStringLiteral("BNCNCL75C12D704F RSSMRA80A01H501U");
@@ -224,7 +226,12 @@ TEST_F(EditTest, TextSetByCodeWiderThanTheFieldShowsItsBeginning) {
   EXPECT_EQ(form.txtCodice->text(), lungo + "X");
   EXPECT_EQ(form.txtCodice->cursorPosition(), lungo.size() + 1);
   drive::focus(form.txtNote);
-  EXPECT_FALSE(codice.inizio()) << "the field shows where the person typed";
+  EXPECT_TRUE(codice.inizio()) << "a field the person leaves shows its beginning";
+  form.txtCodice->setFocus();  // code sends the person back, as after a warning
+  play(form.txtCodice, "Y");
+  EXPECT_EQ(form.txtCodice->text(), lungo + "XY") << "typing goes on where the person stopped";
+  drive::focus(form.txtNote);
+  EXPECT_TRUE(codice.inizio());
   form.txtCodice->setText(lungo);
   EXPECT_TRUE(codice.inizio());
 }
