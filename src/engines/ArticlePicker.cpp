@@ -29,6 +29,11 @@ const QString ArticlePicker::kGiacenzaTroppoLunga = QString::fromUtf8(
     "Attenzione: la nuova giacenza o il nuovo valore dell'articolo non entrano nei campi dell'archivio.\n\r\n\r"
     "Indicare una quantità diversa oppure importare l'articolo senza aggiornare la giacenza.");
 
+const QString ArticlePicker::kQuantitaTroppiDecimali = QString::fromUtf8(
+    "Attenzione: la quantità della linea accetta al massimo %1 decimali: non potrebbe indicare la quantità "
+    "da scaricare così come è stata digitata.\n\r\n\r"
+    "Indicare una quantità con al massimo %1 decimali, così che la giacenza e la linea coincidano.");
+
 namespace {
 using A = ArticoloFields;
 
@@ -62,17 +67,44 @@ std::vector<FindTarget> Targets(const std::vector<LineaArticolo> &linee) {
   return targets;
 }
 
-// The quantity taken off the stock goes into a line that holds none, as its field keeps
-// that quantity typed (its exit rule: "2" reads "2,00" where a line keeps two decimals),
-// so the stock and the line agree; a quantity the line holds stays. A discharge of 0
-// writes nothing: an empty quantity keeps the meaning it had.
-void ScriviQuantita(const LineaArticolo &linea, long double scaricata) {
-  if (scaricata == 0 || !linea.target.caller.instance) return;
+// The line's quantity control when it is empty, so that it would receive the quantity
+// taken off the stock; null when the line holds a quantity of its own. (Every picker's
+// table of lines is walked whole by a test: each names controls its form has.)
+QWidget *QuantitaVuota(const LineaArticolo &linea) {
   QWidget *controllo = ControlOf(linea.target.caller.instance(), linea.quantita);
-  if (!controllo || !Trim(ControlText(controllo)).isEmpty()) return;
-  const QString testo = FormatNumber(scaricata);
+  return controllo && Trim(ControlText(controllo)).isEmpty() ? controllo : nullptr;
+}
+
+// The quantity as the line's field keeps it typed: its exit rule's text ("2" reads "2,00"
+// where a line keeps two decimals, "0,375" reads "0,38").
+QString ComeScritta(const QWidget *controllo, long double quantita) {
+  const QString testo = FormatNumber(quantita);
   const auto *campo = qobject_cast<const Edit *>(controllo);
-  SetControlText(controllo, campo ? campo->fixedUp(testo) : testo);
+  return campo ? campo->fixedUp(testo) : testo;
+}
+
+// How many decimals the field keeps of a long fraction, by its exit rule.
+int DecimaliDelCampo(const QWidget *controllo) {
+  const QString frazione = ComeScritta(controllo, 0.111111111111111L);
+  const qsizetype virgola = frazione.indexOf(QLatin1Char(','));
+  return virgola < 0 ? 0 : int(frazione.size() - virgola - 1);
+}
+
+// The quantity taken off the stock goes into a line that holds none, as its field keeps
+// that quantity typed, so the stock and the line agree; a quantity the line holds stays.
+// A discharge of 0 writes nothing: an empty quantity keeps the meaning it had.
+void ScriviQuantita(const LineaArticolo &linea, long double scaricata) {
+  if (scaricata == 0) return;
+  if (QWidget *controllo = QuantitaVuota(linea)) SetControlText(controllo, ComeScritta(controllo, scaricata));
+}
+
+// The decimals of the empty line quantity that would not hold `quantita` as typed (its
+// exit rule would write another value); nothing when the line holds it or keeps its own.
+std::optional<int> DecimaliInsufficienti(const LineaArticolo &linea, long double quantita) {
+  const QWidget *controllo = QuantitaVuota(linea);
+  if (!controllo || quantita == 0) return std::nullopt;
+  if (ParseNumber(ComeScritta(controllo, quantita)) == ParseNumber(FormatNumber(quantita))) return std::nullopt;
+  return DecimaliDelCampo(controllo);
 }
 }  // namespace
 
@@ -205,10 +237,14 @@ void ArticlePicker::btnAggiornaClick() {
   if (!giacenza) return msg::warning(kGiacenzaNonValida);
   if (*quantita > *giacenza) return msg::warning(kQuantitaSuperiore);
   // No line would receive the article: its stock is not touched either.
-  if (!lineaDelTag()) {
+  const LineaArticolo *linea = lineaDelTag();
+  if (!linea) {
     close();
     return;
   }
+  // The line would show another quantity than the one taken off the stock.
+  if (const std::optional<int> decimali = DecimaliInsufficienti(*linea, *quantita))
+    return msg::warning(kQuantitaTroppiDecimali.arg(*decimali));
   switch (ScaricaGiacenza(position, *quantita)) {
     case EsitoScarico::Eseguito: return importa(articolo, position, *quantita);
     case EsitoScarico::ErroreArchivio: return msg::warning(ArchiveFailureMessage);

@@ -7,7 +7,8 @@
 // "Importa articolo e aggiorna giacenza" first shows it below the list, so that a refusal
 // of its stock speaks of the article on view, then takes the quantity out of its stock
 // (ScaricaGiacenza, by record position), copies it and, when the line's quantity is
-// empty, writes the quantity taken out there, so the stock and the line agree. A click
+// empty, writes the quantity taken out there, so the stock and the line agree: a quantity
+// with more decimals than that line keeps is refused before any stock moves. A click
 // shows its row's article.
 // A caller tag that names none of the lines gets nothing: the dialog closes, nothing is
 // written and no stock is taken.
@@ -61,11 +62,16 @@ public:
   Button *btnNonAggiornare, *btnAggiorna;
 
   static const QString kNessunaSelezione, kQuantitaSuperiore, kQuantitaNonValida, kGiacenzaNonValida,
-      kGiacenzaTroppoLunga;
+      kGiacenzaTroppoLunga, kQuantitaTroppiDecimali;
+
+  // The lines the picker fills, one per caller tag.
+  const std::vector<LineaArticolo> &linee() const { return linee_; }
 
   void lstRecordsClick();
-  // Discharges only when the quantity and the stock are numbers and the quantity is not
-  // above the stock; every refusal warns and leaves the dialog open with nothing written.
+  // Discharges only when the quantity and the stock are numbers, the quantity is not above
+  // the stock, and an empty line quantity can hold it as typed (a line that keeps two
+  // decimals refuses "0,375", which it would show as "0,38"); every refusal warns and
+  // leaves the dialog open with nothing written.
   // A negative quantity would put stock back, but the field takes only digits and commas.
   void btnAggiornaClick();
   void btnNonAggiornareClick();
