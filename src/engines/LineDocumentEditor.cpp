@@ -58,7 +58,8 @@ LineDocumentEditor::LineDocumentEditor(FamigliaDocumento famiglia, QWidget *owne
   btnBeni = place(new Button(QStringLiteral("Beni e servizi"), panContainer_), "btnBeni", QRect(226, 146, 200, 26));
   panCondizioni = place(new QWidget(panContainer_), "panCondizioni", QRect(16, 178, 962, 456));
   panBeni = place(new QWidget(panContainer_), "panBeni", QRect(16, 178, 962, 456));
-  placeShape(panContainer_, "shpInfo", QRect(16, 642, 962, 32), QColor(0xFF3030DD));
+  // The hint line's bar is no background: the pointer over it leaves the hint as it is.
+  setHintBackground(placeShape(panContainer_, "shpInfo", QRect(16, 642, 962, 32), QColor(0xFF3030DD)), false);
   panInfo = placeLabel(panContainer_, "panInfo", famiglia_.pronto, QRect(22, 648, 940, 20), designFont("Tahoma", 12),
                        Qt::white);
   setHintLine(panInfo);

@@ -1,10 +1,13 @@
 // The hint line of the document editors under the pointer: a caption has no hint of its own,
 // so it keeps the last hint, however the editor placed it (the column headings of the lines
-// are unnamed); the form's backgrounds empty the line.
+// are unnamed); the form's backgrounds empty the line. The blue bar under the 50-line
+// editors' hint line is no background of theirs, while the thirty-line editors count theirs
+// as one.
 #include <QLabel>
 #include <functional>
 
 #include "einvoice/TfrmFattureXML.h"
+#include "salesdocs/TfrmDDT.h"
 #include "salesdocs/TfrmPreventivi.h"
 #include "salesdocs/TfrmPreventiviBrevi.h"
 #include "support/AppTest.h"
@@ -25,6 +28,7 @@ TEST_F(SuggerimentiEditoriTest, ACaptionKeepsTheLastHintABackgroundEmptiesIt) {
   TfrmFattureXML &fattura = *forms().frmFattureXML;
   TfrmRicevutePne &pneumatici = *forms().frmRicevutePne;
   TfrmPreventivi &preventivi = *forms().frmPreventivi;
+  TfrmDDT &ddt = *forms().frmDDT;
   TfrmPreventiviBrevi &brevi = *forms().frmPreventiviBrevi;
   const auto sezione = [&fattura](int n) {
     return [&fattura, n] {
@@ -36,8 +40,10 @@ TEST_F(SuggerimentiEditoriTest, ACaptionKeepsTheLastHintABackgroundEmptiesIt) {
   const char *const logo = "Carica il logo della Ditta emittente.";
   const char *const totale = "Calcola il totale degli importi in fattura IVA inclusa.";
   const char *const salva = "Salva in archivio il preventivo corrente.";
+  const char *const salvaDdt = "Salva in archivio il DDT corrente.";
   const char *const calcolo = "Effettua il calcolo dei totali.";
   const auto resta = [] {};
+  const auto barra = [](Form &editor) { return editor.findChild<QWidget *>("shpInfo"); };
   const struct {
     const char *cosa;
     Form *editor;
@@ -58,6 +64,10 @@ TEST_F(SuggerimentiEditoriTest, ACaptionKeepsTheLastHintABackgroundEmptiesIt) {
        Didascalia(preventivi.panIntestazione, "Data emissione:"), true},
       {"50-line quote: header panel", &preventivi, resta, preventivi.cmdSalva, salva, preventivi.panIntestazione,
        false},
+      {"50-line quote: hint bar", &preventivi, resta, preventivi.cmdSalva, salva, barra(preventivi), true},
+      {"50-line transport document: hint bar", &ddt, resta, ddt.cmdSalva, salvaDdt, barra(ddt), true},
+      {"50-line transport document: header panel", &ddt, resta, ddt.cmdSalva, salvaDdt, ddt.panIntestazione,
+       false},
       {"tyre quote: column head", &pneumatici, primaPagina(pneumatici), pneumatici.cmdCalcola, calcolo,
        Didascalia(pneumatici.grpPage[0], "Quant."), true},
       {"tyre quote: amount head", &pneumatici, primaPagina(pneumatici), pneumatici.cmdCalcola, calcolo,
@@ -68,6 +78,9 @@ TEST_F(SuggerimentiEditoriTest, ACaptionKeepsTheLastHintABackgroundEmptiesIt) {
        Didascalia(brevi.grpPage[0], "Codice articolo:"), true},
       {"30-line quote: page of lines", &brevi, primaPagina(brevi), brevi.cmdCalcola, calcolo, brevi.grpPage[0],
        false},
+      {"30-line quote: hint bar", &brevi, primaPagina(brevi), brevi.cmdCalcola, calcolo, barra(brevi), false},
+      {"tyre quote: hint bar", &pneumatici, primaPagina(pneumatici), pneumatici.cmdCalcola, calcolo,
+       barra(pneumatici), false},
   };
   for (const auto &c : casi) {
     SCOPED_TRACE(c.cosa);
