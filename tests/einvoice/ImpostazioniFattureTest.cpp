@@ -112,6 +112,37 @@ TEST_F(ImpostazioniFattureTest, LeavingARateGivesTwoDecimals) {
   });
 }
 
+// Each field left blank shows its own default rate, the third too, and "Applica e chiudi"
+// stores it there; the other two keep the rates the file held.
+TEST_F(ImpostazioniFattureTest, EachFieldLeftBlankShowsAndStoresItsDefaultRate) {
+  const struct {
+    int campo;
+    const char *shown;
+    QByteArray stored;
+  } cases[] = {
+      {1, "22,00", Aliquote("22,00", "9,00", "4,00")},
+      {2, "10,00", Aliquote("21,00", "10,00", "4,00")},
+      {3, "5,00", Aliquote("21,00", "9,00", "5,00")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.campo);
+    scriviIni(Aliquote("21,00", "9,00", "4,00"));
+    bool open = true;
+    aliquote([&](TfrmAliquoteIva &d) {
+      Edit *const campi[] = {d.txtIva01, d.txtIva02, d.txtIva03};
+      Edit *const campo = campi[c.campo - 1];
+      digita(campo, QString());
+      drive::press(campo, Qt::Key_Return);
+      EXPECT_EQ(campo->text(), c.shown);
+      drive::click(d.btnApplica);
+      open = d.isVisible();
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Bytes(ini()), c.stored);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // "Applica e chiudi" stores the three rates in order (a field left blank shows and stores
 // its default); two rates that readers would take as the same rate store the defaults.
 TEST_F(ImpostazioniFattureTest, ApplyStoresDistinctRatesOrTheDefaults) {

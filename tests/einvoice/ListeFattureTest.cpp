@@ -213,15 +213,21 @@ TEST_F(ListeFattureTest, EachCustomerBoxFollowsItsOwnFlag) {
 }
 
 // Each issuer radio button follows its own stored flag, whether the invoice comes from the
-// arrows or from a list: "Sì" chooses it, anything else leaves it clear; the second of two
-// "Sì" is the one chosen.
+// arrows or from a list: "Sì" chooses it, anything else clears it, also the button chosen
+// before the load; the second of two "Sì" is the one chosen.
 TEST_F(ListeFattureTest, EachIssuerButtonFollowsItsOwnFlagOnEveryLoad) {
+  constexpr auto optDen = &TfrmFattureXML::optDenominazioneDitta, optCog = &TfrmFattureXML::optCognomeDitta;
   const struct {
     const char *denominazione, *cognome;
+    QRadioButton *TfrmFattureXML::*prima;  // the button chosen before the load
     bool perDenominazione, perCognome;
   } cases[] = {
-      {"Sì", "No", true, false}, {"No", "Sì", false, true}, {"", "Sì", false, true},
-      {"No", "", false, false},  {"Sì", "x", true, false},  {"Sì", "Sì", false, true},
+      {"Sì", "No", optDen, true, false}, {"No", "Sì", optDen, false, true},
+      {"", "Sì", optDen, false, true},   {"No", "", optDen, false, false},
+      {"Sì", "x", optDen, true, false},  {"Sì", "Sì", optDen, false, true},
+      {"x", "No", optDen, false, false}, {"", "", optDen, false, false},
+      {"No", "x", optCog, false, false}, {"No", "", optCog, false, false},
+      {"Sì", "SI", optCog, true, false}, {"no", "No", optCog, false, false},
   };
   const std::pair<const char *, std::function<void()>> carichi[] = {
       {"arrows", [&] { drive::click(f.cmdPrimo); }},
@@ -238,7 +244,8 @@ TEST_F(ListeFattureTest, EachIssuerButtonFollowsItsOwnFlagOnEveryLoad) {
       archivia({Fattura({{F::Numero, "00001"},
                          {F::FlagDenominazioneDitta, c.denominazione},
                          {F::FlagCognomeDitta, c.cognome}})});
-      f.optDenominazioneDitta->click();  // not what was stored in every case
+      (f.*c.prima)->click();
+      ASSERT_TRUE((f.*c.prima)->isChecked());
       carica();
       EXPECT_EQ(f.lblPosizione->text(), "1");
       EXPECT_EQ(f.optDenominazioneDitta->isChecked(), c.perDenominazione);
