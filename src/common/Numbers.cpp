@@ -150,6 +150,15 @@ QString FormatNumber(long double value) {
   return decimal.negative ? u'-' + text : text;
 }
 
+int DecimaliScritte(long double value) {
+  const QString text = FormatNumber(value);
+  const qsizetype e = text.indexOf(QLatin1Char('E'));
+  const QString cifre = e < 0 ? text : text.left(e);
+  const int esponente = e < 0 ? 0 : text.mid(e + 1).toInt();
+  const qsizetype virgola = cifre.indexOf(QLatin1Char(','));
+  return std::max(0, (virgola < 0 ? 0 : int(cifre.size() - virgola - 1)) - esponente);
+}
+
 long double Arrotonda(long double value, int decimals) {
   if (value == 0 || !std::isfinite(value))
     return value;

@@ -19,6 +19,8 @@ std::optional<long double> ParseNumber(const QString &text);
 // values ("12", "12,5", "0,0001"); exponent form from 10^15 up and below 0,00001
 // ("1E15", "1,5E-6"). Never "-0".
 QString FormatNumber(long double value);
+// The decimals of a value's number text: "7,25" has 2, "1,5E-6" has 7, "1E15" none.
+int DecimaliScritte(long double value);
 
 // Rounds the decimal number the value stands for: the value is taken at its 15
 // significant digits (the digits FormatNumber writes), then rounded on those decimal

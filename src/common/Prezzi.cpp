@@ -28,16 +28,6 @@ std::optional<double> valore(const QString &text) {
 // A result rounded to 2 decimals and padded; nothing when it is out of range.
 std::optional<QString> importo(double value) { return TestoImporto(value, 2); }
 
-// The decimals of a value's number text: "7,25" has 2, "1,5E-6" has 7, "1E15" none.
-int DecimaliScritte(long double value) {
-  const QString text = FormatNumber(value);
-  const qsizetype e = text.indexOf(QLatin1Char('E'));
-  const QString cifre = e < 0 ? text : text.left(e);
-  const int esponente = e < 0 ? 0 : text.mid(e + 1).toInt();
-  const qsizetype virgola = cifre.indexOf(QLatin1Char(','));
-  return std::max(0, (virgola < 0 ? 0 : int(cifre.size() - virgola - 1)) - esponente);
-}
-
 }  // namespace
 
 std::optional<PrezziArticolo> Calcola(const PrezziArticolo &campi) {

@@ -85,9 +85,7 @@ QString ComeScritta(const QWidget *controllo, long double quantita) {
 
 // How many decimals the field keeps of a long fraction, by its exit rule.
 int DecimaliDelCampo(const QWidget *controllo) {
-  const QString frazione = ComeScritta(controllo, 0.111111111111111L);
-  const qsizetype virgola = frazione.indexOf(QLatin1Char(','));
-  return virgola < 0 ? 0 : int(frazione.size() - virgola - 1);
+  return DecimaliScritte(ParseNumber(ComeScritta(controllo, 0.111111111111111L)).value_or(0));
 }
 
 // The quantity taken off the stock goes into a line that holds none, as its field keeps

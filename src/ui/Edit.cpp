@@ -246,9 +246,8 @@ void Edit::leave() {
   // A field the person leaves shows its text from the first character: a line edit keeps
   // the caret's end in view, which would hide the leading digits of a number wider than
   // the field ("500000,00" read "00000,00"). The caret comes back when the field is entered.
-  const int caret = cursorPosition();
+  caretOnReturn_ = cursorPosition();
   setCursorPosition(0);
-  caretOnReturn_ = caret;
   commit();
   if (onExit) onExit();
 }
